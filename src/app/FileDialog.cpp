@@ -1,0 +1,40 @@
+#include "app/FileDialog.h"
+
+#include <QFileDialog>
+
+namespace kesh {
+
+QString FileDialog::getOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                    const QStringList& filters)
+{
+    lastDirectory_ = directory;
+    if (hasNext_) {
+        hasNext_ = false;
+        return nextFileName_;
+    }
+
+    // Qt's own dialog matches the patterns regardless of case, so save.gm1 is offered too.
+    QFileDialog dialog(parent, caption, directory);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void FileDialog::setNextFileName(const QString& fileName)
+{
+    nextFileName_ = fileName;
+    hasNext_ = true;
+}
+
+FileDialog* fileDialog()
+{
+    static FileDialog dialog;
+    return &dialog;
+}
+
+} // namespace kesh

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "savegame/EditorSettings.h"
+#include "savegame/FileKind.h"
+#include "savegame/Records.h"
+#include "savegame/SaveFile.h"
+#include "savegame/SaveLayout.h"
+
+namespace kesh {
+
+enum class OpenMode { ReadWrite, ReadOnly };
+
+struct OpenResult {
+    bool Opened = false;
+    // Why the file was refused (names the file and the reason); empty when opened.
+    std::string Error;
+    // The backup could not be made; the file was opened all the same. Empty otherwise.
+    std::string BackupError;
+};
+
+enum class SaveStatus {
+    Saved,
+    // Another program changed the file since it was read; nothing was written. Saving again
+    // with overwriteExternalChanges replaces the file's listed pieces anyway.
+    ChangedOnDisk,
+    Failed,
+};
+
+struct SaveResult {
+    SaveStatus Status = SaveStatus::Failed;
+    std::string Message; // empty when saved
+};
+
+// The one document: at most one open saved game, its records, the changed state and the
+// user's settings. The file stays open from OpenAndParse to Close.
+class GameData {
+public:
+    // The game folder starts at FindGameFolder()'s answer.
+    GameData();
+    explicit GameData(std::string gameFolder);
+    ~GameData();
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    EditorSettings Settings;
+
+    const std::string& GameFolder() const { return gameFolder_; }
+    void SetGameFolder(std::string folder) { gameFolder_ = std::move(folder); }
+
+    // Takes a chosen path: Path, Kind, Title and the layout. Used after the open dialog, which
+    // also moves GameFolder to the file's folder (ChooseFile).
+    void PrepareFile(std::string path);
+    void ChooseFile(std::string path);
+
+    // Opens the prepared file, backs it up when MakeBackups is set, reads it once and parses it.
+    OpenResult OpenAndParse(OpenMode mode = OpenMode::ReadWrite);
+    // PrepareFile + OpenAndParse for a path named on a command line.
+    OpenResult OpenPath(const std::string& path, OpenMode mode = OpenMode::ReadWrite);
+
+    void Close();
+
+    // Writes the puzzle and every record back in place and flushes to disk; clears Dirty only
+    // on success.
+    SaveResult WriteAll(bool overwriteExternalChanges = false);
+
+    void UncoverPuzzle();
+
+    bool Dirty() const { return dirty_; }
+    void SetDirty() { dirty_ = true; }
+    bool IsOpen() const { return file_.IsOpen(); }
+    bool IsParsed() const { return parsed_; }
+
+    FileKind Kind() const { return kind_; }
+    const std::string& Path() const { return path_; }
+    const std::string& Title() const { return title_; }
+    const std::string& ScenarioName() const { return scenarioName_; }
+    const std::string& ScenarioText() const { return scenarioText_; }
+    const std::array<std::string, PlayerCount>& PlayerNames() const { return playerNames_; }
+    std::int32_t NamedPlayerCount() const { return namedPlayerCount_; }
+    const std::array<std::uint8_t, PuzzleSize>& Puzzle() const { return puzzle_; }
+    const SaveLayout* Layout() const { return layout_ ? &*layout_ : nullptr; }
+
+    // The record lists; empty while no file is parsed. Position equals Index.
+    std::vector<PlayerRecord>& Players() { return players_; }
+    std::vector<HeroRecord>& Heroes() { return heroes_; }
+    std::vector<CastleRecord>& Castles() { return castles_; }
+    const std::vector<PlayerRecord>& Players() const { return players_; }
+    const std::vector<HeroRecord>& Heroes() const { return heroes_; }
+    const std::vector<CastleRecord>& Castles() const { return castles_; }
+
+    // The player shown in the view, and a copy of it that notices changed resource amounts.
+    void SelectPlayer(std::size_t position);
+    PlayerRecord* CurrentPlayer() { return currentPlayer_; }
+    const PlayerRecord* CurrentPlayer() const { return currentPlayer_; }
+    const PlayerRecord* PlayerScratch() const { return scratch_.get(); }
+
+    // Save's availability check: the view's amounts go into the scratch copy, and Dirty is set
+    // when they differ from the current player's. Returns Dirty.
+    bool CheckResources(const ResourceSet& shown);
+    // Save's first step: the view's amounts become the current player's.
+    void CommitResources(const ResourceSet& shown);
+
+    // Display helpers of the view: the i-th hero or castle of a player's list.
+    std::string HeroName(const PlayerRecord& player, std::size_t i) const;
+    std::string CastleName(const PlayerRecord& player, std::size_t i) const;
+    std::string CastleTypeName(const PlayerRecord& player, std::size_t i) const;
+
+private:
+    std::string makeBackup() const;
+    void readHeader();
+    void parse();
+
+    std::string gameFolder_;
+    std::string path_;
+    std::string title_;
+    FileKind kind_ = FileKind::None;
+    std::optional<SaveLayout> layout_;
+
+    SaveFile file_;
+    // The file as read at open, or as last saved: what a save compares the disk with.
+    std::vector<std::uint8_t> image_;
+    bool parsed_ = false;
+    bool dirty_ = false;
+
+    std::string scenarioName_;
+    std::string scenarioText_;
+    std::array<std::string, PlayerCount> playerNames_;
+    std::int32_t namedPlayerCount_ = 0;
+    std::array<std::uint8_t, PuzzleSize> puzzle_{};
+
+    std::vector<PlayerRecord> players_;
+    std::vector<HeroRecord> heroes_;
+    std::vector<CastleRecord> castles_;
+
+    PlayerRecord* currentPlayer_ = nullptr;
+    std::unique_ptr<PlayerRecord> scratch_;
+};
+
+} // namespace kesh

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/Resource.h"
+
+namespace kesh {
+
+inline constexpr std::uint8_t EmptySlot = 255;
+inline constexpr std::size_t RecordNameSize = 13;
+inline constexpr std::size_t ArmySlots = 5;
+
+// A fixed-width, NUL-terminated text field, kept byte for byte so that it is written back as read.
+using NameField = std::array<char, RecordNameSize>;
+
+// The text of a fixed-width field: its bytes up to the first NUL.
+std::string TextOf(const char* field, std::size_t size);
+inline std::string TextOf(const NameField& field) { return TextOf(field.data(), field.size()); }
+
+struct ResourceSet {
+    std::int32_t Wood = 0;
+    std::int32_t Mercury = 0;
+    std::int32_t Ore = 0;
+    std::int32_t Sulfur = 0;
+    std::int32_t Crystal = 0;
+    std::int32_t Gems = 0;
+    std::int32_t Gold = 0;
+
+    std::int32_t& operator[](Resource resource);
+    std::int32_t operator[](Resource resource) const;
+    bool operator==(const ResourceSet&) const = default;
+};
+
+struct PlayerRecord {
+    std::uint32_t Index = 0;
+    std::uint32_t FileOffset = 0;
+    std::int32_t HeroCount = 0;
+    std::int32_t CastleCount = 0;
+    std::string Name;
+    std::array<std::uint8_t, 8> Heroes{};
+    std::array<std::uint8_t, 72> Castles{};
+    ResourceSet Resources;
+
+    // The player's heroes and castles as positions in the game's lists, in list order. Entries
+    // that are empty (255) or name no record are skipped, wherever they stand.
+    std::vector<std::size_t> HeroPositions() const;
+    std::vector<std::size_t> CastlePositions() const;
+
+    // Every field but Name, as the player view's change check compares them.
+    bool SameAs(const PlayerRecord& other) const;
+};
+
+struct ArmySlot {
+    std::uint8_t Type = EmptySlot;
+    std::int16_t Count = 0;
+    bool operator==(const ArmySlot&) const = default;
+};
+
+struct HeroRecord {
+    std::uint32_t FileOffset = 0;
+    std::uint32_t Index = 0;
+    std::string Owner;
+    std::int16_t SpellPoints = 0;
+    NameField Name{};
+    std::int16_t SeaMovement = 0;
+    std::int16_t LandMovement = 0;
+    std::int32_t Experience = 0;
+    std::uint8_t Attack = 0;
+    std::uint8_t Defense = 0;
+    std::uint8_t SpellPower = 0;
+    std::uint8_t Knowledge = 0;
+    std::array<std::uint8_t, ArmySlots> ArmyTypes{};
+    std::array<std::int16_t, ArmySlots> ArmyCounts{};
+    std::array<std::uint8_t, 14> SkillLevels{};
+    std::array<std::uint8_t, 14> SkillOrder{};
+    std::uint8_t SkillCount = 0;
+    std::array<std::uint8_t, 65> Spells{};
+    std::array<std::uint8_t, 14> Artifacts{};
+
+    ArmySlot Slot(std::size_t i) const { return {ArmyTypes[i], ArmyCounts[i]}; }
+    bool operator==(const HeroRecord&) const = default;
+};
+
+struct CastleRecord {
+    std::uint32_t Index = 0;
+    std::uint32_t FileOffset = 0;
+    std::string Owner;
+    std::uint8_t Type = 0;
+    std::array<std::uint8_t, ArmySlots> ArmyTypes{};
+    std::array<std::int16_t, ArmySlots> ArmyCounts{};
+    std::uint32_t Buildings = 0;
+    std::uint8_t MageGuildLevel = 0;
+    std::array<std::uint8_t, 6> GuildSlots{};
+    NameField Name{};
+
+    ArmySlot Slot(std::size_t i) const { return {ArmyTypes[i], ArmyCounts[i]}; }
+    bool operator==(const CastleRecord&) const = default;
+};
+
+} // namespace kesh
