@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+#include "savegame/EditorSettings.h"
+
+namespace kesh {
+
+// "Kesh Options": the ten editor settings. OK validates every field in a fixed order; the first
+// bad one shows its message, takes the focus and keeps the dialog open.
+class OptionsDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit OptionsDlg(const EditorSettings& settings, QWidget* parent = nullptr);
+    ~OptionsDlg() override;
+
+    // The values as accepted by OK (the ones given before then).
+    EditorSettings Settings() const;
+
+public slots:
+    void accept() override;
+
+private:
+    struct Ui;
+    Ui* ui_;
+};
+
+} // namespace kesh

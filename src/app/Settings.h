@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace kesh {
+
+class GameData;
+
+// The frame's own two settings: whether the toolbar and the status bar are shown.
+struct FrameSettings {
+    std::int32_t ToolBar = 1;
+    std::int32_t StatBar = 1;
+};
+
+// Where the settings file lives: beside the program file, named after it with its extension
+// replaced by ".INI" (appended when it has none), when that file exists or its folder is
+// writable; otherwise $XDG_CONFIG_HOME/kesh/kesh.INI (default ~/.config/kesh/kesh.INI).
+std::filesystem::path SettingsPath(const std::filesystem::path& programFile);
+
+// Reads the 13 keys into the frame's flags and the document's settings and game folder; every
+// missing key (or a missing or unreadable file) takes its default.
+void LoadSettings(const std::filesystem::path& file, FrameSettings& frame, GameData& game);
+
+// Writes every key, keeping the file's other lines. Returns false when the file cannot be written.
+bool SaveSettings(const std::filesystem::path& file, const FrameSettings& frame, const GameData& game);
+
+} // namespace kesh
