@@ -83,7 +83,7 @@ public:
     const std::string& Title() const { return title_; }
     const std::string& ScenarioName() const { return scenarioName_; }
     const std::string& ScenarioText() const { return scenarioText_; }
-    const std::array<std::string, PlayerCount>& PlayerNames() const { return playerNames_; }
+    const std::array<std::string, PlayerBlocks>& PlayerNames() const { return playerNames_; }
     std::int32_t NamedPlayerCount() const { return namedPlayerCount_; }
     const std::array<std::uint8_t, PuzzleSize>& Puzzle() const { return puzzle_; }
     const SaveLayout* Layout() const { return layout_ ? &*layout_ : nullptr; }
@@ -132,7 +132,7 @@ private:
 
     std::string scenarioName_;
     std::string scenarioText_;
-    std::array<std::string, PlayerCount> playerNames_;
+    std::array<std::string, PlayerBlocks> playerNames_;
     std::int32_t namedPlayerCount_ = 0;
     std::array<std::uint8_t, PuzzleSize> puzzle_{};
 

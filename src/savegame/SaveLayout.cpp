@@ -57,7 +57,7 @@ std::size_t SaveLayout::WrittenBegin() const
 std::size_t SaveLayout::RequiredSize() const
 {
     const std::size_t puzzleEnd = static_cast<std::size_t>(PuzzleOffset) + PuzzleSize;
-    const std::size_t castlesEnd = CastleOffset(CastleCount - 1) + static_cast<std::size_t>(CastleNameAt) + 13;
+    const std::size_t castlesEnd = CastleOffset(CastleBlocks - 1) + static_cast<std::size_t>(CastleNameAt) + 13;
     return std::max(puzzleEnd, castlesEnd);
 }
 

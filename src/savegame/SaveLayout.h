@@ -13,9 +13,9 @@ inline constexpr std::size_t ScenarioNameSize = 50;
 inline constexpr std::size_t ScenarioTextSize = 200;
 inline constexpr std::size_t PlayerNameSize = 21;
 inline constexpr std::size_t PuzzleSize = 48;
-inline constexpr std::size_t PlayerCount = 6;
-inline constexpr std::size_t HeroCount = 54;
-inline constexpr std::size_t CastleCount = 72;
+inline constexpr std::size_t PlayerBlocks = 6;
+inline constexpr std::size_t HeroBlocks = 54;
+inline constexpr std::size_t CastleBlocks = 72;
 
 // Where each region and field lies in one kind of saved game. Offsets named "...At" are
 // relative to the start of their block; the others are absolute.
