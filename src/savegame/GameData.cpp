@@ -1,0 +1,297 @@
+#include "savegame/GameData.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "game/CastleType.h"
+#include "savegame/GameFolder.h"
+#include "savegame/PathRules.h"
+#include "savegame/RecordIo.h"
+
+namespace kesh {
+
+namespace {
+
+// A player's name is the first word of its field.
+std::string FirstWord(const std::string& field)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t start = 0;
+    while (start < field.size() && isBlank(field[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < field.size() && !isBlank(field[end]))
+        ++end;
+    return field.substr(start, end - start);
+}
+
+std::string Quoted(const std::string& path)
+{
+    return "[" + path + "]";
+}
+
+} // namespace
+
+GameData::GameData()
+    : GameData(FindGameFolder())
+{
+}
+
+GameData::GameData(std::string gameFolder)
+    : gameFolder_(std::move(gameFolder))
+{
+}
+
+GameData::~GameData() = default;
+
+void GameData::PrepareFile(std::string path)
+{
+    path_ = std::move(path);
+    kind_ = KindFromName(path_);
+    layout_ = LayoutFor(kind_);
+    title_ = TitleOf(path_);
+}
+
+void GameData::ChooseFile(std::string path)
+{
+    gameFolder_ = FolderOf(path);
+    PrepareFile(std::move(path));
+}
+
+OpenResult GameData::OpenPath(const std::string& path, OpenMode mode)
+{
+    if (IsOpen())
+        return {false, "Cannot open " + Quoted(path) + ": another game is still open.", {}};
+    PrepareFile(path);
+    return OpenAndParse(mode);
+}
+
+OpenResult GameData::OpenAndParse(OpenMode mode)
+{
+    OpenResult result;
+    if (IsOpen()) {
+        result.Error = "Cannot open " + Quoted(path_) + ": another game is still open.";
+        return result;
+    }
+    if (!layout_) {
+        result.Error = "Cannot open " + Quoted(path_)
+            + ": its name does not end in .GM1 to .GM6, .GMC, .GX1 to .GX6 or .GXC, so it is not a saved game that Kesh knows.";
+        return result;
+    }
+    if (const std::string reason = file_.Open(path_, mode == OpenMode::ReadWrite); !reason.empty()) {
+        result.Error = "Cannot open " + Quoted(path_) + ": " + reason + ".";
+        return result;
+    }
+    if (const std::string reason = file_.ReadAll(image_); !reason.empty()) {
+        file_.Close();
+        result.Error = "Cannot read " + Quoted(path_) + ": " + reason + ".";
+        return result;
+    }
+    if (image_.size() < layout_->RequiredSize()) {
+        file_.Close();
+        result.Error = "Cannot open " + Quoted(path_) + ": the file is " + std::to_string(image_.size())
+            + " bytes long, but a " + std::string(KindName(kind_)) + " file holds at least "
+            + std::to_string(layout_->RequiredSize()) + " bytes.";
+        image_.clear();
+        return result;
+    }
+    if (Settings.MakeBackups != 0)
+        result.BackupError = makeBackup();
+
+    readHeader();
+    parse();
+    dirty_ = false;
+    result.Opened = true;
+    return result;
+}
+
+std::string GameData::makeBackup() const
+{
+    const std::string backupPath = BackupPathOf(path_);
+    errno = 0;
+    std::FILE* backup = std::fopen(backupPath.c_str(), "wb");
+    if (backup == nullptr)
+        return "Error [" + std::to_string(errno) + "]: Cannot create [" + backupPath + "] for backup";
+
+    // The backup is the file as it was read, before this open changes anything.
+    constexpr std::size_t chunk = 4096;
+    bool written = true;
+    for (std::size_t at = 0; at < image_.size() && written; at += chunk) {
+        const std::size_t size = std::min(chunk, image_.size() - at);
+        written = std::fwrite(image_.data() + at, 1, size, backup) == size;
+    }
+    const int error = errno;
+    written = std::fclose(backup) == 0 && written;
+    if (!written)
+        return "Error [" + std::to_string(error != 0 ? error : errno) + "]: Cannot write [" + backupPath + "] for backup";
+    return {};
+}
+
+void GameData::readHeader()
+{
+    const auto text = [this](std::int32_t offset, std::size_t size) {
+        return TextOf(reinterpret_cast<const char*>(image_.data()) + offset, size);
+    };
+    scenarioName_ = text(layout_->ScenarioNameOffset, ScenarioNameSize);
+    scenarioText_ = text(layout_->ScenarioTextOffset, ScenarioTextSize);
+    namedPlayerCount_ = 0;
+    for (std::size_t i = 0; i < PlayerBlocks; ++i) {
+        playerNames_[i] = FirstWord(text(layout_->PlayerNamesOffset + static_cast<std::int32_t>(i * PlayerNameSize), PlayerNameSize));
+        namedPlayerCount_ += playerNames_[i].empty() ? 0 : 1;
+    }
+}
+
+void GameData::parse()
+{
+    const SaveLayout& layout = *layout_;
+    std::copy_n(image_.begin() + layout.PuzzleOffset, PuzzleSize, puzzle_.begin());
+
+    players_.resize(PlayerBlocks);
+    for (std::size_t i = 0; i < PlayerBlocks; ++i) {
+        PlayerRecord& player = players_[i];
+        player.Index = static_cast<std::uint32_t>(i);
+        player.FileOffset = static_cast<std::uint32_t>(layout.PlayerOffset(i));
+        ReadPlayer(image_, layout, player);
+        player.Name = playerNames_[i];
+    }
+    heroes_.resize(HeroBlocks);
+    for (std::size_t i = 0; i < HeroBlocks; ++i) {
+        heroes_[i].Index = static_cast<std::uint32_t>(i);
+        heroes_[i].FileOffset = static_cast<std::uint32_t>(layout.HeroOffset(i));
+        ReadHero(image_, layout, heroes_[i]);
+    }
+    castles_.resize(CastleBlocks);
+    for (std::size_t i = 0; i < CastleBlocks; ++i) {
+        castles_[i].Index = static_cast<std::uint32_t>(i);
+        castles_[i].FileOffset = static_cast<std::uint32_t>(layout.CastleOffset(i));
+        ReadCastle(image_, layout, castles_[i]);
+    }
+
+    // Only offered players own anything; the count of names, not their positions, decides.
+    for (std::size_t p = 0; p < static_cast<std::size_t>(namedPlayerCount_); ++p) {
+        for (const std::size_t hero : players_[p].HeroPositions())
+            heroes_[hero].Owner = players_[p].Name;
+        for (const std::size_t castle : players_[p].CastlePositions())
+            castles_[castle].Owner = players_[p].Name;
+    }
+    parsed_ = true;
+}
+
+void GameData::Close()
+{
+    file_.Close();
+    players_.clear();
+    heroes_.clear();
+    castles_.clear();
+    currentPlayer_ = nullptr;
+    scratch_.reset();
+    layout_.reset();
+    image_.clear();
+    scenarioName_.clear();
+    scenarioText_.clear();
+    playerNames_ = {};
+    namedPlayerCount_ = 0;
+    puzzle_ = {};
+    parsed_ = false;
+    dirty_ = false;
+    kind_ = FileKind::None;
+}
+
+SaveResult GameData::WriteAll(bool overwriteExternalChanges)
+{
+    if (!parsed_ || !IsOpen())
+        return {SaveStatus::Failed, "No saved game is open."};
+    const std::string cannotSave = "Cannot save " + Quoted(path_) + ": ";
+    if (!file_.IsWritable())
+        return {SaveStatus::Failed, cannotSave + "it was opened for reading only."};
+
+    // What is on disk now is the base of the new content: bytes outside the records stay as
+    // they are there, and a change by another program is noticed before anything is written.
+    std::vector<std::uint8_t> disk;
+    if (const std::string reason = file_.ReadAll(disk); !reason.empty())
+        return {SaveStatus::Failed, cannotSave + reason + "."};
+    if (disk.size() < layout_->RequiredSize())
+        return {SaveStatus::Failed, cannotSave + "the file is now " + std::to_string(disk.size()) + " bytes long, shorter than when it was read."};
+    if (!overwriteExternalChanges && disk != image_)
+        return {SaveStatus::ChangedOnDisk, Quoted(path_) + " has been changed by another program since Kesh read it."};
+
+    const SaveLayout& layout = *layout_;
+    std::copy(puzzle_.begin(), puzzle_.end(), disk.begin() + layout.PuzzleOffset);
+    for (const PlayerRecord& player : players_)
+        WritePlayer(disk, layout, player);
+    for (const HeroRecord& hero : heroes_)
+        WriteHero(disk, layout, hero);
+    for (const CastleRecord& castle : castles_)
+        WriteCastle(disk, layout, castle);
+
+    // One write from the first record to the puzzle's end: the bytes between the pieces are
+    // the ones just read, so only the pieces can change.
+    const std::size_t begin = layout.WrittenBegin();
+    const std::size_t end = layout.RequiredSize();
+    const std::span<const std::uint8_t> span(disk.data() + begin, end - begin);
+    if (const std::string reason = file_.WriteAt(begin, span); !reason.empty())
+        return {SaveStatus::Failed, cannotSave + reason + "."};
+    if (const std::string reason = file_.Flush(); !reason.empty())
+        return {SaveStatus::Failed, cannotSave + reason + "."};
+
+    image_ = std::move(disk);
+    dirty_ = false;
+    return {SaveStatus::Saved, {}};
+}
+
+void GameData::UncoverPuzzle()
+{
+    if (!parsed_)
+        return;
+    puzzle_.fill(1);
+    dirty_ = true;
+}
+
+void GameData::SelectPlayer(std::size_t position)
+{
+    if (position >= players_.size())
+        return;
+    currentPlayer_ = &players_[position];
+    if (!scratch_)
+        scratch_ = std::make_unique<PlayerRecord>();
+    *scratch_ = *currentPlayer_;
+}
+
+bool GameData::CheckResources(const ResourceSet& shown)
+{
+    if (currentPlayer_ == nullptr || !scratch_)
+        return dirty_;
+    scratch_->Resources = shown;
+    if (!scratch_->SameAs(*currentPlayer_))
+        dirty_ = true;
+    return dirty_;
+}
+
+void GameData::CommitResources(const ResourceSet& shown)
+{
+    if (currentPlayer_ != nullptr)
+        currentPlayer_->Resources = shown;
+}
+
+std::string GameData::HeroName(const PlayerRecord& player, std::size_t i) const
+{
+    const auto positions = player.HeroPositions();
+    return i < positions.size() && positions[i] < heroes_.size() ? TextOf(heroes_[positions[i]].Name) : std::string();
+}
+
+std::string GameData::CastleName(const PlayerRecord& player, std::size_t i) const
+{
+    const auto positions = player.CastlePositions();
+    return i < positions.size() && positions[i] < castles_.size() ? TextOf(castles_[positions[i]].Name) : std::string();
+}
+
+std::string GameData::CastleTypeName(const PlayerRecord& player, std::size_t i) const
+{
+    const auto positions = player.CastlePositions();
+    return i < positions.size() && positions[i] < castles_.size()
+        ? std::string(kesh::CastleTypeName(castles_[positions[i]].Type))
+        : std::string();
+}
+
+} // namespace kesh
