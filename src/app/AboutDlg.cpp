@@ -1,0 +1,67 @@
+#include "app/AboutDlg.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Icons.h"
+
+namespace kesh {
+
+QString AboutText(const QString& releaseText)
+{
+    return QStringLiteral("Kesh\n") + (releaseText.isEmpty() ? QStringLiteral("Version Data Not Found!") : releaseText);
+}
+
+AboutDlg::AboutDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setModal(true);
+
+    // Without a caption the box draws its own edge.
+    auto* frame = new QFrame;
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+
+    auto* icon = new QLabel;
+    icon->setPixmap(DrawnIcon(IconKind::App).pixmap(32, 32));
+    icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* release = new QLabel(AboutText(QStringLiteral(KESH_RELEASE_TEXT)));
+    release->setObjectName(QStringLiteral("releaseText"));
+    QFont bold(QStringLiteral("Arial"));
+    bold.setPixelSize(17);
+    bold.setBold(true);
+    release->setFont(bold);
+    QPalette darkBlue = release->palette();
+    darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 64));
+    release->setPalette(darkBlue);
+
+    auto* about = new QLabel(tr("Kesh edits the saved games of Heroes of Might and Magic II: the resources of a "
+                                "player, the heroes with their skills, spells, artifacts and armies, and the "
+                                "castles with their buildings and garrisons.\n\n"
+                                "Keep a copy of a saved game you care about, or turn on \"Backup Game Files\" "
+                                "in the options, before you change it."));
+    about->setWordWrap(true);
+
+    auto* ok = new QPushButton(tr("OK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(icon, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(release, 0, 1);
+    grid->addWidget(about, 1, 1);
+    grid->addWidget(ok, 2, 1, Qt::AlignRight);
+    grid->setColumnMinimumWidth(1, 380);
+    grid->setHorizontalSpacing(16);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace kesh

@@ -1,0 +1,53 @@
+#include "app/Help.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include "app/HelpWindow.h"
+
+// The help pages live in a static library, whose resources are registered only when asked for.
+static void RegisterHelpPages()
+{
+    Q_INIT_RESOURCE(help);
+}
+
+namespace kesh {
+
+namespace {
+
+QPointer<HelpWindow>& TheWindow()
+{
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+} // namespace
+
+void ShowHelp(QWidget* owner, const QString& keyword)
+{
+    QPointer<HelpWindow>& window = TheWindow();
+    if (!window) {
+        RegisterHelpPages();
+        // No parent: the window outlives the dialog that asked for it.
+        window = new HelpWindow;
+    }
+    window->ShowTopic(keyword);
+
+    // A modal dialog blocks every other window except those it owns for the time being, so the
+    // help window is lent to the asking window; when that one goes, the loan ends with it.
+    window->winId();
+    if (owner && owner->window()->windowHandle())
+        window->windowHandle()->setTransientParent(owner->window()->windowHandle());
+
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void CloseHelp()
+{
+    delete TheWindow().data();
+}
+
+} // namespace kesh

@@ -1,0 +1,184 @@
+#include "app/OptionsDlg.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <type_traits>
+
+#include "app/Help.h"
+#include "app/MessageBox.h"
+#include "app/NumberCheck.h"
+
+namespace kesh {
+
+namespace {
+
+template <auto Member>
+void Store(EditorSettings& settings, std::int32_t value)
+{
+    using Field = std::remove_cvref_t<decltype(settings.*Member)>;
+    settings.*Member = static_cast<Field>(value);
+}
+
+template <auto Member>
+QString Shown(const EditorSettings& settings)
+{
+    return QString::number(settings.*Member);
+}
+
+enum Row { Skills, Attributes, Armies, Resources, RowCount };
+enum Column { Minimum, Maximum, ColumnCount };
+
+struct RowSpec {
+    const char* Label;
+    const char* Name; // the edit fields' object names begin with it
+    int Digits;       // how wide its edit fields are
+};
+
+constexpr RowSpec Rows[RowCount] = {
+    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Skills"), "Skills", 4},
+    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Attributes"), "Attributes", 7},
+    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Armies"), "Armies", 7},
+    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Resources"), "Resources", 12},
+};
+
+// One edit field: how OK reads it and where its value goes.
+struct FieldSpec {
+    Row FieldRow;
+    Column FieldColumn;
+    NumberRule Rule;
+    void (*StoreValue)(EditorSettings&, std::int32_t);
+    QString (*ShowValue)(const EditorSettings&);
+};
+
+constexpr NumberRule SkillRule{NumberKind::Unsigned8, 0, 127};
+constexpr NumberRule Minimum16Rule{NumberKind::Signed16, 0, 32767};
+constexpr NumberRule Maximum16Rule{NumberKind::Signed32, 0, 32767};
+constexpr NumberRule ResourceRule{NumberKind::Signed32, 0, 2147483647};
+
+// In the order OK reads them. The 16-bit maxima are read as 32-bit numbers, the 16-bit minima must
+// fit 16 bits, so 40000 gets a different message in each.
+constexpr FieldSpec Fields[] = {
+    {Armies, Maximum, Maximum16Rule, &Store<&EditorSettings::MaxArmy>, &Shown<&EditorSettings::MaxArmy>},
+    {Attributes, Maximum, Maximum16Rule, &Store<&EditorSettings::MaxAttribute>, &Shown<&EditorSettings::MaxAttribute>},
+    {Resources, Maximum, ResourceRule, &Store<&EditorSettings::MaxResource>, &Shown<&EditorSettings::MaxResource>},
+    {Resources, Minimum, ResourceRule, &Store<&EditorSettings::MinResource>, &Shown<&EditorSettings::MinResource>},
+    {Skills, Maximum, SkillRule, &Store<&EditorSettings::MaxSkill>, &Shown<&EditorSettings::MaxSkill>},
+    {Armies, Minimum, Minimum16Rule, &Store<&EditorSettings::MinArmy>, &Shown<&EditorSettings::MinArmy>},
+    {Attributes, Minimum, Minimum16Rule, &Store<&EditorSettings::MinAttribute>, &Shown<&EditorSettings::MinAttribute>},
+    {Skills, Minimum, SkillRule, &Store<&EditorSettings::MinSkill>, &Shown<&EditorSettings::MinSkill>},
+};
+
+// A check box stands for a flag that may hold any non-zero value; a box left checked keeps it.
+std::int32_t FlagFrom(const QCheckBox* box, std::int32_t original)
+{
+    if (!box->isChecked())
+        return 0;
+    return original != 0 ? original : 1;
+}
+
+} // namespace
+
+struct OptionsDlg::Ui {
+    EditorSettings settings;
+    QCheckBox* backups = nullptr;
+    QCheckBox* exitWithoutSaving = nullptr;
+    QLineEdit* edits[RowCount][ColumnCount] = {};
+
+    QLineEdit* edit(const FieldSpec& field) const { return edits[field.FieldRow][field.FieldColumn]; }
+};
+
+OptionsDlg::OptionsDlg(const EditorSettings& settings, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+    , ui_(new Ui{settings, new QCheckBox(tr("Backup Game Files")), new QCheckBox(tr("Exit Without Saving")), {}})
+{
+    setWindowTitle(tr("Kesh Options"));
+
+    auto* safety = new QGroupBox(tr("Safety Options"));
+    auto* safetyLayout = new QVBoxLayout(safety);
+    safetyLayout->addWidget(ui_->backups);
+    safetyLayout->addWidget(ui_->exitWithoutSaving);
+    ui_->backups->setChecked(settings.MakeBackups != 0);
+    ui_->exitWithoutSaving->setChecked(settings.ExitWithoutSaving != 0);
+
+    auto* values = new QGroupBox(tr("Default Values"));
+    auto* grid = new QGridLayout(values);
+    grid->addWidget(new QLabel(tr("Minimum")), 0, Minimum + 1);
+    grid->addWidget(new QLabel(tr("Maximum")), 0, Maximum + 1);
+    for (int row = 0; row < RowCount; ++row) {
+        auto* label = new QLabel(tr(Rows[row].Label));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(label, row + 1, 0);
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto* edit = new QLineEdit;
+            const QString digits(Rows[row].Digits, QLatin1Char('0'));
+            edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(digits) + 12);
+            edit->setObjectName(QLatin1String(Rows[row].Name) + (column == Minimum ? "Minimum" : "Maximum"));
+            grid->addWidget(edit, row + 1, column + 1, Qt::AlignLeft);
+            ui_->edits[row][column] = edit;
+        }
+    }
+    for (const FieldSpec& field : Fields)
+        ui_->edit(field)->setText(field.ShowValue(settings));
+
+    auto* help = new QPushButton(tr("&Help"));
+    auto* cancel = new QPushButton(tr("Cancel"));
+    auto* ok = new QPushButton(tr("OK"));
+    help->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    ok->setDefault(true);
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Options")); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &OptionsDlg::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(help);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(safety);
+    layout->addWidget(values);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+OptionsDlg::~OptionsDlg()
+{
+    delete ui_;
+}
+
+EditorSettings OptionsDlg::Settings() const
+{
+    return ui_->settings;
+}
+
+void OptionsDlg::accept()
+{
+    EditorSettings accepted = ui_->settings;
+    accepted.MakeBackups = FlagFrom(ui_->backups, ui_->settings.MakeBackups);
+    accepted.ExitWithoutSaving = FlagFrom(ui_->exitWithoutSaving, ui_->settings.ExitWithoutSaving);
+    for (const FieldSpec& field : Fields) {
+        QLineEdit* edit = ui_->edit(field);
+        const NumberCheck check = CheckNumber(field.Rule, edit->text());
+        if (!check.Value) {
+            MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Kesh"), check.Message);
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
+        field.StoreValue(accepted, *check.Value);
+    }
+    ui_->settings = accepted;
+    QDialog::accept();
+}
+
+} // namespace kesh
