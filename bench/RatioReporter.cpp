@@ -1,0 +1,48 @@
+#include "RatioReporter.h"
+
+#include <algorithm>
+#include <iomanip>
+
+namespace kesh::bench {
+
+namespace {
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+} // namespace
+
+RatioReporter::RatioReporter(std::vector<std::pair<std::string, std::string>> ratios)
+    : ratios_(std::move(ratios))
+{
+}
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    for (const Run& run : runs) {
+        // Every benchmark reports in the same time unit, so the times compare directly.
+        if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            realTimes_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+    }
+    ConsoleReporter::ReportRuns(runs);
+}
+
+void RatioReporter::Finalize()
+{
+    ConsoleReporter::Finalize();
+    std::ostream& out = GetOutputStream();
+    for (const auto& [operation, baseline] : ratios_) {
+        const auto measured = realTimes_.find(operation);
+        const auto base = realTimes_.find(baseline);
+        if (measured == realTimes_.end() || base == realTimes_.end())
+            continue;
+        out << operation << '/' << baseline << " = " << std::fixed << std::setprecision(2)
+            << Median(measured->second) / Median(base->second) << '\n';
+    }
+}
+
+} // namespace kesh::bench

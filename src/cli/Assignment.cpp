@@ -1,0 +1,199 @@
+#include "cli/Assignment.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <optional>
+
+#include "game/Resource.h"
+
+namespace kesh::cli {
+
+namespace {
+
+template <Resource Kind>
+void SetResource(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    game.Players()[indices[0]].Resources[Kind] = static_cast<std::int32_t>(value);
+}
+
+// A row for a field of type T: any value that T holds.
+template <typename T>
+constexpr WritableField Field(std::string_view pattern, FieldSetter set)
+{
+    return {pattern, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), set};
+}
+
+constexpr std::array Fields = {
+    Field<std::int32_t>("Players[].Resources.Wood", SetResource<Resource::Wood>),
+    Field<std::int32_t>("Players[].Resources.Mercury", SetResource<Resource::Mercury>),
+    Field<std::int32_t>("Players[].Resources.Ore", SetResource<Resource::Ore>),
+    Field<std::int32_t>("Players[].Resources.Sulfur", SetResource<Resource::Sulfur>),
+    Field<std::int32_t>("Players[].Resources.Crystal", SetResource<Resource::Crystal>),
+    Field<std::int32_t>("Players[].Resources.Gems", SetResource<Resource::Gems>),
+    Field<std::int32_t>("Players[].Resources.Gold", SetResource<Resource::Gold>),
+};
+
+// One step of a path: a field name, with an index when the field is a list.
+struct Step {
+    std::string_view Name;
+    std::optional<std::size_t> Index;
+};
+
+bool IsDigits(std::string_view text)
+{
+    return !text.empty()
+        && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// "Name" or "Name[digits]"; nothing when the step is malformed. An index too large to hold is
+// kept as the largest one, which no list reaches.
+std::optional<Step> ParseStep(std::string_view text)
+{
+    const std::size_t bracket = text.find('[');
+    Step step{text.substr(0, bracket), std::nullopt};
+    if (step.Name.empty()
+        || !std::all_of(step.Name.begin(), step.Name.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }))
+        return std::nullopt;
+    if (bracket == std::string_view::npos)
+        return step;
+    const std::string_view rest = text.substr(bracket + 1);
+    if (rest.empty() || rest.back() != ']')
+        return std::nullopt;
+    const std::string_view digits = rest.substr(0, rest.size() - 1);
+    if (!IsDigits(digits))
+        return std::nullopt;
+    std::size_t index = 0;
+    const bool fits = std::from_chars(digits.data(), digits.data() + digits.size(), index).ec == std::errc{};
+    step.Index = fits ? index : std::numeric_limits<std::size_t>::max();
+    return step;
+}
+
+std::string Range(std::int64_t min, std::int64_t max)
+{
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of + here.
+    std::string range = "(";
+    range += std::to_string(min);
+    range += " to ";
+    range += std::to_string(max);
+    range += ')';
+    return range;
+}
+
+// Follows the path through the fields, collecting its indices and its pattern; returns the
+// reason when the path names no single field.
+std::string Resolve(std::string_view path, const Json& fields, std::string& pattern, std::vector<std::size_t>& indices)
+{
+    const Json* node = &fields;
+    while (true) {
+        const std::size_t dot = path.find('.');
+        const std::optional<Step> step = ParseStep(path.substr(0, dot));
+        if (!step)
+            return "malformed path";
+        const std::string name(step->Name);
+        if (!node->is_object() || !node->contains(name))
+            return "unknown field " + name;
+        node = &node->at(name);
+        pattern += name;
+        if (node->is_array()) {
+            if (!step->Index)
+                return name + " needs an index " + Range(0, static_cast<std::int64_t>(node->size()) - 1);
+            if (*step->Index >= node->size())
+                return name + " index out of range " + Range(0, static_cast<std::int64_t>(node->size()) - 1);
+            node = &node->at(*step->Index);
+            pattern += "[]";
+            indices.push_back(*step->Index);
+        } else if (step->Index) {
+            return name + " is not a list";
+        }
+        if (dot == std::string_view::npos)
+            break;
+        path.remove_prefix(dot + 1);
+        pattern += '.';
+    }
+    if (node->is_structured())
+        return "holds several fields; name one of them";
+    return {};
+}
+
+enum class Number { Good, Malformed, OutOfRange };
+
+// A decimal integer with an optional sign and nothing around it.
+Number ParseNumber(std::string_view text, std::int64_t& value)
+{
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (end != last)
+        return Number::Malformed;
+    if (error == std::errc::result_out_of_range)
+        return Number::OutOfRange;
+    return error == std::errc{} ? Number::Good : Number::Malformed;
+}
+
+} // namespace
+
+std::span<const WritableField> WritableFields()
+{
+    return Fields;
+}
+
+ParsedAssignment ParseAssignment(std::string_view text, const Json& fields)
+{
+    ParsedAssignment result;
+    result.Parsed.Text = std::string(text);
+    const auto fail = [&](const std::string& reason) {
+        result.Error = result.Parsed.Text + ": " + reason;
+        return result;
+    };
+
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos)
+        return fail("expected PATH=VALUE");
+
+    std::string pattern;
+    const std::string reason = Resolve(text.substr(0, equals), fields, pattern, result.Parsed.Indices);
+    if (!reason.empty())
+        return fail(reason);
+
+    const auto field = std::find_if(Fields.begin(), Fields.end(), [&](const WritableField& f) { return f.Pattern == pattern; });
+    if (field == Fields.end())
+        return fail("read-only");
+    result.Parsed.Field = &*field;
+
+    const std::string_view valueText = text.substr(equals + 1);
+    std::int64_t value = 0;
+    const Number number = ParseNumber(valueText, value);
+    if (number == Number::Malformed)
+        return fail("malformed number \"" + std::string(valueText) + "\"; expected a decimal integer");
+    if (number == Number::OutOfRange || value < field->Min || value > field->Max)
+        return fail("value out of range " + Range(field->Min, field->Max));
+    result.Parsed.Value = value;
+    return result;
+}
+
+std::string ParseAssignments(const GameData& game, std::span<const std::string> texts, std::vector<Assignment>& assignments)
+{
+    const Json fields = GameToJson(game);
+    assignments.clear();
+    for (const std::string& text : texts) {
+        ParsedAssignment parsed = ParseAssignment(text, fields);
+        if (!parsed.Error.empty())
+            return parsed.Error;
+        assignments.push_back(std::move(parsed.Parsed));
+    }
+    return {};
+}
+
+void ApplyAssignments(GameData& game, std::span<const Assignment> assignments)
+{
+    for (const Assignment& assignment : assignments)
+        assignment.Field->Set(game, assignment.Indices, assignment.Value);
+    if (!assignments.empty())
+        game.SetDirty();
+}
+
+} // namespace kesh::cli

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/GameJson.h"
+#include "savegame/GameData.h"
+
+namespace kesh::cli {
+
+// Writes one value into the document; indices are those of the path, outermost first.
+using FieldSetter = void (*)(GameData& game, std::span<const std::size_t> indices, std::int64_t value);
+
+// A field that assignments may change: its path as dump prints it with the indices left out
+// ("Players[].Resources.Gold"), the values it holds and how to store one.
+struct WritableField {
+    std::string_view Pattern;
+    std::int64_t Min;
+    std::int64_t Max;
+    FieldSetter Set;
+};
+
+std::span<const WritableField> WritableFields();
+
+// One checked PATH=VALUE, ready to apply.
+struct Assignment {
+    std::string Text;
+    const WritableField* Field = nullptr;
+    std::vector<std::size_t> Indices;
+    std::int64_t Value = 0;
+};
+
+struct ParsedAssignment {
+    Assignment Parsed;
+    // "<assignment>: <reason>" when it cannot be applied; empty otherwise.
+    std::string Error;
+};
+
+// Checks the text against the game's fields as GameToJson shows them: a path that names no
+// field there is unknown, one that names a field missing from WritableFields() is read-only.
+ParsedAssignment ParseAssignment(std::string_view text, const Json& fields);
+
+// Checks every text against the open game; returns the first error, or an empty string when
+// all of them are good and in assignments.
+std::string ParseAssignments(const GameData& game, std::span<const std::string> texts, std::vector<Assignment>& assignments);
+
+// Stores checked assignments in the document, in order, and marks it changed. The record lists
+// have the same size in every saved game, so assignments checked against one file fit any other.
+void ApplyAssignments(GameData& game, std::span<const Assignment> assignments);
+
+} // namespace kesh::cli

@@ -1,0 +1,62 @@
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/Commands.h"
+
+int main(int argc, char** argv)
+{
+    using namespace kesh::cli;
+
+    CLI::App app("Shows and edits a Heroes of Might and Magic II saved game. The kind of game is told "
+                 "from the file name's last two characters (.GM1 to .GM6, .GMC, .GX1 to .GX6, .GXC).",
+                 "kesh-cli");
+    app.require_subcommand(1);
+
+    std::string path;
+    bool backup = false;
+    std::vector<std::string> assignments;
+
+    CLI::App* dump = app.add_subcommand("dump", "Print every field read from the saved game as one JSON object. "
+                                                "The file is opened read-only and not changed.");
+    dump->add_option("FILE", path, "Saved game file")->required();
+
+    CLI::App* set = app.add_subcommand("set", "Assign values to fields and save the file in place. Every assignment "
+                                              "is checked first; when one is bad, nothing is written.");
+    set->add_flag("--backup", backup, "Before changing the file, copy it beside itself with the extension .bak");
+    set->add_option("FILE", path, "Saved game file")->required();
+    set->add_option("ASSIGNMENT", assignments,
+                    "PATH=VALUE with a path as dump shows it and a decimal integer, such as "
+                    "Players[2].Resources.Gold=50000. Writable: the seven Resources "
+                    "(Wood, Mercury, Ore, Sulfur, Crystal, Gems, Gold) of Players[0] to Players[5].")
+        ->required();
+
+    CLI::App* uncover = app.add_subcommand("uncover-puzzle", "Uncover every piece of the ultimate artifact puzzle "
+                                                             "and save the file in place.");
+    uncover->add_flag("--backup", backup, "Before changing the file, copy it beside itself with the extension .bak");
+    uncover->add_option("FILE", path, "Saved game file")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
+            return app.exit(error);
+        std::cerr << "kesh-cli: " << error.what() << '\n';
+        return ExitUsage;
+    }
+
+    try {
+        if (dump->parsed())
+            return Dump(path, std::cout, std::cerr);
+        if (set->parsed())
+            return Set(path, backup, assignments, std::cerr);
+        return UncoverPuzzle(path, backup, std::cerr);
+    } catch (const std::exception& error) {
+        // Whatever went wrong, say so on one line rather than abort.
+        std::cerr << "kesh-cli: " << error.what() << '\n';
+        return ExitRefused;
+    }
+}

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "TempGame.h"
+#include "cli/Assignment.h"
+#include "cli/GameJson.h"
+#include "savegame/GameData.h"
+
+namespace kesh::cli {
+namespace {
+
+class AssignmentTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sample::WriteBytes(folder_ / "G.GM1", sample::MakeSampleGame(FileKind::StandardGame));
+        const OpenResult opened = game_.OpenPath((folder_ / "G.GM1").string(), OpenMode::ReadOnly);
+        ASSERT_TRUE(opened.Opened) << opened.Error;
+    }
+
+    std::array<ResourceSet, PlayerBlocks> Resources() const
+    {
+        std::array<ResourceSet, PlayerBlocks> resources;
+        for (std::size_t p = 0; p < PlayerBlocks; ++p)
+            resources[p] = game_.Players()[p].Resources;
+        return resources;
+    }
+
+    test::TempFolder folder_;
+    GameData game_{folder_.Path().string()};
+};
+
+TEST_F(AssignmentTest, SetsEachResourceOfEachPlayer)
+{
+    const struct {
+        const char* Text;
+        std::size_t Player;
+        Resource Kind;
+        std::int32_t Value;
+    } cases[] = {
+        {"Players[0].Resources.Wood=0", 0, Resource::Wood, 0},
+        {"Players[1].Resources.Mercury=-2147483648", 1, Resource::Mercury, -2147483647 - 1},
+        {"Players[2].Resources.Ore=+17", 2, Resource::Ore, 17},
+        {"Players[3].Resources.Sulfur=-0", 3, Resource::Sulfur, 0},
+        {"Players[4].Resources.Crystal=007", 4, Resource::Crystal, 7},
+        {"Players[5].Resources.Gems=2147483647", 5, Resource::Gems, 2147483647},
+        {"Players[2].Resources.Gold=50000", 2, Resource::Gold, 50000},
+    };
+    std::vector<std::string> texts;
+    auto expected = Resources();
+    for (const auto& c : cases) {
+        texts.emplace_back(c.Text);
+        expected[c.Player][c.Kind] = c.Value;
+    }
+
+    std::vector<Assignment> assignments;
+    ASSERT_EQ(ParseAssignments(game_, texts, assignments), "");
+    ApplyAssignments(game_, assignments);
+    EXPECT_EQ(Resources(), expected);
+    EXPECT_TRUE(game_.Dirty());
+}
+
+// A row whose pattern names no field of the dump could never be used.
+TEST_F(AssignmentTest, EveryWritableFieldIsReachable)
+{
+    const Json fields = GameToJson(game_);
+    for (const WritableField& field : WritableFields()) {
+        std::string text;
+        for (const char c : field.Pattern) {
+            text += c;
+            if (c == '[')
+                text += '0';
+        }
+        text += '=';
+        text += std::to_string(field.Max);
+        SCOPED_TRACE(text);
+        const ParsedAssignment parsed = ParseAssignment(text, fields);
+        EXPECT_EQ(parsed.Error, "");
+        EXPECT_EQ(parsed.Parsed.Field, &field);
+    }
+}
+
+TEST_F(AssignmentTest, BadAssignmentsNameThemselvesAndTheReason)
+{
+    const struct {
+        const char* Text;
+        const char* Reason;
+    } cases[] = {
+        {"Players[0].Name=Bob", "read-only"},
+        {"Players[0].Index=1", "read-only"},
+        {"Players[0].HeroCount=1", "read-only"},
+        {"Players[0].Heroes[0]=1", "read-only"},
+        {"Title=X", "read-only"},
+        {"Heroes[0].Attack=5", "read-only"},
+        {"Players[0].Resources=5", "holds several fields"},
+        {"Players[6].Resources.Gold=1", "index out of range"},
+        {"Players[18446744073709551616].Resources.Gold=1", "index out of range"},
+        {"Players.Resources.Gold=1", "needs an index"},
+        {"Players[0].Resources.Gold[0]=1", "not a list"},
+        {"Players[0].Resources.Silver=1", "unknown field Silver"},
+        {"Nothing=1", "unknown field Nothing"},
+        {"Players[-1].Resources.Gold=1", "malformed path"},
+        {"Players[0]..Gold=1", "malformed path"},
+        {"Players[0][1].Resources.Gold=1", "malformed path"},
+        {" Players[0].Resources.Gold=1", "malformed path"},
+        {"=1", "malformed path"},
+        {"Players[0].Resources.Gold", "expected PATH=VALUE"},
+        {"Players[0].Resources.Gold=2147483648", "out of range"},
+        {"Players[0].Resources.Gold=-2147483649", "out of range"},
+        {"Players[0].Resources.Gold=99999999999999999999", "out of range"},
+        {"Players[0].Resources.Gold=", "malformed number"},
+        {"Players[0].Resources.Gold= 5", "malformed number"},
+        {"Players[0].Resources.Gold=5 ", "malformed number"},
+        {"Players[0].Resources.Gold=0x10", "malformed number"},
+        {"Players[0].Resources.Gold=1e3", "malformed number"},
+        {"Players[0].Resources.Gold=+-1", "malformed number"},
+        {"Players[0].Resources.Gold=-", "malformed number"},
+        {"Players[0].Resources.Gold=12abc", "malformed number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const std::vector<std::string> texts = {"Players[1].Resources.Gold=123", c.Text};
+        std::vector<Assignment> assignments;
+        const std::string error = ParseAssignments(game_, texts, assignments);
+        EXPECT_EQ(error.rfind(std::string(c.Text) + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
+    }
+}
+
+} // namespace
+} // namespace kesh::cli

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "TempGame.h"
+#include "cli/GameJson.h"
+#include "savegame/GameData.h"
+#include "savegame/SaveLayout.h"
+
+namespace kesh::cli {
+namespace {
+
+struct Outcome {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string TextOfFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::size_t LineCount(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+class CliProgramTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        original_ = sample::MakeSampleGame(FileKind::StandardGame);
+        // A partly uncovered puzzle, so that uncovering it changes bytes.
+        for (std::size_t i = 0; i < PuzzleSize; ++i)
+            original_[static_cast<std::size_t>(layout_.PuzzleOffset) + i] = i < 10 ? 1 : 0;
+        sample::WriteBytes(Game(), original_);
+    }
+
+    std::filesystem::path Game() const { return folder_ / "G.GM1"; }
+    std::filesystem::path Backup() const { return folder_ / "G.bak"; }
+
+    // Runs the program with its output sent to files of the test's folder.
+    Outcome Run(std::vector<std::string> arguments) const
+    {
+        const auto out = folder_ / "stdout.txt";
+        const auto err = folder_ / "stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+        arguments.insert(arguments.begin(), KESH_CLI_PATH);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+
+        Outcome outcome;
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, KESH_CLI_PATH, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << KESH_CLI_PATH;
+            return outcome;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        outcome.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.Out = TextOfFile(out);
+        outcome.Err = TextOfFile(err);
+        return outcome;
+    }
+
+    test::TempFolder folder_;
+    SaveLayout layout_ = *LayoutFor(FileKind::StandardGame);
+    std::vector<std::uint8_t> original_;
+};
+
+TEST_F(CliProgramTest, DumpPrintsTheGameAndChangesNothing)
+{
+    const Outcome outcome = Run({"dump", Game().string()});
+
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+    EXPECT_EQ(outcome.Err, "");
+    GameData game(folder_.Path().string());
+    ASSERT_TRUE(game.OpenPath(Game().string(), OpenMode::ReadOnly).Opened);
+    EXPECT_EQ(Json::parse(outcome.Out), GameToJson(game));
+    EXPECT_EQ(test::ReadBytes(Game()), original_);
+    EXPECT_FALSE(std::filesystem::exists(Backup()));
+}
+
+TEST_F(CliProgramTest, SetWritesTheAmountsInPlace)
+{
+    const Outcome outcome = Run({"set", Game().string(), "Players[2].Resources.Gold=50000",
+                                 "Players[5].Resources.Wood=-7", "Players[2].Resources.Gems=2147483647"});
+
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+    EXPECT_EQ(outcome.Err, "");
+    std::vector<std::uint8_t> expected = original_;
+    test::PutNumber(expected, layout_.PlayerOffset(2) + 139 + 24, 4, 50000);
+    test::PutNumber(expected, layout_.PlayerOffset(5) + 139, 4, -7);
+    test::PutNumber(expected, layout_.PlayerOffset(2) + 139 + 20, 4, 2147483647);
+    EXPECT_EQ(test::ReadBytes(Game()), expected);
+    EXPECT_FALSE(std::filesystem::exists(Backup()));
+}
+
+TEST_F(CliProgramTest, BadAssignmentWritesNothing)
+{
+    const char* const bad[] = {
+        "Players[0].Name=Bob",
+        "Players[6].Resources.Gold=1",
+        "Players[0].Resources.Gold=2147483648",
+        "Players[0].Resources.Gold=ten",
+        "Castles[0].Nothing=1",
+    };
+    // Not even an earlier backup is replaced.
+    const std::vector<std::uint8_t> earlierBackup(100, 7);
+    sample::WriteBytes(Backup(), earlierBackup);
+    for (const char* assignment : bad) {
+        SCOPED_TRACE(assignment);
+        const Outcome outcome = Run({"set", "--backup", Game().string(), "Players[1].Resources.Gold=1", assignment});
+
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_EQ(outcome.Err.rfind("kesh-cli: " + std::string(assignment) + ": ", 0), 0u) << outcome.Err;
+        EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+        EXPECT_EQ(test::ReadBytes(Game()), original_);
+        EXPECT_EQ(test::ReadBytes(Backup()), earlierBackup);
+    }
+}
+
+TEST_F(CliProgramTest, UncoverPuzzleWritesOnlyThePuzzle)
+{
+    const Outcome outcome = Run({"uncover-puzzle", Game().string()});
+
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+    std::vector<std::uint8_t> expected = original_;
+    std::fill_n(expected.begin() + layout_.PuzzleOffset, PuzzleSize, 1);
+    EXPECT_EQ(test::ReadBytes(Game()), expected);
+}
+
+TEST_F(CliProgramTest, BackupHoldsTheFileAsItWas)
+{
+    const std::vector<std::vector<std::string>> commands = {
+        {"set", "--backup", Game().string(), "Players[0].Resources.Ore=9"},
+        {"uncover-puzzle", "--backup", Game().string()},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.front());
+        sample::WriteBytes(Game(), original_);
+        const Outcome outcome = Run(command);
+
+        EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+        EXPECT_EQ(test::ReadBytes(Backup()), original_);
+        EXPECT_NE(test::ReadBytes(Game()), original_);
+        std::filesystem::remove(Backup());
+    }
+}
+
+// The user asked for a copy of the file as it was; without one, nothing may change.
+TEST_F(CliProgramTest, FailedBackupWritesNothing)
+{
+    std::filesystem::create_directory(Backup());
+    const std::vector<std::vector<std::string>> commands = {
+        {"set", "--backup", Game().string(), "Players[0].Resources.Ore=9"},
+        {"uncover-puzzle", "--backup", Game().string()},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.front());
+        const Outcome outcome = Run(command);
+
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_EQ(outcome.Err.rfind("kesh-cli: ", 0), 0u) << outcome.Err;
+        EXPECT_NE(outcome.Err.find(Backup().string()), std::string::npos) << outcome.Err;
+        EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+        EXPECT_EQ(test::ReadBytes(Game()), original_);
+    }
+}
+
+TEST_F(CliProgramTest, RefusedFilesExitOne)
+{
+    sample::WriteBytes(folder_ / "G.TXT", original_);
+    sample::WriteBytes(folder_ / "S.GM1", std::vector<std::uint8_t>(original_.begin(), original_.begin() + 1000));
+    std::filesystem::create_directory(folder_ / "D.GM3");
+    const struct {
+        const char* Why;
+        std::string Name;
+    } files[] = {
+        {"no kind", "G.TXT"},
+        {"too short", "S.GM1"},
+        {"missing", "M.GM2"},
+        {"a folder", "D.GM3"},
+    };
+    for (const auto& file : files) {
+        const std::string path = (folder_ / file.Name).string();
+        const bool exists = std::filesystem::is_regular_file(path);
+        const std::vector<std::uint8_t> before = exists ? test::ReadBytes(path) : std::vector<std::uint8_t>();
+        const std::vector<std::vector<std::string>> commands = {
+            {"dump", path},
+            {"set", "--backup", path, "Players[0].Resources.Gold=1"},
+            {"uncover-puzzle", "--backup", path},
+        };
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(file.Why) + ", " + command.front());
+            const Outcome outcome = Run(command);
+
+            EXPECT_EQ(outcome.Status, 1);
+            EXPECT_EQ(outcome.Out, "");
+            EXPECT_EQ(outcome.Err.rfind("kesh-cli: ", 0), 0u) << outcome.Err;
+            EXPECT_NE(outcome.Err.find(file.Name), std::string::npos) << outcome.Err;
+            EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+            EXPECT_EQ(std::filesystem::is_regular_file(path), exists);
+            if (exists) {
+                EXPECT_EQ(test::ReadBytes(path), before);
+            }
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "S.bak"));
+}
+
+TEST_F(CliProgramTest, WrongUsageExitsTwo)
+{
+    const std::vector<std::vector<std::string>> usages = {
+        {},
+        {"bogus"},
+        {"--bogus"},
+        {"dump"},
+        {"dump", Game().string(), Game().string()},
+        {"dump", "--backup", Game().string()},
+        {"set", Game().string()},
+        {"set", "--nope", Game().string(), "Players[0].Resources.Gold=1"},
+        {"uncover-puzzle"},
+    };
+    for (const auto& usage : usages) {
+        SCOPED_TRACE(testing::PrintToString(usage));
+        const Outcome outcome = Run(usage);
+
+        EXPECT_EQ(outcome.Status, 2);
+        EXPECT_EQ(outcome.Err.rfind("kesh-cli: ", 0), 0u) << outcome.Err;
+        EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+        EXPECT_EQ(test::ReadBytes(Game()), original_);
+    }
+}
+
+TEST_F(CliProgramTest, HelpDescribesEveryCommand)
+{
+    const Outcome outcome = Run({"--help"});
+
+    EXPECT_EQ(outcome.Status, 0);
+    for (const char* command : {"dump", "set", "uncover-puzzle"})
+        EXPECT_NE(outcome.Out.find(command), std::string::npos) << command;
+
+    const Outcome set = Run({"set", "--help"});
+    EXPECT_EQ(set.Status, 0);
+    for (const char* item : {"--backup", "FILE", "ASSIGNMENT", "Players[2].Resources.Gold=50000"})
+        EXPECT_NE(set.Out.find(item), std::string::npos) << item;
+}
+
+} // namespace
+} // namespace kesh::cli
