@@ -1,0 +1,126 @@
+// Part 1.1 and 1.2: player lists that break the rule of packed, valid positions.
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "game/CastleType.h"
+#include "savegame/GameData.h"
+
+namespace kesh::test {
+namespace {
+
+class BrokenLists : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        original = sample::MakeSampleGame(kind, 31);
+        const std::array<std::string_view, 6> names = {"Blue Team", "Red", "Green", "Orange", "", ""};
+        for (std::size_t p = 0; p < 6; ++p) {
+            PutField(original, NameFieldAt(kind, p), 21, names[p]);
+            // Only player 0 owns anything.
+            for (std::size_t i = 0; i < 8; ++i)
+                original[PlayerAt(kind, p) + i] = 255;
+            for (std::size_t i = 0; i < 72; ++i)
+                original[PlayerAt(kind, p) + 67 + i] = 255;
+        }
+        const std::size_t block = PlayerAt(kind, 0);
+        // A hole before a used entry, and positions past the hero list's end.
+        const std::array<std::uint8_t, 8> heroes = {255, 7, 54, 12, 255, 200, 254, 255};
+        std::copy(heroes.begin(), heroes.end(), original.begin() + static_cast<std::ptrdiff_t>(block));
+        original[block + 67 + 0] = 3;
+        original[block + 67 + 1] = 255;
+        original[block + 67 + 2] = 72;
+        original[block + 67 + 3] = 71;
+        original[block + 67 + 4] = 254;
+        original[block + 67 + 71] = 20;
+        path = dir / NameFor(kind);
+        WriteFile(path, original);
+        const OpenResult result = doc.OpenPath(path.string());
+        ASSERT_TRUE(result.Opened) << result.Error;
+    }
+
+    FileKind kind = FileKind::ExpansionGame;
+    TempDir dir;
+    fs::path path;
+    Bytes original;
+    GameData doc{dir.Path().string()};
+};
+
+TEST_F(BrokenLists, OnlyValidPositionsAreTheirs)
+{
+    const PlayerRecord& player = doc.Players()[0];
+    EXPECT_EQ(player.Name, "Blue");
+    // HeroCount counts every entry below 255, as the specification defines it.
+    EXPECT_EQ(player.HeroCount, 5);
+    EXPECT_EQ(player.CastleCount, 5);
+    EXPECT_EQ(player.HeroPositions(), (std::vector<std::size_t>{7, 12}));
+    EXPECT_EQ(player.CastlePositions(), (std::vector<std::size_t>{3, 71, 20}));
+}
+
+TEST_F(BrokenLists, OwnersAreLinkedThroughValidPositionsOnly)
+{
+    const std::string blue = doc.Players()[0].Name;
+    for (std::size_t h = 0; h < doc.Heroes().size(); ++h) {
+        const bool listed = h == 7 || h == 12;
+        EXPECT_EQ(doc.Heroes()[h].Owner, listed ? blue : "") << "hero " << h;
+    }
+    for (std::size_t c = 0; c < doc.Castles().size(); ++c) {
+        const bool listed = c == 3 || c == 71 || c == 20;
+        EXPECT_EQ(doc.Castles()[c].Owner, listed ? blue : "") << "castle " << c;
+    }
+}
+
+TEST_F(BrokenLists, DisplayHelpersNeverReachOutsideTheLists)
+{
+    const PlayerRecord& player = doc.Players()[0];
+    EXPECT_EQ(doc.HeroName(player, 0), TextOf(doc.Heroes()[7].Name));
+    EXPECT_EQ(doc.HeroName(player, 1), TextOf(doc.Heroes()[12].Name));
+    EXPECT_EQ(doc.CastleName(player, 1), TextOf(doc.Castles()[71].Name));
+    EXPECT_EQ(doc.CastleTypeName(player, 2), CastleTypeName(doc.Castles()[20].Type));
+    // Asking past the valid entries (up to every entry of the list and beyond) gives nothing.
+    for (std::size_t i = 2; i < 300; ++i)
+        EXPECT_EQ(doc.HeroName(player, i), "") << i;
+    for (std::size_t i = 3; i < 300; ++i) {
+        EXPECT_EQ(doc.CastleName(player, i), "") << i;
+        EXPECT_EQ(doc.CastleTypeName(player, i), "") << i;
+    }
+}
+
+TEST_F(BrokenLists, TheEntriesAreWrittenBackExactlyAsRead)
+{
+    doc.Players()[0].Resources.Gold = 777;
+    doc.Heroes()[7].Attack = 50;
+    doc.Castles()[71].MageGuildLevel = 2;
+    doc.SetDirty();
+    ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+    Bytes expected = original;
+    PutLe(expected, PlayerAt(kind, 0) + 139 + 24, 777, 4);
+    expected[HeroAt(kind, 7) + 63] = 50;
+    expected[CastleAt(kind, 71) + 25] = 2;
+    EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
+}
+
+TEST(PlayerLists, AnEmptyListGivesNothing)
+{
+    const FileKind kind = FileKind::StandardGame;
+    Bytes bytes = sample::MakeSampleGame(kind, 3);
+    for (std::size_t i = 0; i < 8; ++i)
+        bytes[PlayerAt(kind, 1) + i] = 255;
+    for (std::size_t i = 0; i < 72; ++i)
+        bytes[PlayerAt(kind, 1) + 67 + i] = 255;
+    TempDir dir;
+    const fs::path path = dir / NameFor(kind);
+    WriteFile(path, bytes);
+    GameData doc(dir.Path().string());
+    ASSERT_TRUE(doc.OpenPath(path.string()).Opened);
+    const PlayerRecord& player = doc.Players()[1];
+    EXPECT_EQ(player.HeroCount, 0);
+    EXPECT_EQ(player.CastleCount, 0);
+    EXPECT_TRUE(player.HeroPositions().empty());
+    EXPECT_TRUE(player.CastlePositions().empty());
+    EXPECT_EQ(doc.HeroName(player, 0), "");
+    EXPECT_EQ(doc.CastleName(player, 0), "");
+}
+
+} // namespace
+} // namespace kesh::test

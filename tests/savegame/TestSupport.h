@@ -1,0 +1,203 @@
+#pragma once
+
+// Helpers of the saved-game tests: temporary folders, whole-file reads and writes, and the
+// layout numbers of the specification typed out again, so that the tests do not take the code's
+// own table as the truth.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+#include "SampleGame.h"
+#include "savegame/FileKind.h"
+
+namespace kesh::test {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+// A fresh folder below the system's temporary folder, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir()
+    {
+        static std::atomic<unsigned> counter{0};
+        std::random_device device;
+        const std::string name = "kesh-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-"
+            + std::to_string(device());
+        path_ = fs::temp_directory_path() / name;
+        fs::create_directories(path_);
+    }
+    ~TempDir()
+    {
+        std::error_code error;
+        // Make everything writable again first, so that a test that took rights away still
+        // leaves nothing behind.
+        for (auto it = fs::recursive_directory_iterator(path_, error); !error && it != fs::recursive_directory_iterator();
+             it.increment(error)) {
+            std::error_code ignored;
+            if (!it->is_symlink(ignored))
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        }
+        fs::remove_all(path_, error);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const fs::path& Path() const { return path_; }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+inline Bytes ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in.good()) << "cannot read " << path;
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const fs::path& path, const Bytes& bytes)
+{
+    sample::WriteBytes(path, bytes);
+}
+
+// Overwrites bytes of an existing file in place, as another program would.
+inline void PatchFile(const fs::path& path, std::size_t offset, const Bytes& bytes)
+{
+    std::fstream io(path, std::ios::binary | std::ios::in | std::ios::out);
+    ASSERT_TRUE(io.good()) << "cannot open " << path;
+    io.seekp(static_cast<std::streamoff>(offset));
+    io.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(io.good());
+}
+
+// Little-endian numbers and fixed text fields, written and read independently of RecordIo.
+inline void PutLe(Bytes& bytes, std::size_t offset, std::uint64_t value, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i)
+        bytes.at(offset + i) = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+inline std::uint64_t GetLe(const Bytes& bytes, std::size_t offset, std::size_t size)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        value |= static_cast<std::uint64_t>(bytes.at(offset + i)) << (8 * i);
+    return value;
+}
+
+inline void PutField(Bytes& bytes, std::size_t offset, std::size_t size, std::string_view text, std::uint8_t pad = 0)
+{
+    for (std::size_t i = 0; i < size; ++i)
+        bytes.at(offset + i) = i < text.size() ? static_cast<std::uint8_t>(text[i]) : pad;
+}
+
+// The specification's layout table (Part 1.1), one entry per kind 0 to 3.
+struct SpecColumn {
+    std::size_t ScenarioName;
+    std::size_t ScenarioText;
+    std::size_t PlayerNames;
+    std::size_t Puzzle;
+    std::size_t PlayerBase;
+    std::size_t HeroBase;
+    std::size_t HeroStride;
+    std::size_t CastleBase;
+};
+
+inline constexpr std::array<SpecColumn, 4> Spec = {{
+    {66, 126, 500, 23693, 709, 1948, 236, 14749},
+    {66, 126, 500, 24020, 1036, 2275, 236, 15076},
+    {70, 130, 504, 24475, 714, 1953, 250, 15510},
+    {70, 130, 504, 24554, 793, 2032, 250, 15589},
+}};
+
+inline constexpr std::array<FileKind, 4> AllKinds = {
+    FileKind::StandardGame, FileKind::StandardCampaign, FileKind::ExpansionGame, FileKind::ExpansionCampaign};
+
+inline const SpecColumn& SpecOf(FileKind kind) { return Spec.at(static_cast<std::size_t>(kind)); }
+
+// "StandardGame" and so on, for parameterised test names.
+inline std::string KindParamName(FileKind kind)
+{
+    std::string name(KindName(kind));
+    std::erase(name, ' ');
+    return name;
+}
+
+// A file name that gives the kind.
+inline std::string NameFor(FileKind kind, const std::string& base = "SAVE")
+{
+    switch (kind) {
+    case FileKind::StandardGame: return base + ".GM1";
+    case FileKind::StandardCampaign: return base + ".GMC";
+    case FileKind::ExpansionGame: return base + ".GX1";
+    case FileKind::ExpansionCampaign: return base + ".GXC";
+    default: return base + ".TXT";
+    }
+}
+
+inline constexpr std::size_t PlayerStride = 207;
+inline constexpr std::size_t CastleStride = 100;
+
+inline std::size_t PlayerAt(FileKind kind, std::size_t i) { return SpecOf(kind).PlayerBase + i * PlayerStride; }
+inline std::size_t HeroAt(FileKind kind, std::size_t i) { return SpecOf(kind).HeroBase + i * SpecOf(kind).HeroStride; }
+inline std::size_t CastleAt(FileKind kind, std::size_t i) { return SpecOf(kind).CastleBase + i * CastleStride; }
+inline std::size_t NameFieldAt(FileKind kind, std::size_t i) { return SpecOf(kind).PlayerNames + i * 21; }
+
+// The pieces of Part 1.1 as (offset inside the block, size).
+struct SpecPiece {
+    std::size_t At;
+    std::size_t Size;
+};
+inline constexpr std::array<SpecPiece, 3> PlayerPieces = {{{0, 8}, {67, 72}, {139, 28}}};
+inline constexpr std::array<SpecPiece, 9> HeroPieces = {
+    {{0, 2}, {10, 13}, {49, 2}, {53, 2}, {57, 4}, {63, 4}, {101, 44}, {148, 65}, {213, 14}}};
+inline constexpr std::array<SpecPiece, 6> CastlePieces = {{{0, 1}, {5, 15}, {21, 4}, {25, 1}, {77, 6}, {84, 13}}};
+
+// Which bytes of a file of the kind a save may write, from the specification.
+inline std::vector<bool> SpecWrittenMask(FileKind kind, std::size_t fileSize)
+{
+    std::vector<bool> mask(fileSize, false);
+    const auto mark = [&](std::size_t offset, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i)
+            mask.at(offset + i) = true;
+    };
+    mark(SpecOf(kind).Puzzle, 48);
+    for (std::size_t p = 0; p < 6; ++p)
+        for (const auto& piece : PlayerPieces)
+            mark(PlayerAt(kind, p) + piece.At, piece.Size);
+    for (std::size_t h = 0; h < 54; ++h)
+        for (const auto& piece : HeroPieces)
+            mark(HeroAt(kind, h) + piece.At, piece.Size);
+    for (std::size_t c = 0; c < 72; ++c)
+        for (const auto& piece : CastlePieces)
+            mark(CastleAt(kind, c) + piece.At, piece.Size);
+    return mask;
+}
+
+// The first byte that differs, for readable failure messages; npos when equal.
+inline std::size_t FirstDifference(const Bytes& a, const Bytes& b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return i;
+    return a.size() == b.size() ? std::string::npos : n;
+}
+
+} // namespace kesh::test
