@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QWindow>
+
+#include <memory>
+
+#include "app/Help.h"
+#include "app/HelpWindow.h"
+
+namespace kesh {
+namespace {
+
+HelpWindow* OpenHelpWindow()
+{
+    HelpWindow* found = nullptr;
+    for (auto* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<HelpWindow*>(widget)) {
+            EXPECT_EQ(found, nullptr) << "one help window only";
+            found = window;
+        }
+    }
+    return found;
+}
+
+// The links of a page: their texts and where they lead.
+QList<std::pair<QString, QUrl>> Links(const QTextBrowser& browser)
+{
+    QList<std::pair<QString, QUrl>> links;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().isAnchor() && !fragment.charFormat().anchorHref().isEmpty())
+                links.append({fragment.text(), browser.source().resolved(QUrl(fragment.charFormat().anchorHref()))});
+        }
+    }
+    return links;
+}
+
+class Help : public ::testing::Test {
+protected:
+    void TearDown() override { CloseHelp(); }
+};
+
+const char* const Keywords[] = {"Program Operation",     "Hero Editor", "Hero Secondary Skills",
+                                "Hero Spells",           "Hero Artifacts", "Castle Editor",
+                                "Options",               "Edit Any"};
+
+TEST_F(Help, EachKeywordOpensItsTopicInOneWindow)
+{
+    for (const char* keyword : Keywords) {
+        SCOPED_TRACE(keyword);
+        ShowHelp(nullptr, QString::fromLatin1(keyword));
+        HelpWindow* window = OpenHelpWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->Browser()->documentTitle(), keyword);
+        EXPECT_GT(window->Browser()->toPlainText().size(), 400) << "the page says something";
+    }
+    EXPECT_EQ(HelpWindow::Topics().size(), static_cast<qsizetype>(std::size(Keywords)));
+}
+
+TEST_F(Help, IndexLinksEveryTopic)
+{
+    ShowHelp(nullptr);
+    HelpWindow* window = OpenHelpWindow();
+    ASSERT_NE(window, nullptr);
+    QTextBrowser* browser = window->Browser();
+    EXPECT_EQ(browser->documentTitle(), "Kesh Help");
+
+    const auto links = Links(*browser);
+    for (const QString& topic : HelpWindow::Topics()) {
+        SCOPED_TRACE(topic.toStdString());
+        const auto link = std::find_if(links.begin(), links.end(), [&](const auto& l) { return l.first == topic; });
+        ASSERT_NE(link, links.end());
+        browser->setSource(link->second);
+        EXPECT_EQ(browser->documentTitle(), topic);
+        browser->backward();
+    }
+
+    ShowHelp(nullptr, QStringLiteral("No Such Topic"));
+    EXPECT_EQ(browser->documentTitle(), "Kesh Help");
+}
+
+TEST_F(Help, LinksBetweenPagesLeadToPages)
+{
+    ShowHelp(nullptr);
+    QTextBrowser* browser = OpenHelpWindow()->Browser();
+    for (const QString& topic : HelpWindow::Topics()) {
+        ShowHelp(nullptr, topic);
+        for (const auto& [text, url] : Links(*browser)) {
+            SCOPED_TRACE((topic + " -> " + text).toStdString());
+            if (url.scheme() != QLatin1String("qrc"))
+                continue;
+            browser->setSource(url);
+            EXPECT_FALSE(browser->documentTitle().isEmpty());
+            browser->backward();
+        }
+    }
+}
+
+// Whether the window system lets the user reach a window while a modal dialog runs.
+class BlockWatch : public QObject {
+public:
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowBlocked)
+            blocked = true;
+        else if (event->type() == QEvent::WindowUnblocked)
+            blocked = false;
+        return false;
+    }
+};
+
+TEST_F(Help, ModalDialogCanUseTheHelpItAskedForWhichOutlivesIt)
+{
+    ShowHelp(nullptr, QStringLiteral("Program Operation"));
+    HelpWindow* window = OpenHelpWindow();
+    ASSERT_NE(window, nullptr);
+    BlockWatch watch;
+    window->installEventFilter(&watch);
+
+    auto dialog = std::make_unique<QDialog>();
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    EXPECT_TRUE(watch.blocked) << "a modal dialog blocks windows it does not own";
+    ShowHelp(dialog.get(), QStringLiteral("Options"));
+    EXPECT_FALSE(watch.blocked);
+    EXPECT_EQ(OpenHelpWindow(), window) << "reused";
+    EXPECT_EQ(window->Browser()->documentTitle(), "Options");
+
+    dialog.reset();
+    ASSERT_EQ(OpenHelpWindow(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(watch.blocked);
+
+    CloseHelp();
+    EXPECT_EQ(OpenHelpWindow(), nullptr);
+    CloseHelp();
+}
+
+TEST_F(Help, NewWindowIsNotBlockedByTheModalDialogThatAsked)
+{
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    ShowHelp(&dialog, QStringLiteral("Edit Any"));
+    HelpWindow* window = OpenHelpWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->transientParent(), dialog.windowHandle());
+}
+
+} // namespace
+} // namespace kesh
