@@ -150,6 +150,7 @@ void DrawExit(QPainter& p)
 
 // In the order of IconKind.
 constexpr std::array<Painter, 7> Painters = {DrawApp, DrawOpen, DrawSave, DrawOptions, DrawAbout, DrawHelp, DrawExit};
+static_assert(Painters.size() == static_cast<std::size_t>(IconKind::Exit) + 1);
 
 QPixmap Drawn(Painter draw, int size)
 {
@@ -166,7 +167,7 @@ QPixmap Drawn(Painter draw, int size)
 
 QIcon DrawnIcon(IconKind kind)
 {
-    const Painter draw = Painters.at(static_cast<std::size_t>(kind));
+    const Painter draw = Painters[static_cast<std::size_t>(kind)];
     QIcon icon;
     for (const int size : {16, 32})
         icon.addPixmap(Drawn(draw, size));

@@ -90,8 +90,10 @@ void LoadSettings(const std::filesystem::path& file, FrameSettings& frame, GameD
 bool SaveSettings(const std::filesystem::path& file, const FrameSettings& frame, const GameData& game)
 {
     // A file that exists but cannot be read is left alone: rewriting it would lose its other lines.
+    // A read-only one is left alone too, although the folder would let it be replaced.
     const auto text = ReadText(file);
-    if (!text)
+    const QFileInfo existing(QtPath(file));
+    if (!text || (existing.exists() && !existing.isWritable()))
         return false;
 
     ProfileText profile(*text);
@@ -103,7 +105,9 @@ bool SaveSettings(const std::filesystem::path& file, const FrameSettings& frame,
     set(General, "StatBar", frame.StatBar);
     set(General, "MakeBackups", settings.MakeBackups);
     set(General, "SaveOnExit", settings.ExitWithoutSaving);
-    profile.SetValue(General, "GameDir", game.GameFolder());
+    // A line break in a folder's name would end the line and start a key of its own.
+    if (game.GameFolder().find_first_of("\r\n") == std::string::npos)
+        profile.SetValue(General, "GameDir", game.GameFolder());
     set(Values, "MaxArmy", settings.MaxArmy);
     set(Values, "MinArmy", settings.MinArmy);
     set(Values, "MaxSkill", unsigned{settings.MaxSkill});

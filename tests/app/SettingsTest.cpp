@@ -186,6 +186,23 @@ TEST_F(SettingsFile, UnwritablePlaceReportsFailure)
     WriteAll(blocker, "not a folder");
     EXPECT_FALSE(SaveSettings(blocker / "kesh.INI", frame_, game_));
     EXPECT_EQ(ReadAll(blocker), "not a folder");
+
+    if (geteuid() != 0) { // root may write anywhere
+        WriteAll(file(), "[General]\nToolBar=0\n");
+        fs::permissions(file(), fs::perms::owner_read);
+        EXPECT_FALSE(SaveSettings(file(), frame_, game_));
+        EXPECT_EQ(ReadAll(file()), "[General]\nToolBar=0\n");
+    }
+}
+
+TEST_F(SettingsFile, FolderWithALineBreakCannotAddLines)
+{
+    WriteAll(file(), "[General]\nGameDir=/games/old\n");
+    GameData game("/games/x\nMakeBackups=1");
+    ASSERT_TRUE(SaveSettings(file(), frame_, game));
+    LoadSettings(file(), frame_, game_);
+    EXPECT_EQ(game_.Settings.MakeBackups, 0);
+    EXPECT_EQ(game_.GameFolder(), "/games/old");
 }
 
 TEST_F(SettingsFile, SavingMakesTheMissingFolders)
