@@ -139,10 +139,13 @@ TEST_P(BytePromise, RandomFilesWithRandomEdits)
 
     for (int n = 0; n < FilesPerKind; ++n) {
         const std::uint32_t seed = 1000u * static_cast<std::uint32_t>(kind) + static_cast<std::uint32_t>(n);
-        SCOPED_TRACE("seed " + std::to_string(seed));
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
         std::mt19937 rng(seed);
         const Bytes original = sample::MakeRandomGame(kind, rng);
-        const fs::path path = dir / NameFor(kind, "P" + std::to_string(n));
+        // (Built by appending: GCC 12 at -O3 warns falsely about "P" + std::to_string(n).)
+        std::string base = "P";
+        base += std::to_string(n);
+        const fs::path path = dir / NameFor(kind, base);
         WriteFile(path, original);
 
         GameData doc(dir.Path().string());
