@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "game/CastleType.h"
 #include "savegame/GameFolder.h"
@@ -133,8 +134,9 @@ void GameData::readHeader()
     const auto text = [this](std::int32_t offset, std::size_t size) {
         return TextOf(reinterpret_cast<const char*>(image_.data()) + offset, size);
     };
-    scenarioName_ = text(layout_->ScenarioNameOffset, ScenarioNameSize);
-    scenarioText_ = text(layout_->ScenarioTextOffset, ScenarioTextSize);
+    // The last byte of each field is its terminator, even where the file holds another there.
+    scenarioName_ = text(layout_->ScenarioNameOffset, ScenarioNameSize - 1);
+    scenarioText_ = text(layout_->ScenarioTextOffset, ScenarioTextSize - 1);
     namedPlayerCount_ = 0;
     for (std::size_t i = 0; i < PlayerBlocks; ++i) {
         playerNames_[i] = FirstWord(text(layout_->PlayerNamesOffset + static_cast<std::int32_t>(i * PlayerNameSize), PlayerNameSize));
@@ -206,6 +208,19 @@ SaveResult GameData::WriteAll(bool overwriteExternalChanges)
     if (!file_.IsWritable())
         return {SaveStatus::Failed, cannotSave + "it was opened for reading only."};
 
+    // Writing through the open handle would miss a file that was deleted or put in its place.
+    if (!file_.IsStillAt(path_)) {
+        std::error_code error;
+        if (!std::filesystem::exists(path_, error))
+            return {SaveStatus::Failed, cannotSave + "the file is no longer there."};
+        if (!overwriteExternalChanges)
+            return {SaveStatus::ChangedOnDisk, Quoted(path_) + " has been replaced by another program since Kesh read it."};
+        SaveFile replacement;
+        if (const std::string reason = replacement.Open(path_, true); !reason.empty())
+            return {SaveStatus::Failed, cannotSave + reason + "."};
+        file_ = std::move(replacement);
+    }
+
     // What is on disk now is the base of the new content: bytes outside the records stay as
     // they are there, and a change by another program is noticed before anything is written.
     std::vector<std::uint8_t> disk;
@@ -230,14 +245,31 @@ SaveResult GameData::WriteAll(bool overwriteExternalChanges)
     const std::size_t begin = layout.WrittenBegin();
     const std::size_t end = layout.RequiredSize();
     const std::span<const std::uint8_t> span(disk.data() + begin, end - begin);
-    if (const std::string reason = file_.WriteAt(begin, span); !reason.empty())
+    std::string reason = file_.WriteAt(begin, span);
+    if (reason.empty())
+        reason = file_.Flush();
+    if (!reason.empty()) {
+        adoptOwnPartialWrite(disk);
         return {SaveStatus::Failed, cannotSave + reason + "."};
-    if (const std::string reason = file_.Flush(); !reason.empty())
-        return {SaveStatus::Failed, cannotSave + reason + "."};
+    }
 
     image_ = std::move(disk);
     dirty_ = false;
     return {SaveStatus::Saved, {}};
+}
+
+void GameData::adoptOwnPartialWrite(const std::vector<std::uint8_t>& attempted)
+{
+    // A write that failed half-way leaves some of Kesh's own bytes on disk. Those are no change
+    // by another program: take them into what the next save compares with.
+    std::vector<std::uint8_t> disk;
+    if (!file_.ReadAll(disk).empty() || disk.size() != image_.size())
+        return;
+    for (std::size_t i = 0; i < disk.size(); ++i) {
+        if (disk[i] != image_[i] && disk[i] != attempted[i])
+            return;
+    }
+    image_ = std::move(disk);
 }
 
 void GameData::UncoverPuzzle()

@@ -115,6 +115,7 @@ public:
 
 private:
     std::string makeBackup() const;
+    void adoptOwnPartialWrite(const std::vector<std::uint8_t>& attempted);
     void readHeader();
     void parse();
 

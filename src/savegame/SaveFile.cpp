@@ -3,9 +3,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include <filesystem>
+#include <utility>
+
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -40,9 +44,28 @@ SaveFile::~SaveFile()
     Close();
 }
 
+SaveFile::SaveFile(SaveFile&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr))
+    , writable_(std::exchange(other.writable_, false))
+{
+}
+
+SaveFile& SaveFile::operator=(SaveFile&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        file_ = std::exchange(other.file_, nullptr);
+        writable_ = std::exchange(other.writable_, false);
+    }
+    return *this;
+}
+
 std::string SaveFile::Open(const std::string& path, bool writable)
 {
     Close();
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return SystemReason(EISDIR);
     errno = 0;
     file_ = std::fopen(path.c_str(), writable ? "rb+" : "rb");
     if (file_ == nullptr)
@@ -66,19 +89,22 @@ std::string SaveFile::ReadAll(std::vector<std::uint8_t>& bytes)
 {
     bytes.clear();
     errno = 0;
-    if (std::fseek(file_, 0, SEEK_END) != 0)
+    if (std::fseek(file_, 0, SEEK_SET) != 0)
         return LastReason();
-    const long size = std::ftell(file_);
-    if (size < 0 || std::fseek(file_, 0, SEEK_SET) != 0)
-        return LastReason();
-    bytes.resize(static_cast<std::size_t>(size));
-    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file_);
+    // Read to the end rather than trust a size asked for beforehand: the file may change size
+    // meanwhile, and what is not a regular file has no meaningful size.
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const std::size_t read = std::fread(chunk, 1, sizeof(chunk), file_);
+        bytes.insert(bytes.end(), chunk, chunk + read);
+        if (read < sizeof(chunk))
+            break;
+    }
     if (std::ferror(file_)) {
         std::clearerr(file_);
         return LastReason();
     }
-    // A file that shrank meanwhile: keep what is there.
-    bytes.resize(read);
+    std::clearerr(file_);
     return {};
 }
 
@@ -111,6 +137,19 @@ std::string SaveFile::Flush()
         return LastReason();
     }
     return {};
+}
+
+bool SaveFile::IsStillAt(const std::string& path) const
+{
+#ifdef _WIN32
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+#else
+    struct stat named {};
+    struct stat open {};
+    return stat(path.c_str(), &named) == 0 && fstat(fileno(file_), &open) == 0
+        && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+#endif
 }
 
 } // namespace kesh

@@ -17,6 +17,8 @@ public:
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
+    SaveFile(SaveFile&& other) noexcept;
+    SaveFile& operator=(SaveFile&& other) noexcept;
 
     std::string Open(const std::string& path, bool writable);
     void Close();
@@ -29,6 +31,10 @@ public:
     std::string WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes);
     // Pushes written bytes to the disk.
     std::string Flush();
+
+    // Whether path still names the file that is open: false when it was deleted, or replaced
+    // by another file (as programs that save through a new file and a rename do).
+    bool IsStillAt(const std::string& path) const;
 
 private:
     std::FILE* file_ = nullptr;

@@ -314,6 +314,25 @@ TEST_F(SavedGame, AReplacedFileIsNotReportedSavedWithoutTheEdits)
     }
 }
 
+TEST_F(SavedGame, AReplacedFileIsAskedAboutAndThenOverwrittenAtItsPath)
+{
+    doc.UncoverPuzzle();
+    const Bytes replacement = sample::MakeSampleGame(kind, 99);
+    WriteFile(dir / "NEW.tmp", replacement);
+    fs::rename(dir / "NEW.tmp", path);
+
+    EXPECT_EQ(doc.WriteAll().Status, SaveStatus::ChangedOnDisk);
+    EXPECT_EQ(ReadFile(path), replacement);
+    const SaveResult overwrite = doc.WriteAll(true);
+    ASSERT_EQ(overwrite.Status, SaveStatus::Saved) << overwrite.Message;
+    EXPECT_FALSE(doc.Dirty());
+    // The records Kesh holds, written into the new file; its other bytes kept.
+    const Bytes after = ReadFile(path);
+    EXPECT_EQ(after.size(), replacement.size());
+    EXPECT_EQ(Bytes(after.begin() + SpecOf(kind).Puzzle, after.begin() + SpecOf(kind).Puzzle + 48), Bytes(48, 1));
+    EXPECT_TRUE(std::equal(after.begin(), after.begin() + 600, replacement.begin()));
+}
+
 TEST_F(SavedGame, ADeletedFileIsNotReportedSaved)
 {
     doc.UncoverPuzzle();
