@@ -16,8 +16,9 @@ double Median(std::vector<double> values)
 
 } // namespace
 
-RatioReporter::RatioReporter(std::vector<std::pair<std::string, std::string>> ratios)
-    : ratios_(std::move(ratios))
+RatioReporter::RatioReporter(std::vector<std::pair<std::string, std::string>> ratios, OutputOptions options)
+    : ConsoleReporter(options)
+    , ratios_(std::move(ratios))
 {
 }
 

@@ -14,7 +14,7 @@ namespace kesh::bench {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Pairs of (operation, baseline) benchmark names.
-    explicit RatioReporter(std::vector<std::pair<std::string, std::string>> ratios);
+    RatioReporter(std::vector<std::pair<std::string, std::string>> ratios, OutputOptions options);
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;

@@ -126,7 +126,10 @@ int main(int argc, char** argv)
     bench::SampleBytes = sample::MakeSampleGame(FileKind::StandardGame);
     sample::WriteBytes(bench::SamplePath, bench::SampleBytes);
 
-    bench::RatioReporter reporter({{"OpenParse", "ReadFile"}, {"Save", "WriteFile"}});
+    // Colours only for a terminal, as the library's own console report does.
+    const auto options = isatty(STDOUT_FILENO) != 0 ? benchmark::ConsoleReporter::OO_Defaults
+                                                    : benchmark::ConsoleReporter::OO_Tabular;
+    bench::RatioReporter reporter({{"OpenParse", "ReadFile"}, {"Save", "WriteFile"}}, options);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
