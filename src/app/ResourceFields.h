@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+
+#include "game/Resource.h"
+#include "savegame/Records.h"
+
+namespace kesh {
+
+// One row of the player view's resource group, listed top to bottom.
+struct ResourceRow {
+    Resource Kind;
+    const char* Caption;
+    const char* Name; // stem of the row's object names: "gold" gives "goldEdit" and "goldMax"
+};
+
+extern const std::array<ResourceRow, ResourceKinds> ResourceRows;
+
+// The order in which the fields are read back.
+extern const std::array<Resource, ResourceKinds> ResourceReadOrder;
+
+// Reads the fields' texts (indexed by Resource) into amounts, in ResourceReadOrder. The first
+// text that is not an integer stops the reading and is returned: that amount and the ones after
+// it keep their previous values.
+std::optional<Resource> ReadAmounts(const std::array<QString, ResourceKinds>& texts, ResourceSet& amounts);
+
+// The toggle of one "M" button: its first press gives the maximum, the second the minimum, and
+// so on, whatever the other buttons do.
+class MaxMinToggle {
+public:
+    std::int32_t Next(std::int32_t maximum, std::int32_t minimum)
+    {
+        const std::int32_t value = maxNext_ ? maximum : minimum;
+        maxNext_ = !maxNext_;
+        return value;
+    }
+
+private:
+    bool maxNext_ = true;
+};
+
+} // namespace kesh

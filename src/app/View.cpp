@@ -1,0 +1,548 @@
+#include "app/View.h"
+
+#include <optional>
+#include <vector>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include "app/AboutDlg.h"
+#include "app/FileDialog.h"
+#include "app/Help.h"
+#include "app/MessageBox.h"
+#include "app/OptionsDlg.h"
+#include "savegame/FileKind.h"
+
+namespace kesh {
+
+namespace {
+
+// The form is laid out in dialog units: a quarter of the font's average character width across,
+// an eighth of its height down.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font)
+    {
+        const QFontMetricsF metrics(font);
+        const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        x_ = metrics.horizontalAdvance(alphabet) / alphabet.size() / 4;
+        y_ = metrics.height() / 8;
+    }
+    int X(int units) const { return qRound(units * x_); }
+    QSize Size(int width, int height) const { return {qRound(width * x_), qRound(height * y_)}; }
+
+private:
+    qreal x_ = 1;
+    qreal y_ = 1;
+};
+
+// Draws "Name<tab>Type" lines with the type at a fixed tab stop (further right when the name
+// reaches past it), so that the castle types line up.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    TabStopDelegate(int tabStop, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , tabStop_(tabStop)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+        const QString name = item.text.section(QLatin1Char('\t'), 0, 0);
+        const QString type = item.text.section(QLatin1Char('\t'), 1);
+        item.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+
+        const QPalette::ColorGroup group = item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        const QPalette::ColorRole role = item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+        const int typeAt = qMax(tabStop_, item.fontMetrics.horizontalAdvance(name + QLatin1Char(' ')));
+        painter->save();
+        painter->setPen(item.palette.color(group, role));
+        painter->setFont(item.font);
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, name);
+        painter->drawText(textRect.adjusted(typeAt, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, type);
+        painter->restore();
+    }
+
+private:
+    int tabStop_;
+};
+
+QStringList OpenFilterList()
+{
+    QStringList filters;
+    for (const OpenFilter& filter : OpenFilters)
+        filters << QString::fromLatin1(filter.Label.data(), static_cast<qsizetype>(filter.Label.size()));
+    return filters;
+}
+
+// Texts inside the saved game are single-byte strings.
+QString GameText(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string FileName(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString FileName(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The record position of the list's selected line, or of its first line when none is selected.
+std::optional<std::size_t> SelectedPosition(const QListWidget* list, const std::vector<std::size_t>& positions)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    const int line = selected.isEmpty() ? 0 : list->row(selected.first());
+    if (line < 0 || static_cast<std::size_t>(line) >= positions.size())
+        return std::nullopt;
+    return positions[static_cast<std::size_t>(line)];
+}
+
+} // namespace
+
+View::View(GameData& game, QWidget* parent)
+    : QWidget(parent)
+    , game_(game)
+{
+    buildForm();
+    writeAmounts();
+    EnableControls(false);
+}
+
+void View::buildForm()
+{
+    const DialogUnits units(font());
+
+    QFont bold(QStringLiteral("Arial"));
+    bold.setPixelSize(12);
+    bold.setBold(true);
+    QPalette darkBlue = palette();
+    darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 64));
+    const auto makeText = [&](const char* name, QSize size) {
+        auto* text = new QLabel(this);
+        text->setObjectName(QLatin1String(name));
+        text->setFont(bold);
+        text->setPalette(darkBlue);
+        text->setAutoFillBackground(true);
+        text->setFixedSize(size);
+        return text;
+    };
+    titleText_ = makeText("titleText", units.Size(73, 11));
+    scenarioNameText_ = makeText("scenarioNameText", units.Size(73, 11));
+    scenarioText_ = makeText("scenarioText", units.Size(125, 45));
+    scenarioText_->setWordWrap(true);
+    scenarioText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    playerList_ = new QComboBox(this);
+    playerList_->setObjectName(QStringLiteral("playerList"));
+    playerList_->setFixedWidth(units.X(74));
+    auto* playerLabel = new QLabel(tr("Current &Player"), this);
+    playerLabel->setBuddy(playerList_);
+
+    auto* names = new QGridLayout;
+    names->addWidget(playerLabel, 0, 0, Qt::AlignRight);
+    names->addWidget(playerList_, 0, 1);
+    names->addWidget(new QLabel(tr("Save Game Name"), this), 1, 0, Qt::AlignRight);
+    names->addWidget(titleText_, 1, 1);
+    names->addWidget(new QLabel(tr("Scenario Name"), this), 2, 0, Qt::AlignRight);
+    names->addWidget(scenarioNameText_, 2, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(names);
+    top->addWidget(scenarioText_, 0, Qt::AlignTop);
+
+    heroList_ = new QListWidget(this);
+    heroList_->setObjectName(QStringLiteral("heroList"));
+    heroList_->setFixedSize(units.Size(62, 69));
+    editHero_ = new QPushButton(tr("Edit &Hero"), this);
+    editHero_->setObjectName(QStringLiteral("editHero"));
+    editHero_->setFixedSize(units.Size(62, 15));
+    auto* heroes = new QVBoxLayout;
+    heroes->addWidget(new QLabel(tr("Player's Heroes"), this));
+    heroes->addWidget(heroList_);
+    heroes->addWidget(editHero_);
+    heroes->addStretch();
+
+    castleList_ = new QListWidget(this);
+    castleList_->setObjectName(QStringLiteral("castleList"));
+    castleList_->setFixedSize(units.Size(102, 68));
+    castleList_->setItemDelegate(new TabStopDelegate(units.X(48), castleList_));
+    editCastle_ = new QPushButton(tr("Edit &Castle"), this);
+    editCastle_->setObjectName(QStringLiteral("editCastle"));
+    editCastle_->setFixedSize(units.Size(101, 15));
+    auto* castles = new QVBoxLayout;
+    castles->addWidget(new QLabel(tr("Player's Castles"), this));
+    castles->addWidget(castleList_);
+    castles->addWidget(editCastle_);
+    castles->addStretch();
+
+    auto* group = new QGroupBox(tr("Player Resources"), this);
+    auto* rows = new QGridLayout(group);
+    for (int row = 0; row < static_cast<int>(ResourceRows.size()); ++row) {
+        const ResourceRow& resource = ResourceRows[static_cast<std::size_t>(row)];
+        ResourceControls& controls = resources_[static_cast<std::size_t>(resource.Kind)];
+        const QString name = QLatin1String(resource.Name);
+        controls.Edit = new QLineEdit(group);
+        controls.Edit->setObjectName(name + QStringLiteral("Edit"));
+        controls.Edit->setFixedSize(units.Size(43, 12));
+        // A path dropped on the window opens that game; it is not typed into a field.
+        controls.Edit->setAcceptDrops(false);
+        controls.Max = new QPushButton(tr("M"), group);
+        controls.Max->setObjectName(name + QStringLiteral("Max"));
+        controls.Max->setFixedSize(units.Size(10, 10));
+        controls.Max->setFocusPolicy(Qt::NoFocus);
+        auto* label = new QLabel(tr(resource.Caption), group);
+        label->setBuddy(controls.Edit);
+        rows->addWidget(label, row, 0);
+        rows->addWidget(controls.Edit, row, 1);
+        rows->addWidget(controls.Max, row, 2);
+
+        connect(controls.Edit, &QLineEdit::textChanged, this, &View::checkResources);
+        connect(controls.Max, &QPushButton::clicked, this, [this, &controls] {
+            controls.Edit->setText(QString::number(controls.Toggle.Next(game_.Settings.MaxResource, game_.Settings.MinResource)));
+        });
+    }
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(heroes);
+    bottom->addLayout(castles);
+    bottom->addWidget(group, 0, Qt::AlignTop);
+
+    auto* form = new QVBoxLayout(this);
+    form->addLayout(top);
+    form->addLayout(bottom);
+
+    QWidget* previous = playerList_;
+    for (QWidget* next : {static_cast<QWidget*>(heroList_), static_cast<QWidget*>(editHero_), static_cast<QWidget*>(castleList_),
+                          static_cast<QWidget*>(editCastle_)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    for (const ResourceRow& resource : ResourceRows) {
+        QWidget* next = resources_[static_cast<std::size_t>(resource.Kind)].Edit;
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    connect(playerList_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            SelectPlayer(static_cast<std::size_t>(index));
+    });
+    const auto editHero = [this] {
+        if (const PlayerRecord* player = game_.CurrentPlayer())
+            if (const auto position = SelectedPosition(heroList_, player->HeroPositions()))
+                onEditHero(*position);
+    };
+    const auto editCastle = [this] {
+        if (const PlayerRecord* player = game_.CurrentPlayer())
+            if (const auto position = SelectedPosition(castleList_, player->CastlePositions()))
+                onEditCastle(*position);
+    };
+    connect(editHero_, &QPushButton::clicked, this, editHero);
+    connect(heroList_, &QListWidget::itemDoubleClicked, this, editHero);
+    connect(editCastle_, &QPushButton::clicked, this, editCastle);
+    connect(castleList_, &QListWidget::itemDoubleClicked, this, editCastle);
+}
+
+void View::OnInitialUpdate(const QString& commandLinePath)
+{
+    if (commandLinePath.isEmpty())
+        openWithDialog();
+    else
+        showOpened(game_.OpenPath(FileName(commandLinePath)));
+}
+
+void View::OpenFile(const QString& path)
+{
+    if (!CloseGame())
+        return;
+    ClearView();
+    openChosen(path);
+}
+
+void View::openWithDialog()
+{
+    const QString path = fileDialog()->getOpenFileName(window(), tr("Open"), FileName(game_.GameFolder()), OpenFilterList());
+    if (path.isEmpty()) {
+        EnableControls(false);
+        emit commandsChanged();
+        return;
+    }
+    openChosen(path);
+}
+
+void View::openChosen(const QString& path)
+{
+    game_.ChooseFile(FileName(path));
+    showOpened(game_.OpenAndParse());
+}
+
+void View::showOpened(const OpenResult& result)
+{
+    if (!result.BackupError.empty())
+        MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), QString::fromLocal8Bit(result.BackupError));
+    if (!result.Opened)
+        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Error));
+    EnableControls(result.Opened);
+    if (result.Opened)
+        SelectPlayer(0);
+    emit commandsChanged();
+}
+
+bool View::CloseGame()
+{
+    if (!game_.IsOpen())
+        return true;
+    if (game_.Dirty() && game_.Settings.ExitWithoutSaving == 0) {
+        const auto answer = MessageBox::show(window(), QMessageBox::Critical, tr("Save Game File"),
+                                             tr("Current Game File has not been saved! Do You want to save your Changes?"),
+                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes ? !save() : answer != QMessageBox::No)
+            return false;
+    }
+    ClearView();
+    game_.Close();
+    EnableControls(false);
+    emit commandsChanged();
+    return true;
+}
+
+bool View::save()
+{
+    if (!game_.IsParsed() || !readAmounts(true))
+        return false;
+
+    const QString path = FileName(game_.Path());
+    emit statusText(tr("Saving %1 to disk....").arg(path));
+    game_.CommitResources(amounts_);
+    SaveResult result = game_.WriteAll();
+    if (result.Status == SaveStatus::ChangedOnDisk
+        && MessageBox::show(window(), QMessageBox::Question, tr("Save Game File"),
+                            QString::fromLocal8Bit(result.Message) + QLatin1Char('\n') + tr("Do you want to overwrite it with your changes?"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes)
+        result = game_.WriteAll(true);
+    emit commandsChanged();
+
+    if (result.Status == SaveStatus::Saved) {
+        emit statusText(tr("%1 successfully saved").arg(path));
+        return true;
+    }
+    if (result.Status == SaveStatus::Failed)
+        MessageBox::show(window(), QMessageBox::Critical, tr("Save Game File"), QString::fromLocal8Bit(result.Message));
+    emit statusText(QString());
+    return false;
+}
+
+void View::ClearView()
+{
+    viewEmpty_ = true;
+    {
+        const QSignalBlocker blocker(playerList_);
+        playerList_->clear();
+    }
+    playerList_->setEnabled(false);
+    heroList_->clear();
+    castleList_->clear();
+    titleText_->clear();
+    scenarioNameText_->clear();
+    scenarioText_->clear();
+    writing_ = true;
+    for (ResourceControls& controls : resources_)
+        controls.Edit->setText(QStringLiteral(" "));
+    writing_ = false;
+    markInvalid(nullptr);
+}
+
+void View::EnableControls(bool on)
+{
+    for (QWidget* control : {static_cast<QWidget*>(playerList_), static_cast<QWidget*>(heroList_), static_cast<QWidget*>(editHero_),
+                             static_cast<QWidget*>(castleList_), static_cast<QWidget*>(editCastle_)})
+        control->setEnabled(on);
+    for (ResourceControls& controls : resources_) {
+        controls.Edit->setEnabled(on);
+        controls.Max->setEnabled(on);
+    }
+}
+
+void View::SelectPlayer(std::size_t position)
+{
+    game_.SelectPlayer(position);
+    const PlayerRecord* player = game_.CurrentPlayer();
+    if (player == nullptr)
+        return;
+
+    viewEmpty_ = false;
+    FillPlayerLists();
+    amounts_ = player->Resources;
+    playerList_->setEnabled(game_.IsParsed());
+    {
+        const QSignalBlocker blocker(playerList_);
+        playerList_->clear();
+        for (std::int32_t k = 0; k < game_.NamedPlayerCount(); ++k)
+            playerList_->addItem(tr("Player %1 - ").arg(k + 1) + GameText(game_.PlayerNames()[static_cast<std::size_t>(k)]));
+        playerList_->setCurrentIndex(static_cast<int>(position));
+    }
+    titleText_->setText(GameText(game_.Title()));
+    scenarioNameText_->setText(GameText(game_.ScenarioName()));
+    scenarioText_->setText(GameText(game_.ScenarioText()));
+    writeAmounts();
+}
+
+void View::FillPlayerLists()
+{
+    heroList_->clear();
+    castleList_->clear();
+    const PlayerRecord* player = game_.CurrentPlayer();
+    if (player == nullptr)
+        return;
+
+    const std::size_t heroes = player->HeroPositions().size();
+    for (std::size_t i = 0; i < heroes; ++i)
+        heroList_->addItem(GameText(game_.HeroName(*player, i)));
+    heroList_->setEnabled(heroes != 0);
+    editHero_->setEnabled(heroes != 0);
+
+    const std::size_t castles = player->CastlePositions().size();
+    for (std::size_t i = 0; i < castles; ++i)
+        castleList_->addItem(GameText(game_.CastleName(*player, i)) + QLatin1Char('\t') + GameText(game_.CastleTypeName(*player, i)));
+    castleList_->setEnabled(castles != 0);
+    editCastle_->setEnabled(castles != 0);
+}
+
+bool View::readAmounts(bool report)
+{
+    std::array<QString, ResourceKinds> texts;
+    for (std::size_t i = 0; i < ResourceKinds; ++i)
+        texts[i] = resources_[i].Edit->text();
+    const std::optional<Resource> bad = ReadAmounts(texts, amounts_);
+    QLineEdit* field = bad ? resources_[static_cast<std::size_t>(*bad)].Edit : nullptr;
+    markInvalid(field);
+    if (field != nullptr && report) {
+        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), tr("Please enter an integer."));
+        field->setFocus();
+        field->selectAll();
+    }
+    return field == nullptr;
+}
+
+void View::writeAmounts()
+{
+    writing_ = true;
+    for (std::size_t i = 0; i < ResourceKinds; ++i)
+        resources_[i].Edit->setText(QString::number(amounts_[static_cast<Resource>(i)]));
+    writing_ = false;
+    markInvalid(nullptr);
+}
+
+void View::checkResources()
+{
+    if (writing_ || viewEmpty_)
+        return;
+    readAmounts(false);
+    game_.CheckResources(amounts_);
+    emit commandsChanged();
+}
+
+void View::markInvalid(QLineEdit* field)
+{
+    if (field == marked_)
+        return;
+    if (marked_ != nullptr)
+        marked_->setPalette(QPalette());
+    if (field != nullptr) {
+        QPalette invalid = field->palette();
+        invalid.setColor(QPalette::Base, QColor(255, 210, 210));
+        field->setPalette(invalid);
+    }
+    marked_ = field;
+    emit statusText(field != nullptr ? tr("Please enter an integer.") : QString());
+}
+
+void View::onOpen()
+{
+    if (!CloseGame())
+        return;
+    ClearView();
+    openWithDialog();
+}
+
+void View::onSave()
+{
+    save();
+}
+
+void View::onClose()
+{
+    CloseGame();
+}
+
+void View::onExit()
+{
+    if (CloseGame())
+        window()->close();
+}
+
+void View::onSettings()
+{
+    OptionsDlg dialog(game_.Settings, window());
+    if (dialog.exec() == QDialog::Accepted)
+        game_.Settings = dialog.Settings();
+}
+
+void View::onUncoverPuzzle()
+{
+    game_.UncoverPuzzle();
+    emit commandsChanged();
+}
+
+void View::onHelpIndex()
+{
+    ShowHelp(this);
+}
+
+void View::onHelp()
+{
+    ShowHelp(this, QStringLiteral("Program Operation"));
+}
+
+void View::onAbout()
+{
+    AboutDlg dialog(window());
+    dialog.exec();
+}
+
+// The hero editor, the castle editor and the Edit Any dialog plug in here.
+void View::onEditHero(std::size_t)
+{
+}
+
+void View::onEditCastle(std::size_t)
+{
+}
+
+void View::onEditAny()
+{
+}
+
+} // namespace kesh

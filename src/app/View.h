@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include <QWidget>
+
+#include "app/ResourceFields.h"
+#include "savegame/GameData.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace kesh {
+
+// The form inside the main window: the saved game's name and scenario, the chosen player's
+// heroes, castles and resources. It carries out every command of the window but the two bar
+// toggles.
+class View : public QWidget {
+    Q_OBJECT
+public:
+    explicit View(GameData& game, QWidget* parent = nullptr);
+
+    // The first open of the run: the file named on the command line, else the open dialog.
+    void OnInitialUpdate(const QString& commandLinePath);
+
+    // Closes the open game, asking first whether to save a changed one unless the user chose to
+    // exit without saving. Returns false, leaving the game open, when the save asked for failed
+    // or the question was dismissed.
+    bool CloseGame();
+
+    // Opens a file chosen outside the open dialog (dropped on the window), as Open does.
+    void OpenFile(const QString& path);
+
+    void ClearView();
+    void EnableControls(bool on);
+    void SelectPlayer(std::size_t position);
+    void FillPlayerLists();
+
+public slots:
+    void onOpen();
+    void onSave();
+    void onClose();
+    void onExit();
+    void onSettings();
+    void onEditAny();
+    void onUncoverPuzzle();
+    void onHelpIndex();
+    void onHelp();
+    void onAbout();
+    void onEditHero(std::size_t position);
+    void onEditCastle(std::size_t position);
+
+signals:
+    // Save, Close or Uncover Puzzle may have become available or unavailable.
+    void commandsChanged();
+    // A message for the status bar; an empty text brings back the idle text.
+    void statusText(const QString& text);
+
+private:
+    struct ResourceControls {
+        QLineEdit* Edit = nullptr;
+        QPushButton* Max = nullptr;
+        MaxMinToggle Toggle;
+    };
+
+    void buildForm();
+    void openChosen(const QString& path);
+    void showOpened(const OpenResult& result);
+    bool save();
+    // The fields' texts into the amounts; with report set, a bad field shows the message and
+    // takes the focus. Returns false when a field is not an integer.
+    bool readAmounts(bool report);
+    void writeAmounts();
+    // Save's availability check, run whenever a resource field changes.
+    void checkResources();
+    void markInvalid(QLineEdit* field);
+    void openWithDialog();
+
+    GameData& game_;
+    bool viewEmpty_ = true;
+    // Set while the fields are being written, so that half-written fields are not read back.
+    bool writing_ = false;
+    // The field marked as not holding an integer, if any.
+    QLineEdit* marked_ = nullptr;
+    ResourceSet amounts_;
+
+    QComboBox* playerList_ = nullptr;
+    QListWidget* heroList_ = nullptr;
+    QPushButton* editHero_ = nullptr;
+    QListWidget* castleList_ = nullptr;
+    QPushButton* editCastle_ = nullptr;
+    std::array<ResourceControls, ResourceKinds> resources_; // indexed by Resource
+    QLabel* titleText_ = nullptr;
+    QLabel* scenarioNameText_ = nullptr;
+    QLabel* scenarioText_ = nullptr;
+};
+
+} // namespace kesh

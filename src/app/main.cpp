@@ -1,0 +1,41 @@
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+#include "app/CommandLine.h"
+#include "app/Frame.h"
+#include "app/MessageBox.h"
+#include "app/Settings.h"
+#include "app/View.h"
+#include "savegame/GameData.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kesh"));
+
+    // Start-up measurements and tests: quit as soon as the window shows its game, with status 0
+    // only when the game was loaded.
+    const bool quitWhenShown = qEnvironmentVariableIsSet("KESH_QUIT_WHEN_SHOWN");
+
+    const QString path = kesh::CommandLinePath(QApplication::arguments());
+    if (quitWhenShown)
+        kesh::MessageBox::setNextAnswer(QMessageBox::Ok);
+    if (!kesh::CheckCommandLineFile(path))
+        return 1;
+
+    kesh::GameData game;
+    kesh::Frame frame(game, kesh::SettingsPath(QFile::encodeName(QApplication::applicationFilePath()).toStdString()));
+    frame.show();
+    frame.view()->OnInitialUpdate(path);
+
+    bool loaded = false;
+    if (quitWhenShown) {
+        QTimer::singleShot(0, &frame, [&] {
+            loaded = game.IsParsed();
+            frame.close();
+        });
+    }
+    const int status = QApplication::exec();
+    return quitWhenShown && status == 0 && !loaded ? 1 : status;
+}

@@ -1,0 +1,329 @@
+#include <filesystem>
+#include <optional>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "SampleGame.h"
+#include "WindowFixture.h"
+#include "app/FileDialog.h"
+#include "app/MessageBox.h"
+#include "app/View.h"
+
+namespace kesh::testing {
+namespace {
+
+using FrameTest = WindowTest;
+
+const QString SaveQuestion = QStringLiteral("Current Game File has not been saved! Do You want to save your Changes?");
+
+// The ways a user ends a changed game: each must ask the same question, once.
+enum class Ending { CloseCommand, ExitCommand, CloseBox };
+
+struct QuestionCase {
+    const char* Name;
+    std::int32_t ExitWithoutSaving;
+    std::optional<QMessageBox::StandardButton> Answer; // none: no question expected
+    bool Saved;
+};
+
+const QuestionCase QuestionCases[] = {
+    {"Yes", 0, QMessageBox::Yes, true},
+    {"No", 0, QMessageBox::No, false},
+    {"ExitWithoutSaving", 1, std::nullopt, false},
+};
+
+class CloseQuestionTest : public WindowTest, public ::testing::WithParamInterface<std::tuple<Ending, QuestionCase>> {};
+
+TEST_P(CloseQuestionTest, AsksOnceAndSavesOnlyOnYes)
+{
+    const auto& [ending, c] = GetParam();
+    StartWithGame();
+    game_->Settings.ExitWithoutSaving = c.ExitWithoutSaving;
+    Type(Resource::Gold, QStringLiteral("424242"));
+    if (c.Answer)
+        MessageBox::setNextAnswer(*c.Answer);
+
+    switch (ending) {
+    case Ending::CloseCommand:
+        Action("close")->trigger();
+        break;
+    case Ending::ExitCommand:
+        Action("exit")->trigger();
+        break;
+    case Ending::CloseBox:
+        frame_->close();
+        break;
+    }
+
+    ASSERT_EQ(MessageBox::history().size(), c.Answer ? 1 : 0);
+    if (c.Answer) {
+        const MessageBox::Shown& question = MessageBox::history().first();
+        EXPECT_EQ(question.title, QStringLiteral("Save Game File"));
+        EXPECT_EQ(question.text, SaveQuestion);
+        EXPECT_EQ(question.icon, QMessageBox::Critical);
+    }
+    EXPECT_FALSE(game_->IsOpen());
+    EXPECT_EQ(frame_->isVisible(), ending == Ending::CloseCommand);
+    if (c.Saved)
+        EXPECT_EQ(DiskResource(0, Resource::Gold), 424242);
+    else
+        EXPECT_EQ(Disk(), original_);
+    EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Kesh"));
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Ending, QuestionCase>>& info)
+{
+    static const char* const endings[] = {"CloseCommand", "ExitCommand", "CloseBox"};
+    return std::string(endings[static_cast<int>(std::get<0>(info.param))]) + "_" + std::get<1>(info.param).Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, CloseQuestionTest,
+                         ::testing::Combine(::testing::Values(Ending::CloseCommand, Ending::ExitCommand, Ending::CloseBox),
+                                            ::testing::ValuesIn(QuestionCases)),
+                         CaseName);
+
+TEST_F(FrameTest, AFailedSaveIsReportedAndKeepsTheGameOpen)
+{
+    StartWithGame();
+    game_->Settings.ExitWithoutSaving = 0;
+    Type(Resource::Gold, QStringLiteral("5150"));
+    std::filesystem::resize_file(gamePath_.toStdString(), 100); // the file lost its records meanwhile
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    Action("save")->trigger();
+    ASSERT_EQ(MessageBox::history().size(), 1);
+    EXPECT_EQ(MessageBox::history().first().icon, QMessageBox::Critical);
+    EXPECT_TRUE(MessageBox::history().first().text.contains(QStringLiteral("100 bytes"))) << MessageBox::history().first().text.toStdString();
+    EXPECT_FALSE(StatusText().contains(QStringLiteral("successfully saved")));
+    EXPECT_TRUE(Action("save")->isEnabled());
+
+    // Yes to the close question, and the save fails again: the window and the changes stay.
+    MessageBox::clearHistory();
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    frame_->close();
+    ASSERT_EQ(MessageBox::history().size(), 2);
+    EXPECT_EQ(MessageBox::history().at(0).text, SaveQuestion);
+    EXPECT_TRUE(frame_->isVisible());
+    EXPECT_TRUE(game_->IsOpen());
+    EXPECT_EQ(Field(Resource::Gold)->text(), QStringLiteral("5150"));
+    EXPECT_FALSE(StatusText().contains(QStringLiteral("successfully saved")));
+}
+
+TEST_F(FrameTest, AFileChangedByAnotherProgramIsOverwrittenOnlyOnYes)
+{
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "Yes" : "No");
+        sample::WriteBytes(gamePath_.toStdString(), original_);
+        MessageBox::clearHistory();
+        StartWithGame();
+        Type(Resource::Gold, QStringLiteral("31337"));
+        ChangeOnDisk();
+        const std::vector<std::uint8_t> changed = Disk();
+
+        MessageBox::setNextAnswer(answer);
+        Action("save")->trigger();
+        ASSERT_EQ(MessageBox::history().size(), 1);
+        EXPECT_TRUE(MessageBox::history().first().text.contains(QStringLiteral("changed by another program")));
+        if (answer == QMessageBox::Yes) {
+            EXPECT_EQ(DiskResource(0, Resource::Gold), 31337);
+            EXPECT_EQ(Disk().back(), changed.back()); // the other program's change stays
+            EXPECT_EQ(StatusText(), QStringLiteral("%1 successfully saved").arg(gamePath_));
+        } else {
+            EXPECT_EQ(Disk(), changed);
+            EXPECT_TRUE(Action("save")->isEnabled());
+            EXPECT_FALSE(StatusText().contains(QStringLiteral("successfully saved")));
+        }
+        Stop();
+    }
+}
+
+TEST_F(FrameTest, AFileThatCannotBeOpenedIsReportedAndLeavesTheViewEmpty)
+{
+    const QString wrongKind = folder_.filePath(QStringLiteral("GAME.TXT"));
+    sample::WriteBytes(wrongKind.toStdString(), original_);
+    const QString tooShort = folder_.filePath(QStringLiteral("SHORT.GM1"));
+    sample::WriteBytes(tooShort.toStdString(), std::vector<std::uint8_t>(100, 0));
+    const QString missing = folder_.filePath(QStringLiteral("MISSING.GM1"));
+
+    for (const QString& path : {wrongKind, tooShort, missing}) {
+        SCOPED_TRACE(path.toStdString());
+        MessageBox::clearHistory();
+        StartWithGame();
+        fileDialog()->setNextFileName(path);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        Action("open")->trigger();
+
+        ASSERT_EQ(MessageBox::history().size(), 1);
+        EXPECT_TRUE(MessageBox::history().first().text.contains(path));
+        EXPECT_FALSE(game_->IsOpen());
+        EXPECT_FALSE(Child<QComboBox>("playerList")->isEnabled());
+        EXPECT_FALSE(Field(Resource::Gold)->isEnabled());
+        EXPECT_TRUE(Child<QLabel>("titleText")->text().isEmpty());
+        EXPECT_FALSE(Action("close")->isEnabled());
+        EXPECT_FALSE(Action("save")->isEnabled());
+        Stop();
+    }
+}
+
+TEST_F(FrameTest, ABackupThatCannotBeMadeIsReportedAndTheGameStillOpens)
+{
+    WriteSettings("[General]\nMakeBackups=1\n");
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("GAME.bak"))); // a folder where the backup belongs
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    StartWithGame();
+
+    ASSERT_EQ(MessageBox::history().size(), 1);
+    const MessageBox::Shown& box = MessageBox::history().first();
+    EXPECT_EQ(box.title, QStringLiteral("Backup Error"));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_TRUE(box.text.contains(QStringLiteral("GAME.bak")));
+    EXPECT_TRUE(game_->IsOpen());
+    EXPECT_TRUE(Child<QComboBox>("playerList")->isEnabled());
+}
+
+TEST_F(FrameTest, OpeningAnotherGameAsksAboutTheChangedOne)
+{
+    const QString second = folder_.filePath(QStringLiteral("OTHER.GX1"));
+    sample::WriteBytes(second.toStdString(), sample::MakeSampleGame(FileKind::ExpansionGame, 2));
+    StartWithGame();
+    game_->Settings.ExitWithoutSaving = 0;
+    Type(Resource::Gold, QStringLiteral("1"));
+
+    MessageBox::setNextAnswer(QMessageBox::No);
+    fileDialog()->setNextFileName(second);
+    Action("open")->trigger();
+    ASSERT_EQ(MessageBox::history().size(), 1);
+    EXPECT_EQ(MessageBox::history().first().text, SaveQuestion);
+    EXPECT_EQ(Child<QLabel>("titleText")->text(), QStringLiteral("OTHER"));
+    EXPECT_EQ(Disk(), original_);
+
+    // A game dropped on the window opens the same way, after the same question.
+    Type(Resource::Gold, QStringLiteral("2"));
+    MessageBox::clearHistory();
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(gamePath_)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame_.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame_.get(), &drop);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Child<QLabel>("titleText")->text() == QStringLiteral("GAME"); }));
+    EXPECT_EQ(MessageBox::history().size(), 1);
+}
+
+TEST_F(FrameTest, UncoverPuzzleMakesTheGameSaveable)
+{
+    StartWithGame();
+    ASSERT_TRUE(Action("uncoverPuzzle")->isEnabled());
+    EXPECT_FALSE(Action("save")->isEnabled());
+    Action("uncoverPuzzle")->trigger();
+    ASSERT_TRUE(Action("save")->isEnabled());
+    Action("save")->trigger();
+    const std::vector<std::uint8_t> disk = Disk();
+    const auto puzzle = disk.begin() + layout_.PuzzleOffset;
+    EXPECT_TRUE(std::all_of(puzzle, puzzle + static_cast<std::ptrdiff_t>(PuzzleSize), [](std::uint8_t piece) { return piece == 1; }));
+}
+
+TEST_F(FrameTest, BarsFollowTheSettingsAndTheFrameFitsTheView)
+{
+    WriteSettings("[General]\nToolBar=0\nStatBar=0\n");
+    Start(QString());
+    auto* toolBar = frame_->findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_TRUE(toolBar->isHidden());
+    EXPECT_TRUE(frame_->statusBar()->isHidden());
+    EXPECT_FALSE(Action("toolBar")->isChecked());
+    const QWidget* view = frame_->view();
+    EXPECT_EQ(frame_->height(), frame_->menuBar()->height() + view->height());
+    EXPECT_EQ(frame_->width(), view->width());
+    EXPECT_EQ(frame_->minimumSize(), frame_->maximumSize()); // not resizable
+
+    const int height = frame_->height();
+    Action("toolBar")->trigger();
+    EXPECT_TRUE(Action("toolBar")->isChecked());
+    EXPECT_EQ(frame_->height(), height + toolBar->height());
+    Action("statusBar")->trigger();
+    Action("statusBar")->trigger();
+    EXPECT_TRUE(frame_->statusBar()->isHidden());
+    EXPECT_EQ(frame_->height(), height + toolBar->height());
+
+    Stop();
+    const QByteArray settings = ReadSettings();
+    EXPECT_TRUE(settings.contains("ToolBar=1")) << settings.toStdString();
+    EXPECT_TRUE(settings.contains("StatBar=0")) << settings.toStdString();
+}
+
+// Ctrl+A and Ctrl+C keep their text meaning in a field; elsewhere Ctrl+C is Close. Every other
+// accelerator works from a field too.
+TEST_F(FrameTest, AcceleratorsInAndOutOfTextFields)
+{
+    StartWithGame();
+    ASSERT_TRUE(Activate());
+    QLineEdit* gold = Field(Resource::Gold);
+    gold->setFocus();
+    QTest::keyClick(gold, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(gold->selectedText(), gold->text());
+    QTest::keyClick(gold, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(game_->IsOpen());
+
+    QString dialogTitle;
+    QTimer::singleShot(0, frame_.get(), [&dialogTitle] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogTitle = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    QTest::keyClick(gold, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(dialogTitle, QStringLiteral("Kesh Options"));
+
+    ASSERT_TRUE(Activate());
+    auto* heroes = Child<QListWidget>("heroList");
+    heroes->setFocus();
+    QTest::keyClick(heroes, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(game_->IsOpen());
+}
+
+TEST_F(FrameTest, MnemonicsAndTabOrderReachTheControls)
+{
+    StartWithGame();
+    ASSERT_TRUE(Activate());
+    const std::pair<Qt::Key, const char*> mnemonics[] = {
+        {Qt::Key_P, "playerList"}, {Qt::Key_G, "goldEdit"}, {Qt::Key_R, "oreEdit"}, {Qt::Key_T, "crystalEdit"}, {Qt::Key_E, "gemsEdit"},
+    };
+    for (const auto& [key, name] : mnemonics) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(name));
+    }
+
+    QSignalSpy editHero(Child<QPushButton>("editHero"), &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&editHero] { return editHero.count() == 1; }, 1000));
+
+    Child<QComboBox>("playerList")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"heroList", "editHero", "castleList", "editCastle", "goldEdit", "woodEdit", "mercuryEdit", "oreEdit",
+                                  "sulfurEdit", "crystalEdit", "gemsEdit", "playerList"}));
+}
+
+} // namespace
+} // namespace kesh::testing
