@@ -36,16 +36,15 @@ enum Row { Skills, Attributes, Armies, Resources, RowCount };
 enum Column { Minimum, Maximum, ColumnCount };
 
 struct RowSpec {
-    const char* Label;
-    const char* Name; // the edit fields' object names begin with it
-    int Digits;       // how wide its edit fields are
+    const char* Label; // also begins the object names of the row's edit fields
+    int Digits;        // how wide its edit fields are
 };
 
 constexpr RowSpec Rows[RowCount] = {
-    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Skills"), "Skills", 4},
-    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Attributes"), "Attributes", 7},
-    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Armies"), "Armies", 7},
-    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Resources"), "Resources", 12},
+    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Skills"), 4},
+    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Attributes"), 7},
+    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Armies"), 7},
+    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Resources"), 12},
 };
 
 // One edit field: how OK reads it and where its value goes.
@@ -119,7 +118,7 @@ OptionsDlg::OptionsDlg(const EditorSettings& settings, QWidget* parent)
             auto* edit = new QLineEdit;
             const QString digits(Rows[row].Digits, QLatin1Char('0'));
             edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(digits) + 12);
-            edit->setObjectName(QLatin1String(Rows[row].Name) + (column == Minimum ? "Minimum" : "Maximum"));
+            edit->setObjectName(QLatin1String(Rows[row].Label) + (column == Minimum ? "Minimum" : "Maximum"));
             grid->addWidget(edit, row + 1, column + 1, Qt::AlignLeft);
             ui_->edits[row][column] = edit;
         }
