@@ -7,7 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "app/ProfileText.h"
+// Debian's SimpleIni is a compiled library; the plain char instantiation needs no converter.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include "app/ProfileNumber.h"
 #include "app/SettingsLocation.h"
 #include "savegame/GameData.h"
 
@@ -40,16 +44,61 @@ std::optional<std::string> ReadText(const std::filesystem::path& file)
     return data.toStdString();
 }
 
-std::int32_t ReadInt(const ProfileText& profile, const char* section, const char* key, std::int32_t missing)
+// Section and key names match without regard to case, as in the profile files of Windows.
+using Profile = CSimpleIniA;
+
+// Whether a text is a settings file at all: every line blank, a comment, a [section] or a
+// key=value. Anything else (a binary file, some other kind of text) is not read as settings
+// and never overwritten.
+bool IsProfileText(const std::string& text)
 {
-    const auto value = profile.Value(section, key);
-    return value ? ReadProfileNumber(*value) : missing;
+    if (text.find('\0') != std::string::npos)
+        return false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        const bool fine = line.empty() || line.front() == ';' || line.front() == '#'
+            || (line.front() == '[' && line.back() == ']') || (line.find('=') != std::string_view::npos && line.front() != '=');
+        if (!fine)
+            return false;
+    }
+    return true;
 }
 
-std::int32_t ReadResource(const ProfileText& profile, const char* key, std::string_view missing)
+// The settings file's text, or a reason why it cannot be used.
+struct ProfileRead {
+    std::string text;
+    std::string problem;
+};
+
+ProfileRead ReadProfile(const std::filesystem::path& file)
 {
-    const std::string value = profile.Value(Values, key).value_or(std::string(missing));
-    return ReadProfileNumber(std::string_view(value).substr(0, ResourceTextLength));
+    const auto text = ReadText(file);
+    if (!text)
+        return {{}, "it cannot be read"};
+    if (!IsProfileText(*text))
+        return {{}, "it is not a settings file"};
+    return {*text, {}};
+}
+
+std::int32_t ReadInt(const Profile& profile, const char* section, const char* key, std::int32_t missing)
+{
+    const char* value = profile.GetValue(section, key, nullptr);
+    return value != nullptr ? ReadProfileNumber(value) : missing;
+}
+
+std::int32_t ReadResource(const Profile& profile, const char* key, const char* missing)
+{
+    const std::string_view value = profile.GetValue(Values, key, missing);
+    return ReadProfileNumber(value.substr(0, ResourceTextLength));
 }
 
 } // namespace
@@ -63,9 +112,11 @@ std::filesystem::path SettingsPath(const std::filesystem::path& programFile)
                               qgetenv("HOME").toStdString());
 }
 
-void LoadSettings(const std::filesystem::path& file, FrameSettings& frame, GameData& game)
+std::string LoadSettings(const std::filesystem::path& file, FrameSettings& frame, GameData& game)
 {
-    const ProfileText profile(ReadText(file).value_or(std::string()));
+    const ProfileRead read = ReadProfile(file);
+    Profile profile;
+    profile.LoadData(read.text);
     EditorSettings& settings = game.Settings;
     const EditorSettings defaults;
 
@@ -83,23 +134,31 @@ void LoadSettings(const std::filesystem::path& file, FrameSettings& frame, GameD
     settings.MaxResource = ReadResource(profile, "MaxResource", "2100000000");
     settings.MinResource = ReadResource(profile, "MinResource", "0");
 
-    if (std::string folder = profile.Value(General, "GameDir").value_or(std::string()); !folder.empty())
+    if (std::string folder = profile.GetValue(General, "GameDir", ""); !folder.empty())
         game.SetGameFolder(std::move(folder));
+
+    if (read.problem.empty())
+        return {};
+    return "The settings file " + file.string() + " is not used: " + read.problem
+        + ". Kesh starts with its default settings and leaves the file as it is.";
 }
 
 bool SaveSettings(const std::filesystem::path& file, const FrameSettings& frame, const GameData& game)
 {
     // A file that exists but cannot be read is left alone: rewriting it would lose its other lines.
     // A read-only one is left alone too, although the folder would let it be replaced.
-    const auto text = ReadText(file);
+    const ProfileRead read = ReadProfile(file);
     const QFileInfo existing(QtPath(file));
-    if (!text || (existing.exists() && !existing.isWritable()))
+    if (!read.problem.empty() || (existing.exists() && !existing.isWritable()))
         return false;
 
-    ProfileText profile(*text);
+    Profile profile;
+    profile.SetSpaces(false);
+    if (profile.LoadData(read.text) < 0)
+        return false;
     const EditorSettings& settings = game.Settings;
     const auto set = [&profile](const char* section, const char* key, auto value) {
-        profile.SetValue(section, key, std::to_string(value));
+        profile.SetValue(section, key, std::to_string(value).c_str());
     };
     set(General, "ToolBar", frame.ToolBar);
     set(General, "StatBar", frame.StatBar);
@@ -107,7 +166,7 @@ bool SaveSettings(const std::filesystem::path& file, const FrameSettings& frame,
     set(General, "SaveOnExit", settings.ExitWithoutSaving);
     // A line break in a folder's name would end the line and start a key of its own.
     if (game.GameFolder().find_first_of("\r\n") == std::string::npos)
-        profile.SetValue(General, "GameDir", game.GameFolder());
+        profile.SetValue(General, "GameDir", game.GameFolder().c_str());
     set(Values, "MaxArmy", settings.MaxArmy);
     set(Values, "MinArmy", settings.MinArmy);
     set(Values, "MaxSkill", unsigned{settings.MaxSkill});
@@ -123,7 +182,9 @@ bool SaveSettings(const std::filesystem::path& file, const FrameSettings& frame,
     // Written whole to a temporary file and then moved over the old one, so a failed write keeps it.
     QSaveFile out(QtPath(file));
     out.setDirectWriteFallback(true);
-    const std::string result = profile.Text();
+    std::string result;
+    if (profile.Save(result) < 0)
+        return false;
     return out.open(QIODevice::WriteOnly)
         && out.write(result.data(), static_cast<qint64>(result.size())) == static_cast<qint64>(result.size())
         && out.commit();

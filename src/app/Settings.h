@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace kesh {
 
@@ -19,10 +20,12 @@ struct FrameSettings {
 std::filesystem::path SettingsPath(const std::filesystem::path& programFile);
 
 // Reads the 13 keys into the frame's flags and the document's settings and game folder; every
-// missing key (or a missing or unreadable file) takes its default.
-void LoadSettings(const std::filesystem::path& file, FrameSettings& frame, GameData& game);
+// missing key (or a missing file) takes its default. A file that cannot be read or is no
+// settings file gives the defaults too, and a message for the user; empty otherwise.
+std::string LoadSettings(const std::filesystem::path& file, FrameSettings& frame, GameData& game);
 
-// Writes every key, keeping the file's other lines. Returns false when the file cannot be written.
+// Writes every key, keeping the file's other sections, keys and comments. Returns false when the
+// file cannot be written, or is one that LoadSettings did not use.
 bool SaveSettings(const std::filesystem::path& file, const FrameSettings& frame, const GameData& game);
 
 } // namespace kesh

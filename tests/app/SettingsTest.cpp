@@ -59,7 +59,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsWrittenWithEveryKey)
                                "MakeBackups=0\n"
                                "SaveOnExit=1\n"
                                "GameDir=/games/found\n"
-                               "\n"
+                               "\n\n"
                                "[Values]\n"
                                "MaxArmy=32000\n"
                                "MinArmy=1\n"
@@ -124,57 +124,56 @@ TEST_F(SettingsFile, ResourceTextsAreReadToNineteenCharacters)
     EXPECT_EQ(game_.Settings.MinResource, 12);
 }
 
-TEST_F(SettingsFile, SavingKeepsTheFilesOtherLines)
+TEST_F(SettingsFile, SavingKeepsTheFilesOtherSectionsKeysAndComments)
 {
-    const std::string before = "; Kesh settings\n"
-                               "[Mine]\n"
-                               "Colour=blue\n"
-                               "\n"
-                               "[General]\n"
-                               "Language=en\n"
-                               "toolbar=0\n"
-                               "a line of no meaning\n";
-    WriteAll(file(), before);
-    LoadSettings(file(), frame_, game_);
+    WriteAll(file(), "; Kesh settings\n"
+                     "[Mine]\n"
+                     "Colour=blue\n"
+                     "\n"
+                     "[General]\n"
+                     "Language=en\n"
+                     "toolbar=0\n");
+    EXPECT_EQ(LoadSettings(file(), frame_, game_), "");
     EXPECT_EQ(frame_.ToolBar, 0);
 
     frame_.ToolBar = 1;
     ASSERT_TRUE(SaveSettings(file(), frame_, game_));
     const std::string after = ReadAll(file());
-    EXPECT_EQ(after.rfind("; Kesh settings\n"
-                          "[Mine]\n"
-                          "Colour=blue\n"
-                          "\n"
-                          "[General]\n"
-                          "Language=en\n"
-                          "toolbar=1\n"
-                          "a line of no meaning\n"
-                          "StatBar=1\n",
-                          0),
-              0u)
-        << after;
+    for (const char* line : {"; Kesh settings\n", "[Mine]\nColour=blue\n", "Language=en\n", "toolbar=1\n", "StatBar=1\n"})
+        EXPECT_NE(after.find(line), std::string::npos) << line << " missing from\n" << after;
+    // The key keeps its one line, whatever the case of its name.
+    EXPECT_EQ(after.find("ToolBar="), std::string::npos) << after;
 }
 
-TEST_F(SettingsFile, GarbageFileGivesDefaultsAndIsKept)
+TEST_F(SettingsFile, AFileThatIsNoSettingsFileIsReportedAndKept)
 {
-    const std::string garbage("\x7f" "ELF\0\x01\x02[[[==\xff\xfe\n\n=;;\r\x00zz", 22);
-    WriteAll(file(), garbage);
-    LoadSettings(file(), frame_, game_);
-    EXPECT_EQ(game_.Settings, EditorSettings{});
-    EXPECT_EQ(frame_.ToolBar, 1);
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"binary", std::string("\x7f" "ELF\0\x01\x02[[[==\xff\xfe\n\n=;;\r\x00zz", 22)},
+        {"prose", "These are my notes\n[General]\nToolBar=0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(file(), c.text);
+        game_.Settings.MaxSkill = 3;
+        const std::string message = LoadSettings(file(), frame_, game_);
+        EXPECT_NE(message.find(file().string()), std::string::npos) << message;
+        EXPECT_NE(message.find("not a settings file"), std::string::npos) << message;
+        EXPECT_EQ(game_.Settings, EditorSettings{});
+        EXPECT_EQ(frame_.ToolBar, 1);
 
-    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
-    const std::string after = ReadAll(file());
-    EXPECT_EQ(after.substr(0, garbage.size()), garbage);
-    LoadSettings(file(), frame_, game_);
-    EXPECT_EQ(game_.Settings, EditorSettings{});
+        EXPECT_FALSE(SaveSettings(file(), frame_, game_));
+        EXPECT_EQ(ReadAll(file()), c.text);
+    }
 }
 
 TEST_F(SettingsFile, UnreadableFileGivesDefaultsAndIsNotOverwritten)
 {
     fs::create_directory(file());
     game_.Settings.MaxSkill = 3;
-    LoadSettings(file(), frame_, game_);
+    EXPECT_NE(LoadSettings(file(), frame_, game_).find("cannot be read"), std::string::npos);
     EXPECT_EQ(game_.Settings, EditorSettings{});
     EXPECT_FALSE(SaveSettings(file(), frame_, game_));
     EXPECT_TRUE(fs::is_directory(file()));
