@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of kesh on a saved game against a bare Qt main window: each program is started RUNS
-# times (offscreen, quitting as soon as its window shows); prints the mean wall time, the peak
-# resident memory and kesh's ratio to the bare window for both.
+# times (offscreen, quitting as soon as its window shows); prints the median wall time and the
+# peak resident memory of each, and kesh's ratio to the bare window for both.
 #
 #   bench/startup/measure.sh [BUILD_DIR] [RUNS]      (defaults: build/release, 20)
 set -euo pipefail

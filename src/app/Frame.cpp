@@ -15,6 +15,7 @@
 #include "app/FormKeys.h"
 #include "app/Help.h"
 #include "app/Icons.h"
+#include "app/MessageBox.h"
 #include "app/View.h"
 #include "savegame/GameData.h"
 
@@ -86,7 +87,8 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     connect(view_, &View::commandsChanged, this, &Frame::updateCommands);
     connect(view_, &View::statusText, this, &Frame::showStatus);
 
-    LoadSettings(settingsFile_, bars_, game_);
+    if (const std::string problem = LoadSettings(settingsFile_, bars_, game_); !problem.empty())
+        MessageBox::show(nullptr, QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(problem));
     statusBar()->setHidden(bars_.StatBar == 0);
     toolBar_->setHidden(bars_.ToolBar == 0);
     statusBarCommand_->setChecked(bars_.StatBar != 0);

@@ -14,13 +14,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kesh"));
 
-    // Start-up measurements and tests: quit as soon as the window shows its game, with status 0
-    // only when the game was loaded.
+    // For start-up measurements and tests: the program quits as soon as its window shows, with
+    // status 0 only when the game was loaded; nobody is there to answer the box of a missing file.
     const bool quitWhenShown = qEnvironmentVariableIsSet("KESH_QUIT_WHEN_SHOWN");
-
-    const QString path = kesh::CommandLinePath(QApplication::arguments());
     if (quitWhenShown)
         kesh::MessageBox::setNextAnswer(QMessageBox::Ok);
+
+    const QString path = kesh::CommandLinePath(QApplication::arguments());
     if (!kesh::CheckCommandLineFile(path))
         return 1;
 

@@ -268,6 +268,19 @@ TEST_F(FrameTest, BarsFollowTheSettingsAndTheFrameFitsTheView)
     EXPECT_TRUE(settings.contains("StatBar=0")) << settings.toStdString();
 }
 
+TEST_F(FrameTest, ASettingsFileThatIsNoSettingsFileIsReportedAndLeftAlone)
+{
+    const QByteArray notSettings("GIF89a this is a picture\n");
+    WriteSettings(notSettings);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    StartWithGame();
+    ASSERT_EQ(MessageBox::history().size(), 1);
+    EXPECT_TRUE(MessageBox::history().first().text.contains(settingsPath_));
+    EXPECT_TRUE(game_->IsOpen());
+    Stop();
+    EXPECT_EQ(ReadSettings(), notSettings);
+}
+
 // Ctrl+A and Ctrl+C keep their text meaning in a field; elsewhere Ctrl+C is Close. Every other
 // accelerator works from a field too.
 TEST_F(FrameTest, AcceleratorsInAndOutOfTextFields)
