@@ -1,5 +1,6 @@
 #include "app/MessageBox.h"
 
+#include <QPushButton>
 #include <QQueue>
 
 namespace kesh {
@@ -28,6 +29,13 @@ MessageBox::Button MessageBox::show(QWidget* parent, QMessageBox::Icon icon, con
     QMessageBox box(icon, title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    // Escape or the box's close button would count as No, and a No can throw away the user's
+    // changes: dismissing a Yes/No question answers Cancel instead.
+    if (buttons.testFlag(QMessageBox::Yes) && buttons.testFlag(QMessageBox::No) && !buttons.testFlag(QMessageBox::Cancel)) {
+        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+        cancel->hide();
+        box.setEscapeButton(cancel);
+    }
     return static_cast<Button>(box.exec());
 }
 
