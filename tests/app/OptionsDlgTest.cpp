@@ -59,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(OptionsDialog, ShowsTheSettingsAndLooksAsSpecified)
+TEST_F(OptionsDialog, ShowsTheSettingsInTheirPlaces)
 {
     EditorSettings settings;
     settings.MakeBackups = 1;

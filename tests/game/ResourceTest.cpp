@@ -1,4 +1,4 @@
-// The seven resources in the order of a player's resource set (Part 1.1).
+// The seven resources in the order of a player's resource set.
 
 #include <gtest/gtest.h>
 

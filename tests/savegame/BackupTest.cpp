@@ -1,4 +1,4 @@
-// Part 1.3: the backup copy made when a game is opened with backups on.
+// The backup copy made when a game is opened with backups on.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Part 1.1 and 1.2: the byte promise. Over many files whose every byte is random, of all four
+// The byte promise. Over many files whose every byte is random, of all four
 // kinds: open, edit records at random, save; then every byte outside the listed pieces is as
 // it was, edited fields hold their new values, the listed pieces of unedited records hold the
 // bytes they held, and the file's length is unchanged.
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int FilesPerKind = 50;
 
-// The specification's encoding of each record, independent of RecordIo.
+// The file format's encoding of each record, written out again, independent of RecordIo.
 void PutPlayer(Bytes& bytes, FileKind kind, std::size_t i, const PlayerRecord& player)
 {
     const std::size_t block = PlayerAt(kind, i);
@@ -157,7 +157,7 @@ TEST_P(BytePromise, RandomFilesWithRandomEdits)
         if (edits.Chance(30)) {
             doc.UncoverPuzzle();
             for (std::size_t k = 0; k < 48; ++k)
-                expected[SpecOf(kind).Puzzle + k] = 1;
+                expected[KnownOf(kind).Puzzle + k] = 1;
         }
         for (std::size_t p = 0; p < doc.Players().size(); ++p) {
             if (!edits.Chance(30))

@@ -1,4 +1,4 @@
-// Part 1.3: finding the game's saved-game folder through a Wine prefix's registry file.
+// Finding the game's saved-game folder through a Wine prefix's registry file.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Part 1.1: the kinds of saved game, the layout table and the pieces a save writes.
+// The kinds of saved game, the layout table and the pieces a save writes.
 
 #include <gtest/gtest.h>
 
@@ -75,23 +75,23 @@ TEST(SaveLayout, NoLayoutWithoutKind)
     EXPECT_FALSE(LayoutFor(static_cast<FileKind>(4)).has_value());
 }
 
-TEST(SaveLayout, TableMatchesTheSpecification)
+TEST(SaveLayout, TableMatchesTheKnownOffsets)
 {
     for (const FileKind kind : AllKinds) {
         SCOPED_TRACE(KindName(kind));
         const auto layout = LayoutFor(kind);
         ASSERT_TRUE(layout.has_value());
-        const SpecColumn& spec = SpecOf(kind);
-        EXPECT_EQ(layout->ScenarioNameOffset, static_cast<std::int32_t>(spec.ScenarioName));
-        EXPECT_EQ(layout->ScenarioTextOffset, static_cast<std::int32_t>(spec.ScenarioText));
-        EXPECT_EQ(layout->PlayerNamesOffset, static_cast<std::int32_t>(spec.PlayerNames));
-        EXPECT_EQ(layout->PuzzleOffset, static_cast<std::int32_t>(spec.Puzzle));
-        EXPECT_EQ(layout->PlayerBase, static_cast<std::int32_t>(spec.PlayerBase));
+        const KnownColumn& known = KnownOf(kind);
+        EXPECT_EQ(layout->ScenarioNameOffset, static_cast<std::int32_t>(known.ScenarioName));
+        EXPECT_EQ(layout->ScenarioTextOffset, static_cast<std::int32_t>(known.ScenarioText));
+        EXPECT_EQ(layout->PlayerNamesOffset, static_cast<std::int32_t>(known.PlayerNames));
+        EXPECT_EQ(layout->PuzzleOffset, static_cast<std::int32_t>(known.Puzzle));
+        EXPECT_EQ(layout->PlayerBase, static_cast<std::int32_t>(known.PlayerBase));
         EXPECT_EQ(layout->PlayerStride, 207);
         EXPECT_EQ(layout->PlayerCastlesAt, 67);
         EXPECT_EQ(layout->PlayerResourcesAt, 139);
-        EXPECT_EQ(layout->HeroBase, static_cast<std::int32_t>(spec.HeroBase));
-        EXPECT_EQ(layout->HeroStride, static_cast<std::int32_t>(spec.HeroStride));
+        EXPECT_EQ(layout->HeroBase, static_cast<std::int32_t>(known.HeroBase));
+        EXPECT_EQ(layout->HeroStride, static_cast<std::int32_t>(known.HeroStride));
         EXPECT_EQ(layout->HeroNameAt, 10);
         EXPECT_EQ(layout->HeroSeaMovementAt, 49);
         EXPECT_EQ(layout->HeroLandMovementAt, 53);
@@ -100,7 +100,7 @@ TEST(SaveLayout, TableMatchesTheSpecification)
         EXPECT_EQ(layout->HeroArmyAt, 101);
         EXPECT_EQ(layout->HeroSpellsAt, 148);
         EXPECT_EQ(layout->HeroArtifactsAt, 213);
-        EXPECT_EQ(layout->CastleBase, static_cast<std::int32_t>(spec.CastleBase));
+        EXPECT_EQ(layout->CastleBase, static_cast<std::int32_t>(known.CastleBase));
         EXPECT_EQ(layout->CastleStride, 100);
         EXPECT_EQ(layout->CastleArmyAt, 5);
         EXPECT_EQ(layout->CastleBuildingsAt, 21);
@@ -123,7 +123,7 @@ TEST(SaveLayout, ExpansionAndStandardOffsetsFromTheEdgeCases)
 
 TEST(SaveLayout, RegionsInFileOrder)
 {
-    // First and last byte of each region, as the specification lists them.
+    // First and last byte of each region, as the file format documents them.
     struct Regions {
         std::size_t playersFirst, playersLast, heroesFirst, heroesLast, castlesFirst, castlesLast, puzzleFirst, puzzleLast;
     };
@@ -151,7 +151,7 @@ TEST(SaveLayout, RegionsInFileOrder)
     }
 }
 
-TEST(WrittenPieces, CoverExactlyTheSpecifiedBytes)
+TEST(WrittenPieces, CoverExactlyTheDocumentedBytes)
 {
     for (const FileKind kind : AllKinds) {
         SCOPED_TRACE(KindName(kind));
@@ -163,7 +163,7 @@ TEST(WrittenPieces, CoverExactlyTheSpecifiedBytes)
         const auto pieces = WrittenPieces(*layout);
         ASSERT_FALSE(pieces.empty());
         // The puzzle is the first piece written.
-        EXPECT_EQ(pieces.front().Offset, SpecOf(kind).Puzzle);
+        EXPECT_EQ(pieces.front().Offset, KnownOf(kind).Puzzle);
         EXPECT_EQ(pieces.front().Size, 48u);
         for (const Piece& piece : pieces) {
             ASSERT_LE(piece.Offset + piece.Size, size) << "piece at " << piece.Offset;

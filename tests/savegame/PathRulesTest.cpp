@@ -1,4 +1,4 @@
-// Part 1.2 and 1.3: title, folder and backup name of a path, and a path from the command line.
+// Title, folder and backup name of a path, and a path from the command line.
 
 #include <gtest/gtest.h>
 

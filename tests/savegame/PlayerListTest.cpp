@@ -1,4 +1,4 @@
-// Part 1.1 and 1.2: player lists that break the rule of packed, valid positions.
+// Player lists that break the rule of packed, valid positions.
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST_F(BrokenLists, OnlyValidPositionsAreTheirs)
 {
     const PlayerRecord& player = doc.Players()[0];
     EXPECT_EQ(player.Name, "Blue");
-    // HeroCount counts every entry below 255, as the specification defines it.
+    // HeroCount counts every entry below 255, as the file format defines it.
     EXPECT_EQ(player.HeroCount, 5);
     EXPECT_EQ(player.CastleCount, 5);
     EXPECT_EQ(player.HeroPositions(), (std::vector<std::size_t>{7, 12}));

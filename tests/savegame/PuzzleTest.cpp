@@ -1,4 +1,4 @@
-// Part 1.4: Uncover Puzzle.
+// Uncover Puzzle.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ Bytes TenPiecesUncovered(FileKind kind)
 {
     Bytes bytes = sample::MakeSampleGame(kind, 12);
     for (std::size_t k = 0; k < 48; ++k)
-        bytes[SpecOf(kind).Puzzle + k] = k % 5 == 0 && k < 50 ? 1 : 0;
+        bytes[KnownOf(kind).Puzzle + k] = k % 5 == 0 && k < 50 ? 1 : 0;
     return bytes;
 }
 
@@ -38,15 +38,15 @@ TEST(UncoverPuzzle, Writes48OnesAtThePuzzleOffsetAndNothingElse)
         ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
         EXPECT_FALSE(doc.Dirty());
         Bytes expected = original;
-        std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(SpecOf(kind).Puzzle), 48, std::uint8_t{1});
+        std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(KnownOf(kind).Puzzle), 48, std::uint8_t{1});
         EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
     }
 }
 
 TEST(UncoverPuzzle, TheEdgeCaseOffsets)
 {
-    EXPECT_EQ(SpecOf(FileKind::StandardGame).Puzzle, 23693u);
-    EXPECT_EQ(SpecOf(FileKind::ExpansionGame).Puzzle, 24475u);
+    EXPECT_EQ(KnownOf(FileKind::StandardGame).Puzzle, 23693u);
+    EXPECT_EQ(KnownOf(FileKind::ExpansionGame).Puzzle, 24475u);
     EXPECT_EQ(LayoutFor(FileKind::StandardGame)->PuzzleOffset, 23693);
     EXPECT_EQ(LayoutFor(FileKind::ExpansionGame)->PuzzleOffset, 24475);
 }

@@ -1,4 +1,4 @@
-// Part 1.1: reading and writing one record at the specified offsets, and the records' helpers.
+// Reading and writing one record at its documented offsets, and the records' helpers.
 
 #include <gtest/gtest.h>
 
@@ -197,7 +197,7 @@ TEST_P(RecordIoTest, WritesOnlyTheRecordsPieces)
     std::memcpy(castle.Name.data(), "Westhold\0\0\0\0", 13);
     WriteCastle(bytes, l, castle);
 
-    // Expected: before, with the fields put at the specification's offsets.
+    // Expected: before, with the fields put at the documented offsets.
     Bytes expected = before;
     const std::size_t p = PlayerAt(kind(), 5);
     for (std::size_t i = 0; i < 8; ++i)

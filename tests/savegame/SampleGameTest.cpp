@@ -18,13 +18,13 @@ TEST_P(SampleGames, AreDeterministicAndLongerThanTheLayout)
     const Bytes a = sample::MakeSampleGame(kind, 5);
     EXPECT_EQ(a, sample::MakeSampleGame(kind, 5));
     EXPECT_NE(a, sample::MakeSampleGame(kind, 6));
-    EXPECT_GE(a.size(), SpecOf(kind).Puzzle + 48 + 1000);
+    EXPECT_GE(a.size(), KnownOf(kind).Puzzle + 48 + 1000);
 
     std::mt19937 one(3), two(3);
     const Bytes r = sample::MakeRandomGame(kind, one);
     EXPECT_EQ(r, sample::MakeRandomGame(kind, two));
-    EXPECT_GE(r.size(), SpecOf(kind).Puzzle + 48);
-    EXPECT_LE(r.size(), SpecOf(kind).Puzzle + 48 + 2000);
+    EXPECT_GE(r.size(), KnownOf(kind).Puzzle + 48);
+    EXPECT_LE(r.size(), KnownOf(kind).Puzzle + 48 + 2000);
 }
 
 TEST_P(SampleGames, ArePlausible)

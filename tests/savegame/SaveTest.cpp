@@ -1,4 +1,4 @@
-// Part 1.2: saving. The resources of the shown player, saves that fail, and a file that another
+// Saving. The resources of the shown player, saves that fail, and a file that another
 // program changed after it was read.
 
 #include <gmock/gmock.h>
@@ -34,14 +34,14 @@ protected:
     Bytes PuzzleOnDisk() const
     {
         const Bytes bytes = ReadFile(path);
-        return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(SpecOf(kind).Puzzle),
-                     bytes.begin() + static_cast<std::ptrdiff_t>(SpecOf(kind).Puzzle + 48));
+        return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(KnownOf(kind).Puzzle),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(KnownOf(kind).Puzzle + 48));
     }
     // The original with the puzzle uncovered: the file after UncoverPuzzle and Save.
     Bytes Uncovered(Bytes bytes) const
     {
         for (std::size_t k = 0; k < 48; ++k)
-            bytes[SpecOf(kind).Puzzle + k] = 1;
+            bytes[KnownOf(kind).Puzzle + k] = 1;
         return bytes;
     }
 
@@ -163,7 +163,7 @@ TEST_F(SavedGame, ARetryAfterAWriteThatFailedHalfWaySaves)
     SaveResult result;
     {
         // Inside the hero region: the first records are written, the rest and the puzzle not.
-        FileSizeLimit limit(SpecOf(kind).HeroBase + 2000);
+        FileSizeLimit limit(KnownOf(kind).HeroBase + 2000);
         ASSERT_TRUE(limit.Active());
         result = doc.WriteAll();
     }
@@ -269,7 +269,7 @@ TEST_F(SavedGame, SavingTwiceInARowIsNoChangeOnDisk)
 TEST_F(SavedGame, AFileCutShortByAnotherProgramIsNeverExtended)
 {
     doc.UncoverPuzzle();
-    const std::size_t cut = SpecOf(kind).Puzzle - 10;
+    const std::size_t cut = KnownOf(kind).Puzzle - 10;
     fs::resize_file(path, cut);
     for (const bool overwrite : {false, true}) {
         const SaveResult result = doc.WriteAll(overwrite);
@@ -329,7 +329,7 @@ TEST_F(SavedGame, AReplacedFileIsAskedAboutAndThenOverwrittenAtItsPath)
     // The records Kesh holds, written into the new file; its other bytes kept.
     const Bytes after = ReadFile(path);
     EXPECT_EQ(after.size(), replacement.size());
-    EXPECT_EQ(Bytes(after.begin() + SpecOf(kind).Puzzle, after.begin() + SpecOf(kind).Puzzle + 48), Bytes(48, 1));
+    EXPECT_EQ(Bytes(after.begin() + KnownOf(kind).Puzzle, after.begin() + KnownOf(kind).Puzzle + 48), Bytes(48, 1));
     EXPECT_TRUE(std::equal(after.begin(), after.begin() + 600, replacement.begin()));
 }
 

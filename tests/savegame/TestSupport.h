@@ -1,7 +1,7 @@
 #pragma once
 
 // Helpers of the saved-game tests: temporary folders, whole-file reads and writes, and the
-// layout numbers of the specification typed out again, so that the tests do not take the code's
+// layout numbers of the file format typed out again, so that the tests do not take the code's
 // own table as the truth.
 
 #include <gtest/gtest.h>
@@ -107,8 +107,8 @@ inline void PutField(Bytes& bytes, std::size_t offset, std::size_t size, std::st
         bytes.at(offset + i) = i < text.size() ? static_cast<std::uint8_t>(text[i]) : pad;
 }
 
-// The specification's layout table (Part 1.1), one entry per kind 0 to 3.
-struct SpecColumn {
+// The layout table of the file format, one entry per kind 0 to 3.
+struct KnownColumn {
     std::size_t ScenarioName;
     std::size_t ScenarioText;
     std::size_t PlayerNames;
@@ -119,7 +119,7 @@ struct SpecColumn {
     std::size_t CastleBase;
 };
 
-inline constexpr std::array<SpecColumn, 4> Spec = {{
+inline constexpr std::array<KnownColumn, 4> KnownColumns = {{
     {66, 126, 500, 23693, 709, 1948, 236, 14749},
     {66, 126, 500, 24020, 1036, 2275, 236, 15076},
     {70, 130, 504, 24475, 714, 1953, 250, 15510},
@@ -129,7 +129,7 @@ inline constexpr std::array<SpecColumn, 4> Spec = {{
 inline constexpr std::array<FileKind, 4> AllKinds = {
     FileKind::StandardGame, FileKind::StandardCampaign, FileKind::ExpansionGame, FileKind::ExpansionCampaign};
 
-inline const SpecColumn& SpecOf(FileKind kind) { return Spec.at(static_cast<std::size_t>(kind)); }
+inline const KnownColumn& KnownOf(FileKind kind) { return KnownColumns.at(static_cast<std::size_t>(kind)); }
 
 // "StandardGame" and so on, for parameterised test names.
 inline std::string KindParamName(FileKind kind)
@@ -154,12 +154,12 @@ inline std::string NameFor(FileKind kind, const std::string& base = "SAVE")
 inline constexpr std::size_t PlayerStride = 207;
 inline constexpr std::size_t CastleStride = 100;
 
-inline std::size_t PlayerAt(FileKind kind, std::size_t i) { return SpecOf(kind).PlayerBase + i * PlayerStride; }
-inline std::size_t HeroAt(FileKind kind, std::size_t i) { return SpecOf(kind).HeroBase + i * SpecOf(kind).HeroStride; }
-inline std::size_t CastleAt(FileKind kind, std::size_t i) { return SpecOf(kind).CastleBase + i * CastleStride; }
-inline std::size_t NameFieldAt(FileKind kind, std::size_t i) { return SpecOf(kind).PlayerNames + i * 21; }
+inline std::size_t PlayerAt(FileKind kind, std::size_t i) { return KnownOf(kind).PlayerBase + i * PlayerStride; }
+inline std::size_t HeroAt(FileKind kind, std::size_t i) { return KnownOf(kind).HeroBase + i * KnownOf(kind).HeroStride; }
+inline std::size_t CastleAt(FileKind kind, std::size_t i) { return KnownOf(kind).CastleBase + i * CastleStride; }
+inline std::size_t NameFieldAt(FileKind kind, std::size_t i) { return KnownOf(kind).PlayerNames + i * 21; }
 
-// The pieces of Part 1.1 as (offset inside the block, size).
+// The pieces a save writes, as (offset inside the block, size).
 struct SpecPiece {
     std::size_t At;
     std::size_t Size;
@@ -169,7 +169,7 @@ inline constexpr std::array<SpecPiece, 9> HeroPieces = {
     {{0, 2}, {10, 13}, {49, 2}, {53, 2}, {57, 4}, {63, 4}, {101, 44}, {148, 65}, {213, 14}}};
 inline constexpr std::array<SpecPiece, 6> CastlePieces = {{{0, 1}, {5, 15}, {21, 4}, {25, 1}, {77, 6}, {84, 13}}};
 
-// Which bytes of a file of the kind a save may write, from the specification.
+// Which bytes of a file of the kind a save may write, from the file format.
 inline std::vector<bool> SpecWrittenMask(FileKind kind, std::size_t fileSize)
 {
     std::vector<bool> mask(fileSize, false);
@@ -177,7 +177,7 @@ inline std::vector<bool> SpecWrittenMask(FileKind kind, std::size_t fileSize)
         for (std::size_t i = 0; i < size; ++i)
             mask.at(offset + i) = true;
     };
-    mark(SpecOf(kind).Puzzle, 48);
+    mark(KnownOf(kind).Puzzle, 48);
     for (std::size_t p = 0; p < 6; ++p)
         for (const auto& piece : PlayerPieces)
             mark(PlayerAt(kind, p) + piece.At, piece.Size);
