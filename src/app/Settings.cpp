@@ -176,15 +176,19 @@ bool SaveSettings(const std::filesystem::path& file, const FrameSettings& frame,
     set(Values, "MaxResource", settings.MaxResource);
     set(Values, "MinResource", settings.MinResource);
 
+    std::string result;
+    if (profile.Save(result) < 0)
+        return false;
+    // A file that already holds every value as it stands needs no new copy on disk.
+    if (existing.exists() && result == read.text)
+        return true;
+
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
 
     // Written whole to a temporary file and then moved over the old one, so a failed write keeps it.
     QSaveFile out(QtPath(file));
     out.setDirectWriteFallback(true);
-    std::string result;
-    if (profile.Save(result) < 0)
-        return false;
     return out.open(QIODevice::WriteOnly)
         && out.write(result.data(), static_cast<qint64>(result.size())) == static_cast<qint64>(result.size())
         && out.commit();

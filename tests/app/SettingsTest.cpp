@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/Settings.h"
@@ -202,6 +203,22 @@ TEST_F(SettingsFile, FolderWithALineBreakCannotAddLines)
     LoadSettings(file(), frame_, game_);
     EXPECT_EQ(game_.Settings.MakeBackups, 0);
     EXPECT_EQ(game_.GameFolder(), "/games/old");
+}
+
+TEST_F(SettingsFile, AFileThatHoldsTheValuesAlreadyIsNotRewritten)
+{
+    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
+    const auto inode = [this] {
+        struct stat info {};
+        return stat(file().c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto before = inode();
+    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
+    EXPECT_EQ(inode(), before);
+
+    game_.Settings.MaxArmy = 77;
+    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
+    EXPECT_NE(ReadAll(file()).find("MaxArmy=77"), std::string::npos);
 }
 
 TEST_F(SettingsFile, SavingMakesTheMissingFolders)
