@@ -1,8 +1,13 @@
 #include "app/Icons.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <array>
 #include <utility>
@@ -163,15 +168,53 @@ QPixmap Drawn(Painter draw, int size)
     return pixmap;
 }
 
+// Draws an icon when it is first shown, at the size it is shown in: crisp at every size, and no
+// time spent at start-up on sizes that are never used.
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(Painter draw)
+        : draw_(draw)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = qMax(1, qMin(size.width(), size.height()));
+        const quint64 key = (quint64(side) << 8) | quint64(mode);
+        if (const auto cached = cache_.constFind(key); cached != cache_.constEnd())
+            return *cached;
+        QPixmap drawn = Drawn(draw_, side);
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            drawn = QApplication::style()->generatedIconPixmap(QIcon::Disabled, drawn, &option);
+        }
+        cache_.insert(key, drawn);
+        return drawn;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return {side, side};
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(draw_); }
+
+private:
+    Painter draw_;
+    QHash<quint64, QPixmap> cache_;
+};
+
 } // namespace
 
 QIcon DrawnIcon(IconKind kind)
 {
-    const Painter draw = Painters[static_cast<std::size_t>(kind)];
-    QIcon icon;
-    for (const int size : {16, 32})
-        icon.addPixmap(Drawn(draw, size));
-    return icon;
+    return QIcon(new DrawnIconEngine(Painters[static_cast<std::size_t>(kind)]));
 }
 
 } // namespace kesh

@@ -38,7 +38,7 @@ Tone MainTone(const QImage& image)
     return Tone::Other;
 }
 
-TEST(Icons, EachIsDrawnInBothSizesWithItsColour)
+TEST(Icons, EachIsDrawnAtTheSizeAskedWithItsColour)
 {
     const struct {
         IconKind kind;
@@ -52,7 +52,7 @@ TEST(Icons, EachIsDrawnInBothSizesWithItsColour)
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         const QIcon icon = DrawnIcon(c.kind);
-        for (const int size : {16, 32}) {
+        for (const int size : {16, 24, 32}) {
             const QImage image = icon.pixmap(size, size).toImage();
             EXPECT_EQ(image.size(), QSize(size, size));
             EXPECT_EQ(MainTone(image), c.tone) << size;
@@ -60,6 +60,16 @@ TEST(Icons, EachIsDrawnInBothSizesWithItsColour)
             drawn.append(image);
         }
     }
+}
+
+TEST(Icons, DisabledIconsAreGreyed)
+{
+    const QIcon icon = DrawnIcon(IconKind::Save);
+    const QImage normal = icon.pixmap(16, 16, QIcon::Normal).toImage();
+    const QImage disabled = icon.pixmap(16, 16, QIcon::Disabled).toImage();
+    EXPECT_EQ(MainTone(normal), Tone::Blue);
+    EXPECT_NE(MainTone(disabled), Tone::Blue);
+    EXPECT_EQ(disabled.size(), QSize(16, 16));
 }
 
 } // namespace
