@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/FileDialog.h"
+
+namespace kesh {
+namespace {
+
+// The names the real open dialog offers in a folder, read from a queued callback while it runs.
+QStringList OfferedNames(const QString& folder, const QStringList& filters)
+{
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(list, nullptr);
+        // The folder is read in the background.
+        for (int i = 0; i < 250 && list->model()->rowCount(list->rootIndex()) == 0; ++i)
+            QTest::qWait(20);
+        QTest::qWait(50);
+        const QAbstractItemModel* model = list->model();
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+            const QModelIndex index = model->index(row, 0, list->rootIndex());
+            if (model->flags(index) & Qt::ItemIsEnabled)
+                offered << index.data().toString();
+        }
+        dialog->reject();
+    });
+    FileDialog dialog;
+    EXPECT_TRUE(dialog.getOpenFileName(nullptr, QStringLiteral("Open"), folder, filters).isEmpty());
+    return offered;
+}
+
+TEST(FileDialog, OffersSavedGamesWhateverTheCaseOfTheirNames)
+{
+    QTemporaryDir folder;
+    for (const char* name : {"save.gm1", "SAVE2.GM3", "notes.txt", "old.gx1"}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList offered = OfferedNames(folder.path(), {QStringLiteral("Standard Game (*.GM?)"), QStringLiteral("All Files (*.*)")});
+    EXPECT_TRUE(offered.contains(QStringLiteral("save.gm1"))) << offered.join(' ').toStdString();
+    EXPECT_TRUE(offered.contains(QStringLiteral("SAVE2.GM3")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("notes.txt")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("old.gx1")));
+}
+
+} // namespace
+} // namespace kesh
