@@ -1,28 +1,22 @@
 #include "app/ProfileNumber.h"
 
-#include <algorithm>
-#include <limits>
+#include "app/DataExchange.h"
 
 namespace kesh {
 
 std::int32_t ReadProfileNumber(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    const bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
-        text.remove_prefix(1);
-
-    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
-    std::int64_t magnitude = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            break;
-        magnitude = std::min(magnitude * 10 + (c - '0'), largest + 1);
-    }
-    if (negative)
-        return static_cast<std::int32_t>(-magnitude);
-    return static_cast<std::int32_t>(std::min(magnitude, largest));
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return 0;
+    text.remove_prefix(start);
+    // A plus sign is allowed here, and the number ends at the first character that is no digit.
+    const std::size_t signLength = text.front() == '-' || text.front() == '+' ? 1 : 0;
+    const std::size_t end = text.find_first_not_of("0123456789", signLength);
+    std::string_view number = text.substr(0, end);
+    if (number.front() == '+')
+        number.remove_prefix(1);
+    return ReadSigned32(number).value_or(0);
 }
 
 } // namespace kesh
