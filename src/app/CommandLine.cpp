@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "app/MessageBox.h"
+#include "dialogs/MessageBox.h"
 #include "savegame/PathRules.h"
 
 namespace kesh {

@@ -13,10 +13,10 @@
 #include <QToolBar>
 
 #include "app/FormKeys.h"
-#include "app/Help.h"
 #include "app/Icons.h"
-#include "app/MessageBox.h"
 #include "app/View.h"
+#include "dialogs/Help.h"
+#include "dialogs/MessageBox.h"
 #include "savegame/GameData.h"
 
 namespace kesh {

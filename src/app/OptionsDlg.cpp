@@ -11,9 +11,9 @@
 
 #include <type_traits>
 
-#include "app/Help.h"
-#include "app/MessageBox.h"
-#include "app/NumberCheck.h"
+#include "dialogs/Help.h"
+#include "dialogs/MessageBox.h"
+#include "dialogs/NumberCheck.h"
 
 namespace kesh {
 

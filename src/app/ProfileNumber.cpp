@@ -1,6 +1,6 @@
 #include "app/ProfileNumber.h"
 
-#include "app/DataExchange.h"
+#include "dialogs/DataExchange.h"
 
 namespace kesh {
 

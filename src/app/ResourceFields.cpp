@@ -1,6 +1,6 @@
 #include "app/ResourceFields.h"
 
-#include "app/DataExchange.h"
+#include "dialogs/DataExchange.h"
 
 namespace kesh {
 

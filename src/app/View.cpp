@@ -19,10 +19,10 @@
 #include <QVBoxLayout>
 
 #include "app/AboutDlg.h"
-#include "app/FileDialog.h"
-#include "app/Help.h"
-#include "app/MessageBox.h"
 #include "app/OptionsDlg.h"
+#include "dialogs/FileDialog.h"
+#include "dialogs/Help.h"
+#include "dialogs/MessageBox.h"
 #include "savegame/FileKind.h"
 
 namespace kesh {

@@ -4,9 +4,9 @@
 
 #include "app/CommandLine.h"
 #include "app/Frame.h"
-#include "app/MessageBox.h"
 #include "app/Settings.h"
 #include "app/View.h"
+#include "dialogs/MessageBox.h"
 #include "savegame/GameData.h"
 
 int main(int argc, char** argv)

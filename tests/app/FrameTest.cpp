@@ -18,9 +18,9 @@
 
 #include "SampleGame.h"
 #include "WindowFixture.h"
-#include "app/FileDialog.h"
-#include "app/MessageBox.h"
 #include "app/View.h"
+#include "dialogs/FileDialog.h"
+#include "dialogs/MessageBox.h"
 
 namespace kesh::testing {
 namespace {

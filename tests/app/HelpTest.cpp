@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "app/Help.h"
-#include "app/HelpWindow.h"
+#include "dialogs/Help.h"
+#include "dialogs/HelpWindow.h"
 
 namespace kesh {
 namespace {

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
-#include "app/Help.h"
-#include "app/HelpWindow.h"
-#include "app/MessageBox.h"
 #include "app/OptionsDlg.h"
+#include "dialogs/Help.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/MessageBox.h"
 
 namespace kesh {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "SampleGame.h"
 #include "app/CommandLine.h"
-#include "app/MessageBox.h"
+#include "dialogs/MessageBox.h"
 
 namespace kesh {
 namespace {

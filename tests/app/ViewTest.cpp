@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "app/FileDialog.h"
-#include "app/MessageBox.h"
+#include "dialogs/FileDialog.h"
+#include "dialogs/MessageBox.h"
 #include "game/CastleType.h"
 
 namespace kesh::testing {

@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "SampleGame.h"
-#include "app/FileDialog.h"
-#include "app/MessageBox.h"
 #include "app/View.h"
+#include "dialogs/FileDialog.h"
+#include "dialogs/MessageBox.h"
 
 namespace kesh::testing {
 

@@ -1,10 +1,10 @@
-#include "app/Help.h"
+#include "dialogs/Help.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
-#include "app/HelpWindow.h"
+#include "dialogs/HelpWindow.h"
 
 // The help pages live in a static library, whose resources are registered only when asked for.
 static void RegisterHelpPages()

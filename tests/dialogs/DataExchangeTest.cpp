@@ -3,8 +3,8 @@
 #include <limits>
 #include <optional>
 
-#include "app/DataExchange.h"
-#include "app/NumberCheck.h"
+#include "dialogs/DataExchange.h"
+#include "dialogs/NumberCheck.h"
 
 namespace kesh {
 namespace {

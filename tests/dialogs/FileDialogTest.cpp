@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/FileDialog.h"
+#include "dialogs/FileDialog.h"
 
 namespace kesh {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/DataExchange.h"
+#include "dialogs/DataExchange.h"
 
 #include <limits>
 

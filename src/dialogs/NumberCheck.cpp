@@ -1,6 +1,6 @@
-#include "app/NumberCheck.h"
+#include "dialogs/NumberCheck.h"
 
-#include "app/DataExchange.h"
+#include "dialogs/DataExchange.h"
 
 namespace kesh {
 

@@ -1,4 +1,4 @@
-#include "app/FileDialog.h"
+#include "dialogs/FileDialog.h"
 
 #include <QFileDialog>
 

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/MessageBox.h"
+#include "dialogs/MessageBox.h"
 
 namespace kesh {
 namespace {
