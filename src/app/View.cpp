@@ -12,14 +12,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "app/AboutDlg.h"
+#include "app/DialogUnits.h"
+#include "app/EditAnyDlg.h"
 #include "app/OptionsDlg.h"
+#include "app/TabStopDelegate.h"
+#include "castle/EditCastle.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
@@ -28,61 +30,6 @@
 namespace kesh {
 
 namespace {
-
-// The form is laid out in dialog units: a quarter of the font's average character width across,
-// an eighth of its height down.
-class DialogUnits {
-public:
-    explicit DialogUnits(const QFont& font)
-    {
-        const QFontMetricsF metrics(font);
-        const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        x_ = metrics.horizontalAdvance(alphabet) / alphabet.size() / 4;
-        y_ = metrics.height() / 8;
-    }
-    int X(int units) const { return qRound(units * x_); }
-    QSize Size(int width, int height) const { return {qRound(width * x_), qRound(height * y_)}; }
-
-private:
-    qreal x_ = 1;
-    qreal y_ = 1;
-};
-
-// Draws "Name<tab>Type" lines with the type at a fixed tab stop (further right when the name
-// reaches past it), so that the castle types line up.
-class TabStopDelegate : public QStyledItemDelegate {
-public:
-    TabStopDelegate(int tabStop, QObject* parent)
-        : QStyledItemDelegate(parent)
-        , tabStop_(tabStop)
-    {
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem item = option;
-        initStyleOption(&item, index);
-        const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
-        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
-        const QString name = item.text.section(QLatin1Char('\t'), 0, 0);
-        const QString type = item.text.section(QLatin1Char('\t'), 1);
-        item.text.clear();
-        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
-
-        const QPalette::ColorGroup group = item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        const QPalette::ColorRole role = item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
-        const int typeAt = qMax(tabStop_, item.fontMetrics.horizontalAdvance(name + QLatin1Char(' ')));
-        painter->save();
-        painter->setPen(item.palette.color(group, role));
-        painter->setFont(item.font);
-        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, name);
-        painter->drawText(textRect.adjusted(typeAt, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, type);
-        painter->restore();
-    }
-
-private:
-    int tabStop_;
-};
 
 QStringList OpenFilterList()
 {
@@ -532,17 +479,31 @@ void View::onAbout()
     dialog.exec();
 }
 
-// The hero editor, the castle editor and the Edit Any dialog plug in here.
+// The hero editor plugs in here.
 void View::onEditHero(std::size_t)
 {
 }
 
-void View::onEditCastle(std::size_t)
+void View::onEditCastle(std::size_t position)
 {
+    EditCastle(position, window());
+}
+
+void View::EditCastle(std::size_t position, QWidget* parent)
+{
+    if (!game_.IsParsed())
+        return;
+    const CastleEditOutcome outcome = kesh::EditCastle(game_, position, parent);
+    if (outcome.TypeChanged)
+        FillPlayerLists();
+    if (outcome.Accepted)
+        emit commandsChanged();
 }
 
 void View::onEditAny()
 {
+    EditAnyDlg dialog(*this, game_, window());
+    dialog.exec();
 }
 
 } // namespace kesh

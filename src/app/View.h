@@ -40,6 +40,10 @@ public:
     void SelectPlayer(std::size_t position);
     void FillPlayerLists();
 
+    // The castle editor on the castle at this position of the game's castle list, over parent;
+    // refills the player's lists when the castle's type changed.
+    void EditCastle(std::size_t position, QWidget* parent);
+
 public slots:
     void onOpen();
     void onSave();

@@ -62,6 +62,18 @@ void WindowTest::Stop()
     game_.reset();
 }
 
+void WindowTest::ChangeStored(const std::function<void(GameData&)>& change)
+{
+    {
+        GameData edit(folder_.path().toStdString());
+        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()).Opened);
+        change(edit);
+        edit.SetDirty();
+        ASSERT_EQ(edit.WriteAll().Status, SaveStatus::Saved);
+    }
+    original_ = Disk();
+}
+
 QAction* WindowTest::Action(const char* name) const
 {
     auto* action = frame_->findChild<QAction*>(QLatin1String(name));

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 
 #include <QLineEdit>
 #include <QMainWindow>
@@ -50,6 +55,32 @@ protected:
     void Type(Resource resource, const QString& text) const;
     // Makes the frame the active window, so that shortcuts and focus work.
     bool Activate() const;
+
+    // Changes the game file on disk through a document of its own, before the frame opens it;
+    // the changed file becomes original_.
+    void ChangeStored(const std::function<void(GameData&)>& change);
+
+    // Runs open, which is to show a modal dialog of type D, and acts on that dialog from inside
+    // its event loop. A dialog that act leaves open is cancelled. Returns whether it came up.
+    template <class D>
+    static bool WithDialog(const std::function<void()>& open, const std::function<void(D&)>& act)
+    {
+        bool shown = false;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            shown = true;
+            act(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        timer.start(0);
+        open();
+        return shown;
+    }
 
     QString StatusText() const { return frame_->statusBar()->currentMessage(); }
     std::vector<std::uint8_t> Disk() const;

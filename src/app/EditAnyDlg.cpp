@@ -1,0 +1,173 @@
+#include "app/EditAnyDlg.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "app/DialogUnits.h"
+#include "app/TabStopDelegate.h"
+#include "app/View.h"
+#include "dialogs/Help.h"
+#include "game/CastleType.h"
+#include "savegame/GameData.h"
+
+namespace kesh {
+
+namespace {
+
+QString GameText(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct Line {
+    QString Text;
+    std::size_t Position;
+};
+
+// Alphabetical, whatever the case; lines that differ only in case keep a stable order.
+void FillSorted(QListWidget* list, std::vector<Line> lines)
+{
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        const int order = a.Text.compare(b.Text, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.Text < b.Text;
+    });
+    list->clear();
+    for (const Line& line : lines) {
+        auto* item = new QListWidgetItem(line.Text, list);
+        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<qulonglong>(line.Position)));
+    }
+}
+
+} // namespace
+
+EditAnyDlg::EditAnyDlg(View& view, const GameData& game, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , view_(view)
+    , game_(game)
+{
+    setWindowTitle(tr("Edit Any Hero/Castle"));
+    const DialogUnits units(font());
+
+    tabs_ = new QTabBar;
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    tabs_->addTab(tr("Heroes"));
+    tabs_->addTab(tr("Castles"));
+    tabs_->setDrawBase(false);
+
+    leftHeading_ = new QLabel;
+    leftHeading_->setObjectName(QStringLiteral("leftHeading"));
+    leftHeading_->setFixedWidth(units.X(50));
+    rightHeading_ = new QLabel;
+    rightHeading_->setObjectName(QStringLiteral("rightHeading"));
+    list_ = new QListWidget;
+    list_->setObjectName(QStringLiteral("list"));
+    list_->setMinimumSize(units.Size(113, 94));
+    list_->setItemDelegate(new TabStopDelegate(units.X(50), list_));
+    // The list is named by its left heading, which says whose names it holds.
+    leftHeading_->setBuddy(list_);
+
+    auto* page = new QFrame;
+    page->setFrameShape(QFrame::StyledPanel);
+    auto* pageLayout = new QGridLayout(page);
+    pageLayout->addWidget(leftHeading_, 0, 0);
+    pageLayout->addWidget(rightHeading_, 0, 1);
+    pageLayout->addWidget(list_, 1, 0, 1, 2);
+    pageLayout->setColumnStretch(1, 1);
+
+    auto* tabbed = new QVBoxLayout;
+    tabbed->setSpacing(0);
+    tabbed->addWidget(tabs_);
+    tabbed->addWidget(page);
+
+    auto* edit = new QPushButton(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("edit"));
+    auto* help = new QPushButton(tr("&Help"));
+    auto* cancel = new QPushButton(tr("Cancel"));
+    auto* ok = new QPushButton(tr("OK"));
+    for (QPushButton* button : {edit, help, cancel})
+        button->setAutoDefault(false);
+    ok->setDefault(true);
+    auto* buttons = new QVBoxLayout;
+    buttons->addSpacing(units.Size(0, 32).height());
+    buttons->addWidget(edit);
+    buttons->addStretch();
+    buttons->addWidget(help);
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(tabbed, 1);
+    layout->addLayout(buttons);
+
+    fillHeroes();
+
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
+        if (tab == Heroes)
+            fillHeroes();
+        else
+            fillCastles();
+    });
+    connect(edit, &QPushButton::clicked, this, &EditAnyDlg::editSelected);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &EditAnyDlg::editSelected);
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Edit Any")); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void EditAnyDlg::fillHeroes()
+{
+    leftHeading_->setText(tr("Hero Name"));
+    rightHeading_->setText(tr("Player Color"));
+    std::vector<Line> lines;
+    const std::vector<HeroRecord>& heroes = game_.Heroes();
+    for (std::size_t i = 0; i < heroes.size(); ++i)
+        lines.push_back({GameText(TextOf(heroes[i].Name)) + QLatin1Char('\t') + GameText(heroes[i].Owner), i});
+    FillSorted(list_, std::move(lines));
+}
+
+void EditAnyDlg::fillCastles()
+{
+    leftHeading_->setText(tr("Castle Name"));
+    rightHeading_->setText(tr("Castle Type"));
+    std::vector<Line> lines;
+    const std::vector<CastleRecord>& castles = game_.Castles();
+    for (std::size_t i = 0; i < castles.size(); ++i) {
+        const std::string name = TextOf(castles[i].Name);
+        if (!name.empty())
+            lines.push_back({GameText(name) + QLatin1Char('\t') + GameText(std::string(CastleTypeName(castles[i].Type))), i});
+    }
+    FillSorted(list_, std::move(lines));
+}
+
+void EditAnyDlg::editSelected()
+{
+    if (list_->count() == 0)
+        return;
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    const QListWidgetItem* line = selected.isEmpty() ? list_->item(0) : selected.first();
+    const auto position = static_cast<std::size_t>(line->data(Qt::UserRole).toULongLong());
+    if (tabs_->currentIndex() == Heroes) {
+        view_.onEditHero(position);
+        return;
+    }
+    view_.EditCastle(position, this);
+    fillCastles();
+    // The same castle stays chosen, wherever its line now sorts.
+    for (int i = 0; i < list_->count(); ++i) {
+        if (list_->item(i)->data(Qt::UserRole).toULongLong() == position) {
+            list_->setCurrentRow(i);
+            break;
+        }
+    }
+}
+
+} // namespace kesh

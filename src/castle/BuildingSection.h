@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+#include "game/CastleBuildings.h"
+
+class QCheckBox;
+
+namespace kesh {
+
+// The castle editor's building boxes, made from the building catalogue: "Basic Structures" and
+// "Army Structures". Each box takes the caption of the castle type shown; boxes the type lacks
+// are hidden and cleared. Clicking a box of an exclusive group clears and locks its partners.
+class BuildingSection : public QWidget {
+    Q_OBJECT
+public:
+    // expansion: the saved game is one of the expansion's (it has the Necromancer's shrine).
+    BuildingSection(bool expansion, QWidget* parent = nullptr);
+
+    BuildingChecks Checks() const;
+    void SetChecks(const BuildingChecks& checks);
+
+    // Captions, visibility and availability for a castle type; boxes that cannot be checked for
+    // it lose their check. Clears the locks left by exclusive groups.
+    void Relabel(int type);
+
+    QCheckBox* Box(BuildingBox box) const { return boxes_[static_cast<std::size_t>(box)]; }
+
+signals:
+    // The user checked "Shipyard".
+    void shipyardChecked();
+
+private:
+    void boxClicked(BuildingBox box, bool checked);
+
+    bool expansion_;
+    int type_ = -1;
+    std::array<QCheckBox*, BuildingBoxCount> boxes_{};
+};
+
+} // namespace kesh

@@ -1,0 +1,121 @@
+#include "castle/CastleDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "castle/BuildingSection.h"
+#include "dialogs/Help.h"
+#include "dialogs/MessageBox.h"
+#include "game/CastleBuildings.h"
+
+namespace kesh {
+
+namespace {
+
+QString Text(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The named entries, each carrying its number, and "Unknown (n)" for a stored number the list
+// does not name, so that it is written back unless the user picks another entry.
+template <std::size_t N>
+void FillNumbered(QComboBox* list, const std::array<std::string_view, N>& names, std::uint8_t stored)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        list->addItem(Text(names[i]), static_cast<int>(i));
+    if (stored >= N)
+        list->addItem(QObject::tr("Unknown (%1)").arg(stored), static_cast<int>(stored));
+    list->setCurrentIndex(list->findData(static_cast<int>(stored)));
+}
+
+std::uint8_t Chosen(const QComboBox* list)
+{
+    return static_cast<std::uint8_t>(list->currentData().toInt());
+}
+
+} // namespace
+
+CastleDlg::CastleDlg(const CastleRecord& castle, bool expansion, const EditorSettings&, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , castle_(castle)
+{
+    setWindowTitle(tr("Editing Castle - %1").arg(QString::fromLatin1(TextOf(castle.Name).c_str())));
+
+    type_ = new QComboBox;
+    type_->setObjectName(QStringLiteral("castleType"));
+    guild_ = new QComboBox;
+    guild_->setObjectName(QStringLiteral("mageGuild"));
+    auto* typeLabel = new QLabel(tr("Castle Type"));
+    typeLabel->setBuddy(type_);
+    auto* guildLabel = new QLabel(tr("Mage Guild"));
+    guildLabel->setBuddy(guild_);
+    auto* lists = new QGridLayout;
+    lists->addWidget(typeLabel, 0, 0);
+    lists->addWidget(type_, 1, 0);
+    lists->addWidget(guildLabel, 0, 1);
+    lists->addWidget(guild_, 1, 1);
+    lists->setColumnStretch(2, 1);
+
+    buildings_ = new BuildingSection(expansion);
+
+    auto* ok = new QPushButton(tr("&OK"));
+    auto* cancel = new QPushButton(tr("&Cancel"));
+    auto* help = new QPushButton(tr("&Help"));
+    ok->setDefault(true);
+    cancel->setAutoDefault(false);
+    help->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists);
+    layout->addWidget(buildings_);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    load();
+
+    connect(type_, &QComboBox::currentIndexChanged, this, [this] { buildings_->Relabel(Chosen(type_)); });
+    connect(buildings_, &BuildingSection::shipyardChecked, this, &CastleDlg::warnOfShipyard);
+    connect(ok, &QPushButton::clicked, this, &CastleDlg::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Castle Editor")); });
+}
+
+void CastleDlg::load()
+{
+    FillNumbered(type_, CastleTypeNames, castle_.Type);
+    FillNumbered(guild_, MageGuildLevelNames, castle_.MageGuildLevel);
+    buildings_->SetChecks(SplitBuildings(castle_.Buildings));
+    buildings_->Relabel(castle_.Type);
+}
+
+void CastleDlg::warnOfShipyard()
+{
+    MessageBox::show(this, QMessageBox::Warning, tr("FAIR WARNING!"),
+                     tr("Adding a Shipyard and building a ship in a Castle not located near water, will cause HOMM II to crash."));
+}
+
+void CastleDlg::accept()
+{
+    QDialog::accept();
+}
+
+void CastleDlg::Store(CastleRecord& castle) const
+{
+    const std::uint8_t guildLevel = Chosen(guild_);
+    castle.Buildings = ComposeBuildings(buildings_->Checks(), guildLevel > 0, castle_.Buildings);
+    castle.Type = Chosen(type_);
+    castle.MageGuildLevel = guildLevel;
+    castle.GuildSlots = GuildSlotsFor(castle.MageGuildLevel, castle.Type, castle.Buildings);
+}
+
+} // namespace kesh
