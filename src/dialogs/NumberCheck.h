@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+class QLineEdit;
+
 namespace kesh {
 
 // The width an edit field's number is read in before its range is checked.
@@ -19,6 +21,12 @@ struct NumberRule {
 // A typed number that passed its rule, or the message that refuses it.
 struct NumberCheck {
     std::optional<std::int32_t> Value;
+    QString Message;
+};
+
+// The first field of a dialog's data exchange that failed its rule, and the message saying why.
+struct FieldFailure {
+    QLineEdit* Field = nullptr;
     QString Message;
 };
 
