@@ -1,12 +1,16 @@
 #include "castle/CastleDlg.h"
 
+#include <optional>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "army/ArmySection.h"
 #include "castle/BuildingSection.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
@@ -33,6 +37,15 @@ void FillNumbered(QComboBox* list, const std::array<std::string_view, N>& names,
     list->setCurrentIndex(list->findData(static_cast<int>(stored)));
 }
 
+// The first slot holds fewer creatures than the others.
+constexpr ArmySection::CountRules GarrisonRules = {{
+    {NumberKind::Signed32, 0, 32675},
+    {NumberKind::Signed32, 0, 32765},
+    {NumberKind::Signed32, 0, 32765},
+    {NumberKind::Signed32, 0, 32765},
+    {NumberKind::Signed32, 0, 32765},
+}};
+
 std::uint8_t Chosen(const QComboBox* list)
 {
     return static_cast<std::uint8_t>(list->currentData().toInt());
@@ -40,7 +53,7 @@ std::uint8_t Chosen(const QComboBox* list)
 
 } // namespace
 
-CastleDlg::CastleDlg(const CastleRecord& castle, bool expansion, const EditorSettings&, QWidget* parent)
+CastleDlg::CastleDlg(const CastleRecord& castle, bool expansion, const EditorSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , castle_(castle)
 {
@@ -62,6 +75,7 @@ CastleDlg::CastleDlg(const CastleRecord& castle, bool expansion, const EditorSet
     lists->setColumnStretch(2, 1);
 
     buildings_ = new BuildingSection(expansion);
+    army_ = new ArmySection(settings, GarrisonRules);
 
     auto* ok = new QPushButton(tr("&OK"));
     auto* cancel = new QPushButton(tr("&Cancel"));
@@ -78,6 +92,7 @@ CastleDlg::CastleDlg(const CastleRecord& castle, bool expansion, const EditorSet
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addWidget(buildings_);
+    layout->addWidget(army_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -96,6 +111,7 @@ void CastleDlg::load()
     FillNumbered(guild_, MageGuildLevelNames, castle_.MageGuildLevel);
     buildings_->SetChecks(SplitBuildings(castle_.Buildings));
     buildings_->Relabel(castle_.Type);
+    army_->LoadFrom(castle_);
 }
 
 void CastleDlg::warnOfShipyard()
@@ -106,6 +122,12 @@ void CastleDlg::warnOfShipyard()
 
 void CastleDlg::accept()
 {
+    if (const std::optional<FieldFailure> failure = army_->ReadCounts()) {
+        MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Kesh"), failure->Message);
+        failure->Field->setFocus();
+        failure->Field->selectAll();
+        return;
+    }
     QDialog::accept();
 }
 
@@ -115,6 +137,7 @@ void CastleDlg::Store(CastleRecord& castle) const
     castle.Buildings = ComposeBuildings(buildings_->Checks(), guildLevel > 0, castle_.Buildings);
     castle.Type = Chosen(type_);
     castle.MageGuildLevel = guildLevel;
+    army_->StoreInto(castle);
     castle.GuildSlots = GuildSlotsFor(castle.MageGuildLevel, castle.Type, castle.Buildings);
 }
 

@@ -9,11 +9,12 @@ class QComboBox;
 
 namespace kesh {
 
+class ArmySection;
 class BuildingSection;
 
 // "Editing Castle - NAME": a castle's type, mage guild, buildings and garrison. OK checks the
-// garrison's counts; the first bad one shows its message, takes the focus and keeps the dialog
-// open.
+// garrison's counts (at most 32675 in the first slot, 32765 in the others); the first bad one
+// shows its message, takes the focus and keeps the dialog open.
 class CastleDlg : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ private:
     QComboBox* type_ = nullptr;
     QComboBox* guild_ = nullptr;
     BuildingSection* buildings_ = nullptr;
+    ArmySection* army_ = nullptr;
 };
 
 } // namespace kesh

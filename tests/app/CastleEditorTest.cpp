@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -490,6 +491,82 @@ TEST_F(CastleEditorTest, ATypeChangeShowsInThePlayersCastleList)
         Ok(dialog);
     });
     EXPECT_EQ(list->item(0)->text(), name + QStringLiteral("\tNecromancer"));
+    EXPECT_TRUE(Action("save")->isEnabled());
+}
+
+struct LimitCase {
+    const char* Name;
+    int Slot; // 1 to 5
+    const char* Typed;
+    const char* Refusal; // empty when OK takes the count
+    friend void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class GarrisonLimits : public CastleEditorTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(GarrisonLimits, OkTakesOnlyCountsWithinTheSlotsLimit)
+{
+    const LimitCase& c = GetParam();
+    Open([](CastleRecord& castle) { castle.ArmyCounts = {1, 2, 3, 4, 5}; });
+    const std::array<std::int16_t, 5> before = Castle().ArmyCounts;
+    const QString refusal = QLatin1String(c.Refusal);
+    Edit([&](CastleDlg& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("armyCount%1").arg(c.Slot));
+        ASSERT_NE(field, nullptr);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, QLatin1String(c.Typed));
+        Click(dialog, B::Well); // boxes and lists never ask about the counts
+        List(dialog, "castleType")->setCurrentIndex(Wizard);
+        EXPECT_TRUE(MessageBox::history().isEmpty());
+
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        Ok(dialog);
+        if (refusal.isEmpty()) {
+            EXPECT_TRUE(MessageBox::history().isEmpty());
+            return;
+        }
+        ASSERT_EQ(MessageBox::history().size(), 1);
+        EXPECT_EQ(MessageBox::history().front().text, refusal);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), field);
+        Press(dialog, QStringLiteral("&Cancel"));
+    });
+    std::array<std::int16_t, 5> expected = before;
+    if (refusal.isEmpty())
+        expected[static_cast<std::size_t>(c.Slot - 1)] = static_cast<std::int16_t>(QByteArray(c.Typed).toInt());
+    EXPECT_EQ(Castle().ArmyCounts, expected);
+    EXPECT_EQ(Castle().Type, refusal.isEmpty() ? Wizard : Knight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CastleEditor, GarrisonLimits,
+    ::testing::Values(LimitCase{"FirstSlotAtItsLimit", 1, "32675", ""},
+                      LimitCase{"FirstSlotPastItsLimit", 1, "32676", "Please enter an integer between 0 and 32675."},
+                      LimitCase{"SecondSlotTakesWhatTheFirstRefuses", 2, "32676", ""},
+                      LimitCase{"LastSlotAtItsLimit", 5, "32765", ""},
+                      LimitCase{"LastSlotPastItsLimit", 5, "32766", "Please enter an integer between 0 and 32765."},
+                      LimitCase{"EmptyCount", 3, "", "Please enter an integer."}),
+    [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(CastleEditorTest, TheGarrisonIsStoredWithTheCastle)
+{
+    Open([](CastleRecord& castle) {
+        castle.ArmyTypes = {0, EmptySlot, 20, EmptySlot, EmptySlot};
+        castle.ArmyCounts = {10, 0, 30, 0, 0};
+    });
+    Edit([](CastleDlg& dialog) {
+        auto* first = dialog.findChild<QComboBox*>(QStringLiteral("armyType1"));
+        auto* second = dialog.findChild<QComboBox*>(QStringLiteral("armyType2"));
+        ASSERT_TRUE(first != nullptr && second != nullptr);
+        EXPECT_EQ(second->currentText(), QStringLiteral("None"));
+        first->setCurrentIndex(first->findText(QStringLiteral("None")));
+        second->setCurrentIndex(5);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("armyMax2")), Qt::LeftButton);
+        Ok(dialog);
+    });
+    EXPECT_EQ(Castle().ArmyTypes, (std::array<std::uint8_t, 5>{EmptySlot, 5, 20, EmptySlot, EmptySlot}));
+    EXPECT_EQ(Castle().ArmyCounts, (std::array<std::int16_t, 5>{10, game_->Settings.MaxArmy, 30, 0, 0}));
     EXPECT_TRUE(Action("save")->isEnabled());
 }
 
