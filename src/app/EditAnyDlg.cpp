@@ -123,10 +123,17 @@ EditAnyDlg::EditAnyDlg(View& view, const GameData& game, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void EditAnyDlg::setHeadings(const QString& left, const QString& right)
+{
+    leftHeading_->setText(left);
+    rightHeading_->setText(right);
+    // Assistive technology reads a list's name, not its buddy label, on some platforms.
+    list_->setAccessibleName(left);
+}
+
 void EditAnyDlg::fillHeroes()
 {
-    leftHeading_->setText(tr("Hero Name"));
-    rightHeading_->setText(tr("Player Color"));
+    setHeadings(tr("Hero Name"), tr("Player Color"));
     std::vector<Line> lines;
     const std::vector<HeroRecord>& heroes = game_.Heroes();
     for (std::size_t i = 0; i < heroes.size(); ++i)
@@ -136,8 +143,7 @@ void EditAnyDlg::fillHeroes()
 
 void EditAnyDlg::fillCastles()
 {
-    leftHeading_->setText(tr("Castle Name"));
-    rightHeading_->setText(tr("Castle Type"));
+    setHeadings(tr("Castle Name"), tr("Castle Type"));
     std::vector<Line> lines;
     const std::vector<CastleRecord>& castles = game_.Castles();
     for (std::size_t i = 0; i < castles.size(); ++i) {

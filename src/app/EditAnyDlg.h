@@ -22,6 +22,7 @@ public:
 private:
     enum Tab { Heroes, Castles };
 
+    void setHeadings(const QString& left, const QString& right);
     void fillHeroes();
     void fillCastles();
     void editSelected();
