@@ -17,8 +17,7 @@ CastleEditOutcome EditCastle(GameData& game, std::size_t position, QWidget* pare
         return {};
     CastleRecord& castle = game.Castles()[position];
     const CastleRecord snapshot = castle;
-    const bool expansion = game.Kind() == FileKind::ExpansionGame || game.Kind() == FileKind::ExpansionCampaign;
-    CastleDlg dialog(castle, expansion, game.Settings, parent);
+    CastleDlg dialog(castle, IsExpansion(game.Kind()), game.Settings, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     dialog.Store(castle);

@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "game/CastleBuildings.h"
+#include "game/Creature.h"
 #include "game/Resource.h"
 
 namespace kesh::cli {
@@ -26,6 +28,67 @@ constexpr WritableField Field(std::string_view pattern, FieldSetter set)
     return {pattern, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), set};
 }
 
+std::string Range(std::int64_t min, std::int64_t max);
+
+// A castle changes as the castle editor changes it on OK: the boxes that its type lacks lose
+// their buildings, the guild bit follows the guild level, the bits no box shows stay, and the
+// guild slots are worked out anew.
+void SettleCastle(const GameData& game, CastleRecord& castle)
+{
+    castle.Buildings = BuildingsAsEdited(castle.Buildings, castle.Type, castle.MageGuildLevel, IsExpansion(game.Kind()));
+    castle.GuildSlots = GuildSlotsFor(castle.MageGuildLevel, castle.Type, castle.Buildings);
+}
+
+template <std::uint8_t CastleRecord::*Member>
+void SetCastleByte(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    CastleRecord& castle = game.Castles()[indices[0]];
+    castle.*Member = static_cast<std::uint8_t>(value);
+    SettleCastle(game, castle);
+}
+
+// Only the bits of the boxes that the castle shows are taken from the value.
+void SetCastleBuildings(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    CastleRecord& castle = game.Castles()[indices[0]];
+    const auto wanted = static_cast<std::uint32_t>(value) & CheckableBits(castle.Type, IsExpansion(game.Kind()));
+    castle.Buildings = ComposeBuildings(SplitBuildings(wanted), castle.MageGuildLevel > 0, castle.Buildings);
+    SettleCastle(game, castle);
+}
+
+void SetCastleArmyType(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    CastleRecord& castle = game.Castles()[indices[0]];
+    castle.ArmyTypes[indices[1]] = static_cast<std::uint8_t>(value);
+    SettleCastle(game, castle);
+}
+
+void SetCastleArmyCount(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    CastleRecord& castle = game.Castles()[indices[0]];
+    castle.ArmyCounts[indices[1]] = static_cast<std::int16_t>(value);
+    SettleCastle(game, castle);
+}
+
+std::string CheckCreature(std::span<const std::size_t>, std::int64_t value)
+{
+    if (value < static_cast<std::int64_t>(CreatureKinds) || value == EmptySlot)
+        return {};
+    return "no such creature; expected a creature id " + Range(0, static_cast<std::int64_t>(CreatureKinds) - 1) + " or "
+        + std::to_string(EmptySlot) + " for an empty slot";
+}
+
+// The first slot of a garrison holds fewer creatures than the others.
+constexpr std::int64_t FirstGarrisonMax = 32675;
+constexpr std::int64_t GarrisonMax = 32765;
+
+std::string CheckGarrisonCount(std::span<const std::size_t> indices, std::int64_t value)
+{
+    if (indices[1] == 0 && value > FirstGarrisonMax)
+        return "value out of range " + Range(0, FirstGarrisonMax);
+    return {};
+}
+
 constexpr std::array Fields = {
     Field<std::int32_t>("Players[].Resources.Wood", SetResource<Resource::Wood>),
     Field<std::int32_t>("Players[].Resources.Mercury", SetResource<Resource::Mercury>),
@@ -34,6 +97,12 @@ constexpr std::array Fields = {
     Field<std::int32_t>("Players[].Resources.Crystal", SetResource<Resource::Crystal>),
     Field<std::int32_t>("Players[].Resources.Gems", SetResource<Resource::Gems>),
     Field<std::int32_t>("Players[].Resources.Gold", SetResource<Resource::Gold>),
+    WritableField{"Castles[].Type", 0, static_cast<std::int64_t>(CastleTypeCount) - 1, SetCastleByte<&CastleRecord::Type>},
+    WritableField{"Castles[].MageGuildLevel", 0, static_cast<std::int64_t>(MageGuildLevelCount) - 1,
+                  SetCastleByte<&CastleRecord::MageGuildLevel>},
+    Field<std::uint32_t>("Castles[].Buildings", SetCastleBuildings),
+    WritableField{"Castles[].ArmyTypes[]", 0, 255, SetCastleArmyType, CheckCreature},
+    WritableField{"Castles[].ArmyCounts[]", 0, GarrisonMax, SetCastleArmyCount, CheckGarrisonCount},
 };
 
 // One step of a path: a field name, with an index when the field is a list.
@@ -171,6 +240,10 @@ ParsedAssignment ParseAssignment(std::string_view text, const Json& fields)
         return fail("malformed number \"" + std::string(valueText) + "\"; expected a decimal integer");
     if (number == Number::OutOfRange || value < field->Min || value > field->Max)
         return fail("value out of range " + Range(field->Min, field->Max));
+    if (field->Check != nullptr) {
+        if (const std::string refusal = field->Check(result.Parsed.Indices, value); !refusal.empty())
+            return fail(refusal);
+    }
     result.Parsed.Value = value;
     return result;
 }

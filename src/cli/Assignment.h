@@ -15,6 +15,9 @@ namespace kesh::cli {
 // Writes one value into the document; indices are those of the path, outermost first.
 using FieldSetter = void (*)(GameData& game, std::span<const std::size_t> indices, std::int64_t value);
 
+// For a value between Min and Max: why it is refused at these indices, or an empty text.
+using ValueCheck = std::string (*)(std::span<const std::size_t> indices, std::int64_t value);
+
 // A field that assignments may change: its path as dump prints it with the indices left out
 // ("Players[].Resources.Gold"), the values it holds and how to store one.
 struct WritableField {
@@ -22,6 +25,7 @@ struct WritableField {
     std::int64_t Min;
     std::int64_t Max;
     FieldSetter Set;
+    ValueCheck Check = nullptr;
 };
 
 std::span<const WritableField> WritableFields();

@@ -1,5 +1,6 @@
 #include "cli/GameJson.h"
 
+#include "game/CastleBuildings.h"
 #include "game/Resource.h"
 
 namespace kesh::cli {
@@ -53,17 +54,31 @@ Json HeroToJson(const HeroRecord& hero)
     };
 }
 
-Json CastleToJson(const CastleRecord& castle)
+// The buildings whose boxes are checked, by the captions the castle editor shows for the type.
+Json BuildingNames(const CastleRecord& castle, bool expansion)
+{
+    Json names = Json::array();
+    for (const BuildingBoxInfo& info : BuildingBoxes) {
+        if ((castle.Buildings & info.Bit()) != 0)
+            names.push_back(std::string(LookOf(info.Box, castle.Type, expansion).Caption));
+    }
+    return names;
+}
+
+Json CastleToJson(const CastleRecord& castle, bool expansion)
 {
     return Json{
         {"Index", castle.Index},
         {"FileOffset", castle.FileOffset},
         {"Owner", Utf8FromLatin1(castle.Owner)},
         {"Type", castle.Type},
+        {"TypeName", std::string(CastleTypeName(castle.Type))},
         {"ArmyTypes", castle.ArmyTypes},
         {"ArmyCounts", castle.ArmyCounts},
         {"Buildings", castle.Buildings},
+        {"BuildingNames", BuildingNames(castle, expansion)},
         {"MageGuildLevel", castle.MageGuildLevel},
+        {"MageGuildName", std::string(MageGuildLevelName(castle.MageGuildLevel))},
         {"GuildSlots", castle.GuildSlots},
         {"Name", Utf8FromLatin1(TextOf(castle.Name))},
     };
@@ -113,7 +128,9 @@ Json GameToJson(const GameData& game)
         {"Puzzle", game.Puzzle()},
         {"Players", ListToJson(game.Players(), PlayerToJson)},
         {"Heroes", ListToJson(game.Heroes(), HeroToJson)},
-        {"Castles", ListToJson(game.Castles(), CastleToJson)},
+        {"Castles", ListToJson(game.Castles(), [expansion = IsExpansion(game.Kind())](const CastleRecord& castle) {
+             return CastleToJson(castle, expansion);
+         })},
     };
 }
 

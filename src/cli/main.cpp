@@ -31,7 +31,12 @@ int main(int argc, char** argv)
     set->add_option("ASSIGNMENT", assignments,
                     "PATH=VALUE with a path as dump shows it and a decimal integer, such as "
                     "Players[2].Resources.Gold=50000. Writable: the seven Resources "
-                    "(Wood, Mercury, Ore, Sulfur, Crystal, Gems, Gold) of Players[0] to Players[5].")
+                    "(Wood, Mercury, Ore, Sulfur, Crystal, Gems, Gold) of Players[0] to Players[5]; "
+                    "of Castles[0] to Castles[71] the Type (0 to 5), MageGuildLevel (0 to 5), Buildings, "
+                    "ArmyTypes[0] to [4] (a creature id, 255 for an empty slot) and ArmyCounts[0] to [4] "
+                    "(0 to 32675 in the first slot, 0 to 32765 in the others). A castle changes as the "
+                    "castle editor changes it: Buildings takes only the buildings its type can have, the "
+                    "mage guild's bit follows MageGuildLevel, and GuildSlots are worked out anew.")
         ->required();
 
     CLI::App* uncover = app.add_subcommand("uncover-puzzle", "Uncover every piece of the ultimate artifact puzzle "

@@ -105,6 +105,11 @@ const std::array<std::string_view, MageGuildLevelCount> MageGuildLevelNames = {
     "Not Present", "Level One", "Level Two", "Level Three", "Level Four", "Level Five",
 };
 
+std::string_view MageGuildLevelName(std::uint8_t level)
+{
+    return level < MageGuildLevelNames.size() ? MageGuildLevelNames[level] : std::string_view("Unknown");
+}
+
 const BuildingBoxInfo& InfoOf(BuildingBox box)
 {
     return BuildingBoxes[static_cast<std::size_t>(box)];

@@ -64,6 +64,9 @@ const BuildingBoxInfo& InfoOf(BuildingBox box);
 inline constexpr std::size_t MageGuildLevelCount = 6;
 extern const std::array<std::string_view, MageGuildLevelCount> MageGuildLevelNames;
 
+// The name of a mage guild level; a number outside 0 to 5 gives "Unknown".
+std::string_view MageGuildLevelName(std::uint8_t level);
+
 // The bit of Buildings that says a mage guild stands: set exactly when the guild level is above 0.
 inline constexpr std::uint32_t GuildBit = 1;
 

@@ -16,6 +16,12 @@ enum class FileKind : int {
 
 FileKind KindFromName(std::string_view path);
 
+// A game or campaign of the expansion, which has buildings the standard game lacks.
+inline bool IsExpansion(FileKind kind)
+{
+    return kind == FileKind::ExpansionGame || kind == FileKind::ExpansionCampaign;
+}
+
 // "Standard Game" ... "Expansion Campaign"; "None" for FileKind::None.
 std::string_view KindName(FileKind kind);
 

@@ -8,6 +8,7 @@
 #include "TempGame.h"
 #include "cli/Assignment.h"
 #include "cli/GameJson.h"
+#include "game/CastleBuildings.h"
 #include "savegame/GameData.h"
 
 namespace kesh::cli {
@@ -64,6 +65,87 @@ TEST_F(AssignmentTest, SetsEachResourceOfEachPlayer)
     EXPECT_TRUE(game_.Dirty());
 }
 
+// A castle is set as the castle editor sets it: what its type cannot hold is cleared, the guild
+// bit follows the guild level, the bits no box shows stay, and the guild slots follow.
+struct CastleCase {
+    const char* Name;
+    FileKind Kind;
+    CastleRecord Before; // Type, MageGuildLevel, Buildings, ArmyTypes, ArmyCounts
+    std::vector<std::string> Assignments;
+    CastleRecord After;
+    friend void PrintTo(const CastleCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+CastleRecord Castle(std::uint8_t type, std::uint8_t guildLevel, std::uint32_t buildings, std::array<std::uint8_t, 5> armyTypes = {1, 2, 3, 4, 5},
+                    std::array<std::int16_t, 5> armyCounts = {10, 20, 30, 40, 50})
+{
+    CastleRecord castle;
+    castle.Type = type;
+    castle.MageGuildLevel = guildLevel;
+    castle.Buildings = buildings;
+    castle.ArmyTypes = armyTypes;
+    castle.ArmyCounts = armyCounts;
+    castle.GuildSlots = {7, 7, 7, 7, 7, 7};
+    return castle;
+}
+
+class CastleAssignments : public testing::TestWithParam<CastleCase> {};
+
+TEST_P(CastleAssignments, FollowTheCastleEditorsRules)
+{
+    const CastleCase& c = GetParam();
+    test::TempFolder folder;
+    const std::string name = c.Kind == FileKind::StandardGame ? "G.GM1" : "G.GX1";
+    sample::WriteBytes(folder / name, sample::MakeSampleGame(c.Kind));
+    GameData game(folder.Path().string());
+    ASSERT_TRUE(game.OpenPath((folder / name).string(), OpenMode::ReadOnly).Opened);
+    CastleRecord& castle = game.Castles()[3];
+    castle.Type = c.Before.Type;
+    castle.MageGuildLevel = c.Before.MageGuildLevel;
+    castle.Buildings = c.Before.Buildings;
+    castle.ArmyTypes = c.Before.ArmyTypes;
+    castle.ArmyCounts = c.Before.ArmyCounts;
+
+    std::vector<Assignment> assignments;
+    ASSERT_EQ(ParseAssignments(game, c.Assignments, assignments), "");
+    ApplyAssignments(game, assignments);
+    EXPECT_EQ(castle.Type, c.After.Type);
+    EXPECT_EQ(castle.MageGuildLevel, c.After.MageGuildLevel);
+    EXPECT_EQ(castle.Buildings, c.After.Buildings);
+    EXPECT_EQ(castle.ArmyTypes, c.After.ArmyTypes);
+    EXPECT_EQ(castle.ArmyCounts, c.After.ArmyCounts);
+    EXPECT_EQ(castle.GuildSlots, GuildSlotsFor(c.After.MageGuildLevel, c.After.Type, c.After.Buildings));
+}
+
+constexpr std::uint32_t Unshown = 0x20u | 0x40u << 8 | 0x07u << 16 | 0x80u << 24;
+
+INSTANTIATE_TEST_SUITE_P(
+    Castles, CastleAssignments,
+    testing::Values(
+        // Knight to Barbarian: "Upgrade 3" and "Upgrade 6" go, "Upgrade 2" stays.
+        CastleCase{"TypeClearsWhatTheNewTypeLacks", FileKind::StandardGame, Castle(0, 0, 0x26000000u), {"Castles[3].Type=1"},
+                   Castle(1, 0, 0x02000000u)},
+        CastleCase{"GuildLevelSetsTheGuildBit", FileKind::StandardGame, Castle(2, 0, 0x10u), {"Castles[3].MageGuildLevel=3"},
+                   Castle(2, 3, 0x11u)},
+        CastleCase{"NoGuildClearsTheGuildBit", FileKind::StandardGame, Castle(2, 4, 0x11u), {"Castles[3].MageGuildLevel=0"},
+                   Castle(2, 0, 0x10u)},
+        // Only the boxes a Warlock shows are taken; the guild bit and the unshown bits stay as they were.
+        CastleCase{"BuildingsTakesTheShownBitsOnly", FileKind::StandardGame, Castle(3, 2, 0x01u | Unshown),
+                   {"Castles[3].Buildings=4294967295"}, Castle(3, 2, 0xFFFFFFFFu & ~0x16000000u)},
+        CastleCase{"BuildingsClearsTheRest", FileKind::StandardGame, Castle(3, 0, 0x7F00FFDEu), {"Castles[3].Buildings=0"},
+                   Castle(3, 0, 0x7F00FFDEu & Unshown)},
+        CastleCase{"NecromancerHasNoTavernInAStandardGame", FileKind::StandardGame, Castle(5, 0, 0), {"Castles[3].Buildings=4"},
+                   Castle(5, 0, 0)},
+        CastleCase{"NecromancerHasItsShrineInTheExpansion", FileKind::ExpansionGame, Castle(5, 0, 0), {"Castles[3].Buildings=4"},
+                   Castle(5, 0, 4)},
+        CastleCase{"WizardsLibraryAddsGuildSlots", FileKind::StandardGame, Castle(4, 0, 0),
+                   {"Castles[3].MageGuildLevel=3", "Castles[3].Buildings=8192"}, Castle(4, 3, 0x2001u)},
+        CastleCase{"Garrison", FileKind::StandardGame, Castle(0, 0, 0),
+                   {"Castles[3].ArmyTypes[0]=255", "Castles[3].ArmyTypes[4]=65", "Castles[3].ArmyCounts[0]=32675",
+                    "Castles[3].ArmyCounts[1]=32765"},
+                   Castle(0, 0, 0, {255, 2, 3, 4, 65}, {32675, 32765, 30, 40, 50})}),
+    [](const testing::TestParamInfo<CastleCase>& info) { return std::string(info.param.Name); });
+
 // A row whose pattern names no field of the dump could never be used.
 TEST_F(AssignmentTest, EveryWritableFieldIsReachable)
 {
@@ -76,7 +158,7 @@ TEST_F(AssignmentTest, EveryWritableFieldIsReachable)
                 text += '0';
         }
         text += '=';
-        text += std::to_string(field.Max);
+        text += std::to_string(field.Min);
         SCOPED_TRACE(text);
         const ParsedAssignment parsed = ParseAssignment(text, fields);
         EXPECT_EQ(parsed.Error, "");
@@ -120,6 +202,23 @@ TEST_F(AssignmentTest, BadAssignmentsNameThemselvesAndTheReason)
         {"Players[0].Resources.Gold=+-1", "malformed number"},
         {"Players[0].Resources.Gold=-", "malformed number"},
         {"Players[0].Resources.Gold=12abc", "malformed number"},
+        {"Castles[72].Type=1", "index out of range"},
+        {"Castles[0].Type=6", "out of range (0 to 5)"},
+        {"Castles[0].Type=-1", "out of range (0 to 5)"},
+        {"Castles[0].MageGuildLevel=6", "out of range (0 to 5)"},
+        {"Castles[0].Buildings=-1", "out of range (0 to 4294967295)"},
+        {"Castles[0].Buildings=4294967296", "out of range (0 to 4294967295)"},
+        {"Castles[0].ArmyCounts[0]=32676", "out of range (0 to 32675)"},
+        {"Castles[0].ArmyCounts[4]=32766", "out of range (0 to 32765)"},
+        {"Castles[0].ArmyCounts[1]=-1", "out of range (0 to 32765)"},
+        {"Castles[0].ArmyCounts[5]=1", "index out of range"},
+        {"Castles[0].ArmyTypes[0]=66", "no such creature"},
+        {"Castles[0].ArmyTypes[2]=254", "no such creature"},
+        {"Castles[0].ArmyTypes[0]=256", "out of range (0 to 255)"},
+        {"Castles[0].GuildSlots[0]=1", "read-only"},
+        {"Castles[0].TypeName=1", "read-only"},
+        {"Castles[0].Name=1", "read-only"},
+        {"Castles[0].Index=1", "read-only"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -14,6 +14,7 @@
 #include "SampleGame.h"
 #include "TempGame.h"
 #include "cli/GameJson.h"
+#include "game/CastleBuildings.h"
 #include "savegame/GameData.h"
 #include "savegame/SaveLayout.h"
 
@@ -118,6 +119,29 @@ TEST_F(CliProgramTest, SetWritesTheAmountsInPlace)
     EXPECT_FALSE(std::filesystem::exists(Backup()));
 }
 
+// A castle's guild level brings its guild bit and guild slots along, and nothing else.
+TEST_F(CliProgramTest, SetWritesACastlesGuildWithItsBitAndSlots)
+{
+    CastleRecord castle;
+    {
+        GameData game(folder_.Path().string());
+        ASSERT_TRUE(game.OpenPath(Game().string(), OpenMode::ReadOnly).Opened);
+        castle = game.Castles()[10];
+    }
+    const std::uint8_t level = castle.MageGuildLevel == 0 ? 4 : 0;
+    const Outcome outcome = Run({"set", Game().string(), "Castles[10].MageGuildLevel=" + std::to_string(level)});
+
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+    std::vector<std::uint8_t> expected = original_;
+    const std::size_t at = layout_.CastleOffset(10);
+    const std::uint32_t buildings = level > 0 ? castle.Buildings | GuildBit : castle.Buildings & ~GuildBit;
+    test::PutNumber(expected, at + 21, 4, buildings);
+    test::PutNumber(expected, at + 25, 1, level);
+    const auto guildSlots = GuildSlotsFor(level, castle.Type, buildings);
+    std::copy(guildSlots.begin(), guildSlots.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + 77));
+    EXPECT_EQ(test::ReadBytes(Game()), expected);
+}
+
 TEST_F(CliProgramTest, BadAssignmentWritesNothing)
 {
     const char* const bad[] = {
@@ -126,6 +150,7 @@ TEST_F(CliProgramTest, BadAssignmentWritesNothing)
         "Players[0].Resources.Gold=2147483648",
         "Players[0].Resources.Gold=ten",
         "Castles[0].Nothing=1",
+        "Castles[0].ArmyCounts[0]=32676",
     };
     // Not even an earlier backup is replaced.
     const std::vector<std::uint8_t> earlierBackup(100, 7);

@@ -51,8 +51,8 @@ TEST(GameJson, KeysAndListSizes)
               (Keys{"FileOffset", "Index", "Owner", "SpellPoints", "Name", "SeaMovement", "LandMovement", "Experience",
                     "Attack", "Defense", "SpellPower", "Knowledge", "ArmyTypes", "ArmyCounts", "SkillLevels",
                     "SkillOrder", "SkillCount", "Spells", "Artifacts"}));
-    EXPECT_EQ(KeysOf(dump["Castles"][71]), (Keys{"Index", "FileOffset", "Owner", "Type", "ArmyTypes", "ArmyCounts",
-                                                 "Buildings", "MageGuildLevel", "GuildSlots", "Name"}));
+    EXPECT_EQ(KeysOf(dump["Castles"][71]), (Keys{"Index", "FileOffset", "Owner", "Type", "TypeName", "ArmyTypes", "ArmyCounts",
+                                                 "Buildings", "BuildingNames", "MageGuildLevel", "MageGuildName", "GuildSlots", "Name"}));
 
     const struct {
         const char* List;
@@ -174,6 +174,47 @@ TEST(GameJson, ValuesFromTheirBytes)
     for (const auto& text : texts) {
         SCOPED_TRACE(text.Field);
         EXPECT_EQ(dump.at(Pointer(text.Field)), text.Utf8);
+    }
+}
+
+// Beside each castle's numbers, its type, guild and buildings by the names the castle editor shows.
+TEST(GameJson, CastlesNameTheirTypeGuildAndBuildings)
+{
+    const struct {
+        const char* File;
+        std::uint8_t Type;
+        std::uint8_t GuildLevel;
+        std::uint32_t Buildings;
+        const char* TypeName;
+        const char* GuildName;
+        std::vector<std::string> Names;
+    } cases[] = {
+        {"K.GM1", 0, 3, 0x01000801u | 0x80u << 16 | 0x20u, "Knight", "Level Three", {"Farm", "Jousting Arena", "Cathedral"}},
+        {"N.GM1", 5, 0, 0x00000004u | 0x40u << 24, "Necromancer", "Not Present", {"Tavern", "Upgrade 7 (64)"}},
+        {"N.GX1", 5, 0, 0x00000004u | 0x20u << 8, "Necromancer", "Not Present", {"Evil Shrine", "Storm"}},
+        {"W.GM1", 4, 5, 0x00000001u | 0x02u << 24, "Wizard", "Level Five", {"Upgrade 2 (2)"}},
+        {"U.GM1", 9, 8, 0x00000002u, "Unknown", "Unknown", {"Thieves Guild"}},
+    };
+    test::TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        const auto path = folder / c.File;
+        const FileKind kind = KindFromName(c.File);
+        const SaveLayout layout = *LayoutFor(kind);
+        std::vector<std::uint8_t> bytes = sample::MakeSampleGame(kind);
+        const std::size_t at = layout.CastleOffset(7);
+        test::PutNumber(bytes, at, 1, c.Type);
+        test::PutNumber(bytes, at + 21, 4, c.Buildings);
+        test::PutNumber(bytes, at + 25, 1, c.GuildLevel);
+        sample::WriteBytes(path, bytes);
+
+        const Json castle = DumpOf(path)["Castles"][7];
+        EXPECT_EQ(castle["Type"], c.Type);
+        EXPECT_EQ(castle["TypeName"], c.TypeName);
+        EXPECT_EQ(castle["Buildings"], c.Buildings);
+        EXPECT_EQ(castle["BuildingNames"], Json(c.Names));
+        EXPECT_EQ(castle["MageGuildLevel"], c.GuildLevel);
+        EXPECT_EQ(castle["MageGuildName"], c.GuildName);
     }
 }
 
