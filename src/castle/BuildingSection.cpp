@@ -1,5 +1,8 @@
 #include "castle/BuildingSection.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,7 +33,44 @@ constexpr Cell ArmyCells[] = {
 
 constexpr int BasicRows = 7;
 
+// The widest caption of each box over all castle types, in a font; measured once per font, as
+// every castle editor asks the same.
+const std::array<int, BuildingBoxCount>& WidestCaptions(const QFont& font)
+{
+    static QFont measured;
+    static std::optional<std::array<int, BuildingBoxCount>> widths;
+    if (widths && measured == font)
+        return *widths;
+    const QFontMetrics metrics(font);
+    widths.emplace();
+    for (const BuildingBoxInfo& info : BuildingBoxes) {
+        int& widest = (*widths)[static_cast<std::size_t>(info.Box)];
+        widest = metrics.horizontalAdvance(Text(info.DefaultCaption));
+        for (int type = 0; type < static_cast<int>(CastleTypeCount); ++type) {
+            for (const bool expansion : {false, true})
+                widest = std::max(widest, metrics.horizontalAdvance(Text(LookOf(info.Box, type, expansion).Caption)));
+        }
+    }
+    measured = font;
+    return *widths;
+}
+
 } // namespace
+
+// Each box is made as wide as its widest caption of any type, so that a new type changes no
+// column's width and the dialog keeps its size.
+void BuildingSection::keepWidths()
+{
+    const std::array<int, BuildingBoxCount>& widest = WidestCaptions(font());
+    const QFontMetrics metrics = fontMetrics();
+    for (const BuildingBoxInfo& info : BuildingBoxes) {
+        QCheckBox* box = Box(info.Box);
+        const int shown = metrics.horizontalAdvance(box->text());
+        const int wanted = widest[static_cast<std::size_t>(info.Box)];
+        if (wanted > shown)
+            box->setMinimumWidth(box->sizeHint().width() + wanted - shown);
+    }
+}
 
 BuildingSection::BuildingSection(bool expansion, QWidget* parent)
     : QWidget(parent)
@@ -44,6 +84,11 @@ BuildingSection::BuildingSection(bool expansion, QWidget* parent)
     for (const BuildingBoxInfo& info : BuildingBoxes) {
         auto* box = new QCheckBox(Text(info.DefaultCaption));
         box->setObjectName(Text(info.DefaultCaption));
+        // A box the type lacks leaves its place empty, so that a new type does not move the
+        // other boxes about, nor resize the dialog.
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(policy);
         boxes_[static_cast<std::size_t>(info.Box)] = box;
         if (info.Group == BuildingGroup::Basic) {
             basicGrid->addWidget(box, basicCount % BasicRows, basicCount / BasicRows);
@@ -55,6 +100,8 @@ BuildingSection::BuildingSection(bool expansion, QWidget* parent)
         armyGrid->addWidget(Box(cell.Box), cell.Row, cell.Column);
     basicGrid->setRowStretch(BasicRows, 1);
     armyGrid->setRowStretch(BasicRows, 1);
+
+    keepWidths();
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -33,6 +33,7 @@ signals:
     void shipyardChecked();
 
 private:
+    void keepWidths();
     void boxClicked(BuildingBox box, bool checked);
 
     bool expansion_;
