@@ -8,11 +8,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTest>
 
 #include "WindowFixture.h"
 #include "app/EditAnyDlg.h"
 #include "castle/CastleDlg.h"
+#include "dialogs/Help.h"
+#include "dialogs/HelpWindow.h"
 #include "game/CastleType.h"
 
 namespace kesh::testing {
@@ -181,6 +184,38 @@ TEST_F(EditAnyTest, EditingALineEditsItsCastleAndShowsItsNewType)
     EXPECT_TRUE(Action("save")->isEnabled());
     Action("save")->trigger();
     EXPECT_NE(Disk(), original_);
+}
+
+QString ShownHelpTopic()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<HelpWindow*>(widget); window && window->isVisible())
+            return window->Browser()->documentTitle();
+    }
+    return {};
+}
+
+void PressHelp(QWidget& dialog)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("&Help"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+TEST_F(EditAnyTest, HelpOpensTheTopicOfEachDialog)
+{
+    StartWithGame();
+    EditAny([](EditAnyDlg& dialog) {
+        PressHelp(dialog);
+        EXPECT_EQ(ShownHelpTopic(), QStringLiteral("Edit Any"));
+        Part<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
+        EditLine(dialog, 0, [](CastleDlg& editor) {
+            PressHelp(editor);
+            EXPECT_EQ(ShownHelpTopic(), QStringLiteral("Castle Editor"));
+        });
+    });
+    CloseHelp();
 }
 
 TEST_F(EditAnyTest, WithoutAGameItListsNothingAndEditsNothing)
