@@ -30,4 +30,18 @@ std::optional<Resource> ReadAmounts(const std::array<QString, ResourceKinds>& te
     return std::nullopt;
 }
 
+ResourceSet TypedAmounts(const std::array<QString, ResourceKinds>& texts, ResourceSet previous)
+{
+    for (std::size_t i = 0; i < ResourceKinds; ++i) {
+        if (const auto amount = ReadSigned32(texts[i].toStdString()))
+            previous[static_cast<Resource>(i)] = *amount;
+    }
+    return previous;
+}
+
+bool IsAmount(const QString& text)
+{
+    return ReadSigned32(text.toStdString()).has_value();
+}
+
 } // namespace kesh
