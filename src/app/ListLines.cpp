@@ -25,7 +25,12 @@ ListLineDelegate::Parts ListLineDelegate::Layout(const QStyleOptionViewItem& opt
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+    QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+    // A line never reaches past the visible width: the lists do not scroll sideways.
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(item.widget)) {
+        const int margin = item.rect.right() - text.right();
+        text.setRight(qMin(text.right(), view->viewport()->rect().right() - margin));
+    }
     const QFontMetrics& metrics = item.fontMetrics;
 
     Parts parts;
@@ -42,6 +47,14 @@ ListLineDelegate::Parts ListLineDelegate::Layout(const QStyleOptionViewItem& opt
     parts.Name = metrics.elidedText(name, Qt::ElideRight, parts.NameRect.width());
     parts.Cut = parts.Cut || parts.Name != name;
     return parts;
+}
+
+QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+        size.setWidth(qMin(size.width(), view->viewport()->width()));
+    return size;
 }
 
 QString ListLineDelegate::WholeLine(const QString& text)
