@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -101,6 +102,29 @@ TEST_F(Help, LinksBetweenPagesLeadToPages)
             browser->setSource(url);
             EXPECT_FALSE(browser->documentTitle().isEmpty());
             browser->backward();
+        }
+    }
+}
+
+// The sentences of every page, as the reader sees them.
+QStringList Sentences(const QString& keyword)
+{
+    ShowHelp(nullptr, keyword);
+    const QString text = OpenHelpWindow()->Browser()->toPlainText().simplified();
+    return text.split(QRegularExpression(QStringLiteral("(?<=[.!?])\\s+")), Qt::SkipEmptyParts);
+}
+
+// The close box and Alt+F4 close a changed game with the same question as Exit: no page may tell
+// the user that they drop changes without one.
+TEST_F(Help, WhatThePagesSayOfTheCloseBoxIsWhatItDoes)
+{
+    QStringList keywords = HelpWindow::Topics();
+    keywords << QString();
+    for (const QString& keyword : keywords) {
+        for (const QString& sentence : Sentences(keyword)) {
+            if (sentence.contains(QLatin1String("close box")) || sentence.contains(QLatin1String("Alt+F4"))) {
+                EXPECT_TRUE(sentence.contains(QLatin1String("asks"))) << sentence.toStdString();
+            }
         }
     }
 }
