@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -389,6 +391,19 @@ void View::SelectPlayer(std::size_t position)
             playerList_->addItem(tr("Player %1 - ").arg(k + 1) + GameText(game_.PlayerNames()[static_cast<std::size_t>(k)]));
         playerList_->setCurrentIndex(static_cast<int>(position));
     }
+    // A long player name shows whole in the opened list, and as the closed list's tooltip.
+    QAbstractItemView* entries = playerList_->view();
+    const QFontMetrics entryMetrics(entries->font());
+    int widest = 0;
+    for (int k = 0; k < playerList_->count(); ++k)
+        widest = qMax(widest, entryMetrics.horizontalAdvance(playerList_->itemText(k) + QStringLiteral("  ")));
+    entries->setMinimumWidth(widest + 2 * entries->frameWidth() + entries->verticalScrollBar()->sizeHint().width());
+    QStyleOptionComboBox option;
+    option.initFrom(playerList_);
+    option.editable = false;
+    const QRect shown = playerList_->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, playerList_);
+    const QString current = playerList_->currentText();
+    playerList_->setToolTip(playerList_->fontMetrics().horizontalAdvance(current) > shown.width() ? current : QString());
     ShowElided(titleText_, GameText(game_.Title()));
     ShowElided(scenarioNameText_, GameText(game_.ScenarioName()));
     ShowElided(scenarioText_, GameText(game_.ScenarioText()));

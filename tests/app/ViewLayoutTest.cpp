@@ -153,6 +153,7 @@ protected:
         Put(bytes, static_cast<std::size_t>(layout_.ScenarioTextOffset), ScenarioText);
         Put(bytes, layout_.HeroOffset(hero) + static_cast<std::size_t>(layout_.HeroNameAt), Name);
         Put(bytes, layout_.CastleOffset(castle) + static_cast<std::size_t>(layout_.CastleNameAt), Name);
+        Put(bytes, static_cast<std::size_t>(layout_.PlayerNamesOffset), PlayerName);
         sample::WriteBytes(gamePath_.toStdString(), bytes);
     }
 
@@ -174,6 +175,7 @@ protected:
     const QString ScenarioName = Words(ScenarioNameSize - 1);
     const QString ScenarioText = Words(ScenarioTextSize - 1);
     const QString Name = QString(RecordNameSize - 1, QLatin1Char('W'));
+    const QString PlayerName = QString(PlayerNameSize - 1, QLatin1Char('W'));
 };
 
 TEST_F(LongTextsTest, TextsThatDoNotFitAreCutWithAnEllipsisAndShownWholeAsTooltips)
@@ -191,6 +193,14 @@ TEST_F(LongTextsTest, TextsThatDoNotFitAreCutWithAnEllipsisAndShownWholeAsToolti
         EXPECT_EQ(label->toolTip(), whole);
     }
     EXPECT_TRUE(Child<QLabel>("titleText")->toolTip().isEmpty()) << "a text that fits has no tooltip";
+
+    auto* players = Child<QComboBox>("playerList");
+    const QString entry = QStringLiteral("Player 1 - ") + PlayerName;
+    ASSERT_EQ(players->currentText(), entry);
+    EXPECT_EQ(players->toolTip(), entry);
+    EXPECT_GE(players->view()->minimumWidth(), players->view()->fontMetrics().horizontalAdvance(entry));
+    players->setCurrentIndex(1);
+    EXPECT_TRUE(players->toolTip().isEmpty()) << "a short name fits";
 }
 
 QString ToolTipAt(QListWidget* list, int row)
