@@ -86,6 +86,23 @@ std::optional<std::size_t> SelectedPosition(const QListWidget* list, const std::
     return positions[static_cast<std::size_t>(line)];
 }
 
+// A long entry shows whole in the opened list, and as the closed list's tooltip.
+void ShowEntriesWhole(QComboBox* list)
+{
+    QAbstractItemView* entries = list->view();
+    const QFontMetrics metrics(entries->font());
+    int widest = 0;
+    for (int k = 0; k < list->count(); ++k)
+        widest = qMax(widest, metrics.horizontalAdvance(list->itemText(k) + QStringLiteral("  ")));
+    entries->setMinimumWidth(widest + 2 * entries->frameWidth() + entries->verticalScrollBar()->sizeHint().width());
+
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect shown = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const QString current = list->currentText();
+    list->setToolTip(list->fontMetrics().horizontalAdvance(current) > shown.width() ? current : QString());
+}
+
 } // namespace
 
 View::View(GameData& game, QWidget* parent)
@@ -391,19 +408,7 @@ void View::SelectPlayer(std::size_t position)
             playerList_->addItem(tr("Player %1 - ").arg(k + 1) + GameText(game_.PlayerNames()[static_cast<std::size_t>(k)]));
         playerList_->setCurrentIndex(static_cast<int>(position));
     }
-    // A long player name shows whole in the opened list, and as the closed list's tooltip.
-    QAbstractItemView* entries = playerList_->view();
-    const QFontMetrics entryMetrics(entries->font());
-    int widest = 0;
-    for (int k = 0; k < playerList_->count(); ++k)
-        widest = qMax(widest, entryMetrics.horizontalAdvance(playerList_->itemText(k) + QStringLiteral("  ")));
-    entries->setMinimumWidth(widest + 2 * entries->frameWidth() + entries->verticalScrollBar()->sizeHint().width());
-    QStyleOptionComboBox option;
-    option.initFrom(playerList_);
-    option.editable = false;
-    const QRect shown = playerList_->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, playerList_);
-    const QString current = playerList_->currentText();
-    playerList_->setToolTip(playerList_->fontMetrics().horizontalAdvance(current) > shown.width() ? current : QString());
+    ShowEntriesWhole(playerList_);
     ShowElided(titleText_, GameText(game_.Title()));
     ShowElided(scenarioNameText_, GameText(game_.ScenarioName()));
     ShowElided(scenarioText_, GameText(game_.ScenarioText()));
@@ -473,12 +478,10 @@ void View::showStoredAmounts()
     if (viewEmpty_)
         return;
     // A field that holds no integer is left as typed, for the user to correct.
-    const std::array<QString, ResourceKinds> texts = fieldTexts();
-    const ResourceSet shown = TypedAmounts(texts, amounts_);
     writing_ = true;
-    for (std::size_t i = 0; i < ResourceKinds; ++i) {
-        if (IsAmount(texts[i]))
-            resources_[i].Edit->setText(QString::number(shown[static_cast<Resource>(i)]));
+    for (ResourceControls& controls : resources_) {
+        if (const auto amount = ReadAmount(controls.Edit->text()))
+            controls.Edit->setText(QString::number(*amount));
     }
     writing_ = false;
     checkResources();
