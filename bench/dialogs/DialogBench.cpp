@@ -7,8 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QComboBox>
 
@@ -104,9 +102,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    const auto options = isatty(STDOUT_FILENO) != 0 ? benchmark::ConsoleReporter::OO_Defaults
-                                                    : benchmark::ConsoleReporter::OO_Tabular;
-    kesh::bench::RatioReporter reporter({{"OpenCastleEditor", "OpenOptions"}, {"CastleTypeChange", "OpenOptions"}}, options);
+    kesh::bench::RatioReporter reporter({{"OpenCastleEditor", "OpenOptions"}, {"CastleTypeChange", "OpenOptions"}},
+                                        benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/DialogUnits.h"
-#include "app/TabStopDelegate.h"
+#include "app/ListLines.h"
 #include "app/View.h"
 #include "dialogs/Help.h"
 #include "game/CastleType.h"
@@ -71,7 +71,7 @@ EditAnyDlg::EditAnyDlg(View& view, const GameData& game, QWidget* parent)
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("list"));
     list_->setMinimumSize(units.Size(113, 94));
-    list_->setItemDelegate(new TabStopDelegate(units.X(50), list_));
+    list_->setItemDelegate(new ListLineDelegate(units.X(50), list_));
     // The list is named by its left heading, which says whose names it holds.
     leftHeading_->setBuddy(list_);
 
