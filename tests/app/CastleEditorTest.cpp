@@ -143,6 +143,23 @@ TEST_F(CastleEditorTest, OpensOnTheChosenCastleWithItsValues)
     EXPECT_TRUE(shown);
 }
 
+TEST_F(CastleEditorTest, AltCOpensThePlayersFirstCastle)
+{
+    Open([](CastleRecord&) {});
+    ASSERT_TRUE(Activate());
+    Child<QListWidget>("heroList")->setFocus();
+    QString title;
+    // The button's animated click comes a moment after the key.
+    const bool shown = WithDialog<CastleDlg>(
+        [&title] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&title] { return !title.isEmpty(); }, 2000));
+        },
+        [&title](CastleDlg& dialog) { title = dialog.windowTitle(); });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(title, QStringLiteral("Editing Castle - ") + QString::fromLatin1(TextOf(Castle().Name).c_str()));
+}
+
 TEST_F(CastleEditorTest, DoubleClickInTheCastleListOpensThatCastle)
 {
     Open([](CastleRecord&) {});

@@ -178,6 +178,19 @@ TEST_F(EditAnyTest, EditingALineEditsItsCastleAndShowsItsNewType)
         EXPECT_TRUE(Lines(list).contains(name + QLatin1Char('\t') + Latin1(std::string(CastleTypeName(newType)))));
         ASSERT_NE(list->currentItem(), nullptr);
         EXPECT_EQ(PositionOf(list->currentItem()), edited); // still the chosen line
+
+        // A double-click edits the line clicked.
+        QListWidgetItem* last = list->item(list->count() - 1);
+        const QString lastName = Latin1(TextOf(game_->Castles()[PositionOf(last)].Name));
+        QString title;
+        EXPECT_TRUE(WithDialog<CastleDlg>(
+            [&] {
+                const QPoint at = list->visualItemRect(last).center();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            },
+            [&title](CastleDlg& editor) { title = editor.windowTitle(); }));
+        EXPECT_EQ(title, QStringLiteral("Editing Castle - ") + lastName);
         dialog.reject();
     });
     EXPECT_EQ(game_->Castles()[edited].Type, newType);

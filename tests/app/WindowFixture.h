@@ -61,18 +61,19 @@ protected:
     void ChangeStored(const std::function<void(GameData&)>& change);
 
     // Runs open, which is to show a modal dialog of type D, and acts on that dialog from inside
-    // its event loop. A dialog that act leaves open is cancelled. Returns whether it came up.
+    // its event loop. A dialog that act leaves open is cancelled. Returns whether it came up
+    // before open returned.
     template <class D>
     static bool WithDialog(const std::function<void()>& open, const std::function<void(D&)>& act)
     {
         bool shown = false;
         QTimer timer;
-        timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (dialog == nullptr)
+            if (dialog == nullptr || shown)
                 return;
             shown = true;
+            timer.stop();
             act(*dialog);
             if (dialog->isVisible())
                 dialog->reject();
