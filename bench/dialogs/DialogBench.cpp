@@ -1,11 +1,13 @@
 // How the castle editor compares with the Options dialog, on Qt's offscreen platform.
 //
 // OpenOptions and OpenCastleEditor each build their dialog, show it and let the event loop lay
-// it out and paint it, then destroy it. CastleTypeChange keeps one castle editor shown and
+// it out and paint it; destroying it afterwards is left out of the time. CastleTypeChange keeps one castle editor shown and
 // chooses the next castle type in each iteration, with the relabelling, showing and hiding of
 // boxes and the new layout that follow.
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,9 +53,12 @@ void OpenOptions(benchmark::State& state)
 {
     const EditorSettings settings;
     for (auto _ : state) {
-        OptionsDlg dialog(settings);
-        dialog.show();
+        auto dialog = std::make_unique<OptionsDlg>(settings);
+        dialog->show();
         Settle();
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -62,9 +67,12 @@ void OpenCastleEditor(benchmark::State& state)
     const EditorSettings settings;
     const CastleRecord castle = BenchCastle();
     for (auto _ : state) {
-        CastleDlg dialog(castle, true, settings);
-        dialog.show();
+        auto dialog = std::make_unique<CastleDlg>(castle, true, settings);
+        dialog->show();
         Settle();
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
     }
 }
 
