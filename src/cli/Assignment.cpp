@@ -6,8 +6,12 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
+#include "game/Creature.h"
+#include "game/HeroLimits.h"
 #include "game/Resource.h"
+#include "savegame/Records.h"
 
 namespace kesh::cli {
 
@@ -19,11 +23,39 @@ void SetResource(GameData& game, std::span<const std::size_t> indices, std::int6
     game.Players()[indices[0]].Resources[Kind] = static_cast<std::int32_t>(value);
 }
 
+template <auto Member>
+void SetHero(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    HeroRecord& hero = game.Heroes()[indices[0]];
+    using Value = std::remove_cvref_t<decltype(hero.*Member)>;
+    hero.*Member = static_cast<Value>(value);
+}
+
+template <auto Member>
+void SetHeroSlot(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    auto& slots = game.Heroes()[indices[0]].*Member;
+    using Value = std::remove_cvref_t<decltype(slots[0])>;
+    slots[indices[1]] = static_cast<Value>(value);
+}
+
 // A row for a field of type T: any value that T holds.
 template <typename T>
 constexpr WritableField Field(std::string_view pattern, FieldSetter set)
 {
     return {pattern, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), set};
+}
+
+// A row for a field of the hero editor: the values it accepts.
+constexpr WritableField EditorField(std::string_view pattern, const NumberRule& rule, FieldSetter set)
+{
+    return {pattern, rule.Low, rule.High, set, rule};
+}
+
+// A creature of the catalogue, or an empty slot.
+constexpr WritableField ArmyTypeField(std::string_view pattern, FieldSetter set)
+{
+    return {pattern, 0, CreatureKinds - 1, set, std::nullopt, EmptySlot};
 }
 
 constexpr std::array Fields = {
@@ -34,6 +66,16 @@ constexpr std::array Fields = {
     Field<std::int32_t>("Players[].Resources.Crystal", SetResource<Resource::Crystal>),
     Field<std::int32_t>("Players[].Resources.Gems", SetResource<Resource::Gems>),
     Field<std::int32_t>("Players[].Resources.Gold", SetResource<Resource::Gold>),
+    EditorField("Heroes[].SpellPoints", HeroFieldRule(HeroField::SpellPoints), SetHero<&HeroRecord::SpellPoints>),
+    EditorField("Heroes[].SeaMovement", HeroFieldRule(HeroField::SeaMovement), SetHero<&HeroRecord::SeaMovement>),
+    EditorField("Heroes[].LandMovement", HeroFieldRule(HeroField::LandMovement), SetHero<&HeroRecord::LandMovement>),
+    EditorField("Heroes[].Experience", HeroFieldRule(HeroField::Experience), SetHero<&HeroRecord::Experience>),
+    EditorField("Heroes[].Attack", HeroFieldRule(HeroField::Attack), SetHero<&HeroRecord::Attack>),
+    EditorField("Heroes[].Defense", HeroFieldRule(HeroField::Defense), SetHero<&HeroRecord::Defense>),
+    EditorField("Heroes[].SpellPower", HeroFieldRule(HeroField::SpellPower), SetHero<&HeroRecord::SpellPower>),
+    EditorField("Heroes[].Knowledge", HeroFieldRule(HeroField::Knowledge), SetHero<&HeroRecord::Knowledge>),
+    ArmyTypeField("Heroes[].ArmyTypes[]", SetHeroSlot<&HeroRecord::ArmyTypes>),
+    EditorField("Heroes[].ArmyCounts[]", HeroArmyCountRule, SetHeroSlot<&HeroRecord::ArmyCounts>),
 };
 
 // One step of a path: a field name, with an index when the field is a list.
@@ -120,6 +162,25 @@ std::string Resolve(std::string_view path, const Json& fields, std::string& patt
 
 enum class Number { Good, Malformed, OutOfRange };
 
+// Why a well-formed number is refused; for a field of an editor, the editor's message for the
+// same number typed into it.
+std::string OutOfRange(const WritableField& field, std::string number)
+{
+    if (field.EditorRule) {
+        if (!number.empty() && number.front() == '+')
+            number.erase(0, 1);
+        return ReadNumber(*field.EditorRule, number).Message;
+    }
+    std::string range = Range(field.Min, field.Max);
+    if (field.AlsoAllowed) {
+        range.pop_back();
+        range += ", or ";
+        range += std::to_string(*field.AlsoAllowed);
+        range += ')';
+    }
+    return "value out of range " + range;
+}
+
 // A decimal integer with an optional sign and nothing around it.
 Number ParseNumber(std::string_view text, std::int64_t& value)
 {
@@ -169,8 +230,9 @@ ParsedAssignment ParseAssignment(std::string_view text, const Json& fields)
     const Number number = ParseNumber(valueText, value);
     if (number == Number::Malformed)
         return fail("malformed number \"" + std::string(valueText) + "\"; expected a decimal integer");
-    if (number == Number::OutOfRange || value < field->Min || value > field->Max)
-        return fail("value out of range " + Range(field->Min, field->Max));
+    const bool inRange = number == Number::Good && value >= field->Min && value <= field->Max;
+    if (!inRange && !(number == Number::Good && value == field->AlsoAllowed))
+        return fail(OutOfRange(*field, number == Number::Good ? std::to_string(value) : std::string(valueText)));
     result.Parsed.Value = value;
     return result;
 }

@@ -1,5 +1,6 @@
 #include "cli/GameJson.h"
 
+#include "game/Experience.h"
 #include "game/Resource.h"
 
 namespace kesh::cli {
@@ -39,6 +40,7 @@ Json HeroToJson(const HeroRecord& hero)
         {"SeaMovement", hero.SeaMovement},
         {"LandMovement", hero.LandMovement},
         {"Experience", hero.Experience},
+        {"Level", LevelForExperience(hero.Experience)},
         {"Attack", hero.Attack},
         {"Defense", hero.Defense},
         {"SpellPower", hero.SpellPower},

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string_view>
 
 #include "game/NumberText.h"
 
@@ -14,18 +13,18 @@ enum class HeroField : std::size_t { Attack, Defense, Knowledge, SpellPower, Lan
 
 inline constexpr std::size_t HeroFieldCount = 8;
 
-struct HeroFieldLimit {
-    HeroField Field;
-    std::string_view Name; // the hero record's name for the field
-    NumberRule Rule;
+inline constexpr NumberRule PrimarySkillRule{NumberKind::Unsigned8, 0, 127};
+inline constexpr NumberRule HeroPointsRule{NumberKind::Signed16, 0, 32767};
+inline constexpr NumberRule ExperienceRule{NumberKind::Signed32, 0, 2000000000};
+
+// How each field is read, indexed by HeroField.
+inline constexpr std::array<NumberRule, HeroFieldCount> HeroFieldRules = {
+    PrimarySkillRule, PrimarySkillRule, PrimarySkillRule, PrimarySkillRule, HeroPointsRule, HeroPointsRule, HeroPointsRule, ExperienceRule,
 };
 
-// Indexed by HeroField.
-extern const std::array<HeroFieldLimit, HeroFieldCount> HeroFieldLimits;
-
-inline const NumberRule& HeroFieldRule(HeroField field)
+constexpr const NumberRule& HeroFieldRule(HeroField field)
 {
-    return HeroFieldLimits[static_cast<std::size_t>(field)].Rule;
+    return HeroFieldRules[static_cast<std::size_t>(field)];
 }
 
 // A hero's army counts; -1 is a value the game itself stores.
