@@ -30,6 +30,7 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
+#include "hero/EditHero.h"
 #include "savegame/FileKind.h"
 
 namespace kesh {
@@ -548,9 +549,10 @@ void View::onAbout()
     dialog.exec();
 }
 
-// The hero editor plugs in here.
-void View::onEditHero(std::size_t)
+void View::onEditHero(std::size_t position)
 {
+    EditHero(game_, position, window());
+    emit commandsChanged();
 }
 
 void View::onEditCastle(std::size_t position)

@@ -15,6 +15,7 @@
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
 #include "game/CastleBuildings.h"
+#include "game/CastleLimits.h"
 
 namespace kesh {
 
@@ -36,15 +37,6 @@ void FillNumbered(QComboBox* list, const std::array<std::string_view, N>& names,
         list->addItem(QObject::tr("Unknown (%1)").arg(stored), static_cast<int>(stored));
     list->setCurrentIndex(list->findData(static_cast<int>(stored)));
 }
-
-// The first slot holds fewer creatures than the others.
-constexpr ArmySection::CountRules GarrisonRules = {{
-    {NumberKind::Signed32, 0, 32675},
-    {NumberKind::Signed32, 0, 32765},
-    {NumberKind::Signed32, 0, 32765},
-    {NumberKind::Signed32, 0, 32765},
-    {NumberKind::Signed32, 0, 32765},
-}};
 
 std::uint8_t Chosen(const QComboBox* list)
 {
@@ -75,7 +67,7 @@ CastleDlg::CastleDlg(const CastleRecord& castle, bool expansion, const EditorSet
     lists->setColumnStretch(2, 1);
 
     buildings_ = new BuildingSection(expansion);
-    army_ = new ArmySection(settings, GarrisonRules);
+    army_ = new ArmySection(settings, GarrisonCountRules);
 
     auto* ok = new QPushButton(tr("&OK"));
     auto* cancel = new QPushButton(tr("&Cancel"));

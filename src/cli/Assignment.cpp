@@ -6,10 +6,14 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "game/CastleBuildings.h"
+#include "game/CastleLimits.h"
 #include "game/Creature.h"
+#include "game/HeroLimits.h"
 #include "game/Resource.h"
+#include "savegame/Records.h"
 
 namespace kesh::cli {
 
@@ -21,6 +25,22 @@ void SetResource(GameData& game, std::span<const std::size_t> indices, std::int6
     game.Players()[indices[0]].Resources[Kind] = static_cast<std::int32_t>(value);
 }
 
+template <auto Member>
+void SetHero(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    HeroRecord& hero = game.Heroes()[indices[0]];
+    using Value = std::remove_cvref_t<decltype(hero.*Member)>;
+    hero.*Member = static_cast<Value>(value);
+}
+
+template <auto Member>
+void SetHeroSlot(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    auto& slots = game.Heroes()[indices[0]].*Member;
+    using Value = std::remove_cvref_t<decltype(slots[0])>;
+    slots[indices[1]] = static_cast<Value>(value);
+}
+
 // A row for a field of type T: any value that T holds.
 template <typename T>
 constexpr WritableField Field(std::string_view pattern, FieldSetter set)
@@ -28,7 +48,17 @@ constexpr WritableField Field(std::string_view pattern, FieldSetter set)
     return {pattern, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), set};
 }
 
-std::string Range(std::int64_t min, std::int64_t max);
+// A row for a field of the hero editor: the values it accepts.
+constexpr WritableField EditorField(std::string_view pattern, const NumberRule& rule, FieldSetter set)
+{
+    return {pattern, rule.Low, rule.High, set, rule};
+}
+
+// A creature of the catalogue, or an empty slot.
+constexpr WritableField ArmyTypeField(std::string_view pattern, FieldSetter set)
+{
+    return {pattern, 0, CreatureKinds - 1, set, std::nullopt, EmptySlot};
+}
 
 // A castle changes as the castle editor changes it on OK: the boxes that its type lacks lose
 // their buildings, the guild bit follows the guild level, the bits no box shows stay, and the
@@ -70,23 +100,9 @@ void SetCastleArmyCount(GameData& game, std::span<const std::size_t> indices, st
     SettleCastle(game, castle);
 }
 
-std::string CheckCreature(std::span<const std::size_t>, std::int64_t value)
+NumberRule GarrisonSlotRule(std::span<const std::size_t> indices)
 {
-    if (value < static_cast<std::int64_t>(CreatureKinds) || value == EmptySlot)
-        return {};
-    return "no such creature; expected a creature id " + Range(0, static_cast<std::int64_t>(CreatureKinds) - 1) + " or "
-        + std::to_string(EmptySlot) + " for an empty slot";
-}
-
-// The first slot of a garrison holds fewer creatures than the others.
-constexpr std::int64_t FirstGarrisonMax = 32675;
-constexpr std::int64_t GarrisonMax = 32765;
-
-std::string CheckGarrisonCount(std::span<const std::size_t> indices, std::int64_t value)
-{
-    if (indices[1] == 0 && value > FirstGarrisonMax)
-        return "value out of range " + Range(0, FirstGarrisonMax);
-    return {};
+    return GarrisonCountRules[indices[1]];
 }
 
 constexpr std::array Fields = {
@@ -97,12 +113,23 @@ constexpr std::array Fields = {
     Field<std::int32_t>("Players[].Resources.Crystal", SetResource<Resource::Crystal>),
     Field<std::int32_t>("Players[].Resources.Gems", SetResource<Resource::Gems>),
     Field<std::int32_t>("Players[].Resources.Gold", SetResource<Resource::Gold>),
+    EditorField("Heroes[].SpellPoints", HeroFieldRule(HeroField::SpellPoints), SetHero<&HeroRecord::SpellPoints>),
+    EditorField("Heroes[].SeaMovement", HeroFieldRule(HeroField::SeaMovement), SetHero<&HeroRecord::SeaMovement>),
+    EditorField("Heroes[].LandMovement", HeroFieldRule(HeroField::LandMovement), SetHero<&HeroRecord::LandMovement>),
+    EditorField("Heroes[].Experience", HeroFieldRule(HeroField::Experience), SetHero<&HeroRecord::Experience>),
+    EditorField("Heroes[].Attack", HeroFieldRule(HeroField::Attack), SetHero<&HeroRecord::Attack>),
+    EditorField("Heroes[].Defense", HeroFieldRule(HeroField::Defense), SetHero<&HeroRecord::Defense>),
+    EditorField("Heroes[].SpellPower", HeroFieldRule(HeroField::SpellPower), SetHero<&HeroRecord::SpellPower>),
+    EditorField("Heroes[].Knowledge", HeroFieldRule(HeroField::Knowledge), SetHero<&HeroRecord::Knowledge>),
+    ArmyTypeField("Heroes[].ArmyTypes[]", SetHeroSlot<&HeroRecord::ArmyTypes>),
+    EditorField("Heroes[].ArmyCounts[]", HeroArmyCountRule, SetHeroSlot<&HeroRecord::ArmyCounts>),
     WritableField{"Castles[].Type", 0, static_cast<std::int64_t>(CastleTypeCount) - 1, SetCastleByte<&CastleRecord::Type>},
     WritableField{"Castles[].MageGuildLevel", 0, static_cast<std::int64_t>(MageGuildLevelCount) - 1,
                   SetCastleByte<&CastleRecord::MageGuildLevel>},
     Field<std::uint32_t>("Castles[].Buildings", SetCastleBuildings),
-    WritableField{"Castles[].ArmyTypes[]", 0, 255, SetCastleArmyType, CheckCreature},
-    WritableField{"Castles[].ArmyCounts[]", 0, GarrisonMax, SetCastleArmyCount, CheckGarrisonCount},
+    ArmyTypeField("Castles[].ArmyTypes[]", SetCastleArmyType),
+    WritableField{"Castles[].ArmyCounts[]", GarrisonCountRule.Low, GarrisonCountRule.High, SetCastleArmyCount, GarrisonCountRule,
+                  std::nullopt, GarrisonSlotRule},
 };
 
 // One step of a path: a field name, with an index when the field is a list.
@@ -189,6 +216,25 @@ std::string Resolve(std::string_view path, const Json& fields, std::string& patt
 
 enum class Number { Good, Malformed, OutOfRange };
 
+// Why a well-formed number is refused; for a field of an editor, the editor's message for the
+// same number typed into it.
+std::string OutOfRange(const WritableField& field, std::string number)
+{
+    if (field.EditorRule) {
+        if (!number.empty() && number.front() == '+')
+            number.erase(0, 1);
+        return ReadNumber(*field.EditorRule, number).Message;
+    }
+    std::string range = Range(field.Min, field.Max);
+    if (field.AlsoAllowed) {
+        range.pop_back();
+        range += ", or ";
+        range += std::to_string(*field.AlsoAllowed);
+        range += ')';
+    }
+    return "value out of range " + range;
+}
+
 // A decimal integer with an optional sign and nothing around it.
 Number ParseNumber(std::string_view text, std::int64_t& value)
 {
@@ -232,18 +278,22 @@ ParsedAssignment ParseAssignment(std::string_view text, const Json& fields)
     if (field == Fields.end())
         return fail("read-only");
     result.Parsed.Field = &*field;
+    WritableField limits = *field;
+    if (field->RuleFor != nullptr) {
+        const NumberRule rule = field->RuleFor(result.Parsed.Indices);
+        limits.Min = rule.Low;
+        limits.Max = rule.High;
+        limits.EditorRule = rule;
+    }
 
     const std::string_view valueText = text.substr(equals + 1);
     std::int64_t value = 0;
     const Number number = ParseNumber(valueText, value);
     if (number == Number::Malformed)
         return fail("malformed number \"" + std::string(valueText) + "\"; expected a decimal integer");
-    if (number == Number::OutOfRange || value < field->Min || value > field->Max)
-        return fail("value out of range " + Range(field->Min, field->Max));
-    if (field->Check != nullptr) {
-        if (const std::string refusal = field->Check(result.Parsed.Indices, value); !refusal.empty())
-            return fail(refusal);
-    }
+    const bool inRange = number == Number::Good && value >= limits.Min && value <= limits.Max;
+    if (!inRange && !(number == Number::Good && value == limits.AlsoAllowed))
+        return fail(OutOfRange(limits, number == Number::Good ? std::to_string(value) : std::string(valueText)));
     result.Parsed.Value = value;
     return result;
 }

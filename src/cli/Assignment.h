@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/GameJson.h"
+#include "game/NumberText.h"
 #include "savegame/GameData.h"
 
 namespace kesh::cli {
@@ -15,8 +17,8 @@ namespace kesh::cli {
 // Writes one value into the document; indices are those of the path, outermost first.
 using FieldSetter = void (*)(GameData& game, std::span<const std::size_t> indices, std::int64_t value);
 
-// For a value between Min and Max: why it is refused at these indices, or an empty text.
-using ValueCheck = std::string (*)(std::span<const std::size_t> indices, std::int64_t value);
+// The editor's rule for a field at these indices, where it differs by index.
+using RuleAt = NumberRule (*)(std::span<const std::size_t> indices);
 
 // A field that assignments may change: its path as dump prints it with the indices left out
 // ("Players[].Resources.Gold"), the values it holds and how to store one.
@@ -25,7 +27,14 @@ struct WritableField {
     std::int64_t Min;
     std::int64_t Max;
     FieldSetter Set;
-    ValueCheck Check = nullptr;
+    // A field that an editor shows: a value outside Min to Max is refused with the editor's own
+    // message for it.
+    std::optional<NumberRule> EditorRule = std::nullopt;
+    // One more value allowed outside Min to Max.
+    std::optional<std::int64_t> AlsoAllowed = std::nullopt;
+    // Where the editor's rule differs by index (a castle's first garrison slot holds fewer
+    // creatures than the others), it replaces Min, Max and EditorRule.
+    RuleAt RuleFor = nullptr;
 };
 
 std::span<const WritableField> WritableFields();

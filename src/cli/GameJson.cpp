@@ -1,6 +1,7 @@
 #include "cli/GameJson.h"
 
 #include "game/CastleBuildings.h"
+#include "game/Experience.h"
 #include "game/Resource.h"
 
 namespace kesh::cli {
@@ -40,6 +41,7 @@ Json HeroToJson(const HeroRecord& hero)
         {"SeaMovement", hero.SeaMovement},
         {"LandMovement", hero.LandMovement},
         {"Experience", hero.Experience},
+        {"Level", LevelForExperience(hero.Experience)},
         {"Attack", hero.Attack},
         {"Defense", hero.Defense},
         {"SpellPower", hero.SpellPower},

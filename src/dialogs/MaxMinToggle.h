@@ -10,11 +10,14 @@ namespace kesh {
 // so on, whatever the other buttons do.
 class MaxMinToggle {
 public:
-    std::int32_t Next(std::int32_t maximum, std::int32_t minimum)
+    std::int32_t Next(std::int32_t maximum, std::int32_t minimum) { return Flip() ? maximum : minimum; }
+
+    // Whether this press gives the maxima; the next press gives the other.
+    bool Flip()
     {
-        const std::int32_t value = maxNext_ ? maximum : minimum;
+        const bool maximum = maxNext_;
         maxNext_ = !maxNext_;
-        return value;
+        return maximum;
     }
 
 private:

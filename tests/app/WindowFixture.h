@@ -55,6 +55,9 @@ protected:
     void Type(Resource resource, const QString& text) const;
     // Makes the frame the active window, so that shortcuts and focus work.
     bool Activate() const;
+    // Runs action on the next modal dialog as soon as it runs (a button pressed by its mnemonic
+    // opens it a moment later); the action must close it.
+    void OnNextModal(std::function<void(QWidget*)> action) const;
 
     // Changes the game file on disk through a document of its own, before the frame opens it;
     // the changed file becomes original_.

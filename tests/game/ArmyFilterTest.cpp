@@ -117,6 +117,26 @@ INSTANTIATE_TEST_SUITE_P(
                  Join(CatalogueNames(0, 65), {"None"}), {"Orc", "None", "None", "None", "None"}}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.Name); });
 
+// Whatever byte a saved game holds in a slot, under whatever filter, the lists hold it once and
+// select it, and no table is read past its end.
+TEST(ArmyFilter, EveryByteValueIsListedOnceAndSelected)
+{
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const auto id = static_cast<std::uint8_t>(byte);
+        const std::uint8_t held = id == Empty ? None : id;
+        for (std::size_t filter = 0; filter <= ArmyFilters.size(); ++filter) {
+            const ArmyList list = BuildArmyList({id, Orc, id, Empty, Empty}, filter);
+            const ArmyEntry& shown = list.Entries.at(list.Selected[0]);
+            ASSERT_EQ(shown.Id, held) << byte << " " << filter;
+            EXPECT_EQ(shown.Name, CreatureLabel(held)) << byte << " " << filter;
+            EXPECT_EQ(list.Selected[2], list.Selected[0]);
+            std::set<std::uint8_t> ids;
+            for (const ArmyEntry& entry : list.Entries)
+                EXPECT_TRUE(ids.insert(entry.Id).second) << byte << " " << filter << " lists " << int{entry.Id} << " twice";
+        }
+    }
+}
+
 TEST(ArmyFilter, EmptySlotsBecomeNoneAndBack)
 {
     const Slots stored = {Empty, Orc, 200, None, Empty};
