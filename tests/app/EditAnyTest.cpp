@@ -15,6 +15,7 @@
 #include "app/EditAnyDlg.h"
 #include "castle/CastleDlg.h"
 #include "dialogs/Help.h"
+#include "hero/HeroDlg.h"
 #include "dialogs/HelpWindow.h"
 #include "game/CastleType.h"
 
@@ -148,6 +149,26 @@ TEST_F(EditAnyTest, CastlesTabListsNamedCastlesOnly)
         EXPECT_EQ(AccessibleName(list), QStringLiteral("Castle Name"));
         Part<QTabBar>(dialog, "tabs")->setCurrentIndex(0);
         EXPECT_EQ(list->count(), static_cast<int>(game_->Heroes().size()));
+    });
+}
+
+TEST_F(EditAnyTest, EditingAHeroLineEditsThatHero)
+{
+    StartWithGame();
+    EditAny([this](EditAnyDlg& dialog) {
+        auto* list = Part<QListWidget>(dialog, "list");
+        ASSERT_EQ(list->count(), static_cast<int>(game_->Heroes().size()));
+        const int line = list->count() / 2;
+        const std::size_t position = PositionOf(list->item(line));
+        ASSERT_NE(position, static_cast<std::size_t>(line));
+        const QString name = Latin1(TextOf(game_->Heroes()[position].Name));
+        list->setCurrentRow(line);
+        QString title;
+        const bool shown = WithDialog<HeroDlg>([&] { QTest::mouseClick(Part<QPushButton>(dialog, "edit"), Qt::LeftButton); },
+                                               [&title](HeroDlg& editor) { title = editor.windowTitle(); });
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(title.endsWith(QStringLiteral(" Hero ") + name)) << title.toStdString();
+        EXPECT_EQ(list->currentRow(), line); // the list is not filled again
     });
 }
 
