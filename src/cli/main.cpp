@@ -31,12 +31,15 @@ int main(int argc, char** argv)
     set->add_option("ASSIGNMENT", assignments,
                     "PATH=VALUE with a path as dump shows it and a decimal integer, such as "
                     "Players[2].Resources.Gold=50000. Writable: the seven Resources "
-                    "(Wood, Mercury, Ore, Sulfur, Crystal, Gems, Gold) of Players[0] to Players[5]; "
-                    "of Castles[0] to Castles[71] the Type (0 to 5), MageGuildLevel (0 to 5), Buildings, "
-                    "ArmyTypes[0] to [4] (a creature id, 255 for an empty slot) and ArmyCounts[0] to [4] "
-                    "(0 to 32675 in the first slot, 0 to 32765 in the others). A castle changes as the "
-                    "castle editor changes it: Buildings takes only the buildings its type can have, the "
-                    "mage guild's bit follows MageGuildLevel, and GuildSlots are worked out anew.")
+                    "(Wood, Mercury, Ore, Sulfur, Crystal, Gems, Gold) of Players[0] to Players[5]; of "
+                    "Heroes[0] to Heroes[53], with the hero editor's ranges: SpellPoints, SeaMovement, "
+                    "LandMovement (0 to 32767), Experience (0 to 2000000000), Attack, Defense, SpellPower, "
+                    "Knowledge (0 to 127), ArmyTypes[0] to [4] (a creature 0 to 65, or 255 for an empty slot) "
+                    "and ArmyCounts[0] to [4] (-1 to 32767); of Castles[0] to Castles[71], with the castle "
+                    "editor's rules: Type (0 to 5), MageGuildLevel (0 to 5), Buildings, ArmyTypes[0] to [4] "
+                    "and ArmyCounts[0] to [4] (0 to 32675 in the first slot, 0 to 32765 in the others). "
+                    "Buildings takes only the buildings the castle's type can have, the mage guild's bit "
+                    "follows MageGuildLevel, and GuildSlots are worked out anew.")
         ->required();
 
     CLI::App* uncover = app.add_subcommand("uncover-puzzle", "Uncover every piece of the ultimate artifact puzzle "
