@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include <QApplication>
 #include <QRadioButton>
 
