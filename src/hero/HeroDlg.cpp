@@ -73,7 +73,8 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, QWidget* pare
 {
     setWindowTitle(tr("Hero Editor"));
 
-    const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12;
+    const int digitWidth = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const int fieldWidth = 10 * digitWidth + 12;
     const auto addFields = [&](QWidget* box, QGridLayout* grid, const auto& placements) {
         for (const Placement& place : placements) {
             const HeroFieldInfo& info = HeroFields[static_cast<std::size_t>(place.Field)];
@@ -99,7 +100,7 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, QWidget* pare
     level_->setReadOnly(true);
     level_->setFrame(false);
     level_->setFocusPolicy(Qt::ClickFocus);
-    level_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
+    level_->setFixedWidth(5 * digitWidth + 8);
     QFont bold(QStringLiteral("Arial"));
     bold.setPixelSize(12);
     bold.setBold(true);
