@@ -13,6 +13,7 @@
 #include "WindowFixture.h"
 #include "army/ArmySection.h"
 #include "game/Experience.h"
+#include "hero/EditHero.h"
 #include "hero/HeroDlg.h"
 
 namespace kesh::testing {
@@ -142,6 +143,17 @@ TEST_F(HeroEditorTest, SaveWritesOnlyTheEditedFieldAndKeepsAnUnknownCreature)
     std::vector<std::uint8_t> expected = original_;
     expected[AttackOffset(position)] = 77;
     EXPECT_EQ(Disk(), expected);
+}
+
+TEST_F(HeroEditorTest, APositionPastTheHeroListOpensNothing)
+{
+    StartWithGame();
+    WhileOpen(Ok);
+    for (const std::size_t position : {std::size_t{HeroBlocks}, std::size_t{EmptySlot}})
+        EditHero(*game_, position, frame_.get());
+    QTest::qWait(20);
+    EXPECT_FALSE(opened_);
+    EXPECT_FALSE(game_->Dirty());
 }
 
 TEST_F(HeroEditorTest, OkWithoutAChangeLeavesTheGameUnchanged)
