@@ -7,7 +7,9 @@
 #include <limits>
 #include <optional>
 
+#include "game/Artifact.h"
 #include "game/Resource.h"
+#include "savegame/HeroEdits.h"
 
 namespace kesh::cli {
 
@@ -19,11 +21,43 @@ void SetResource(GameData& game, std::span<const std::size_t> indices, std::int6
     game.Players()[indices[0]].Resources[Kind] = static_cast<std::int32_t>(value);
 }
 
+// A skill's level, with every skill's order number and the count given again as the skills
+// dialog gives them.
+void SetSkillLevel(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    HeroRecord& hero = game.Heroes()[indices[0]];
+    SkillLevels levels = hero.SkillLevels;
+    levels[indices[1]] = static_cast<std::uint8_t>(value);
+    SetSkillLevels(hero, levels);
+}
+
+void SetSpell(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    game.Heroes()[indices[0]].Spells[indices[1]] = static_cast<std::uint8_t>(value);
+}
+
+// An artifact slot alone; ApplyAssignments changes the primary skills once all slots are set.
+void SetArtifact(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    game.Heroes()[indices[0]].Artifacts[indices[1]] = static_cast<std::uint8_t>(value);
+}
+
+std::string CheckArtifact(FileKind kind, std::int64_t value)
+{
+    if (FindArtifactEntry(static_cast<std::uint8_t>(value), IsExpansion(kind)))
+        return {};
+    std::string reason(KindName(kind));
+    reason += " has no artifact ";
+    reason += std::to_string(value);
+    reason += "; expected an artifact id of its catalogue, or 255 for none";
+    return reason;
+}
+
 // A row for a field of type T: any value that T holds.
 template <typename T>
 constexpr WritableField Field(std::string_view pattern, FieldSetter set)
 {
-    return {pattern, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), set};
+    return {pattern, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), set, nullptr};
 }
 
 constexpr std::array Fields = {
@@ -34,6 +68,9 @@ constexpr std::array Fields = {
     Field<std::int32_t>("Players[].Resources.Crystal", SetResource<Resource::Crystal>),
     Field<std::int32_t>("Players[].Resources.Gems", SetResource<Resource::Gems>),
     Field<std::int32_t>("Players[].Resources.Gold", SetResource<Resource::Gold>),
+    WritableField{"Heroes[].SkillLevels[]", 0, 3, SetSkillLevel, nullptr},
+    WritableField{"Heroes[].Spells[]", 0, 1, SetSpell, nullptr},
+    WritableField{"Heroes[].Artifacts[]", 0, 255, SetArtifact, CheckArtifact},
 };
 
 // One step of a path: a field name, with an index when the field is a list.
@@ -171,6 +208,11 @@ ParsedAssignment ParseAssignment(std::string_view text, const Json& fields)
         return fail("malformed number \"" + std::string(valueText) + "\"; expected a decimal integer");
     if (number == Number::OutOfRange || value < field->Min || value > field->Max)
         return fail("value out of range " + Range(field->Min, field->Max));
+    if (field->Check) {
+        const auto kind = static_cast<FileKind>(fields.value("Kind", static_cast<int>(FileKind::None)));
+        if (const std::string reason = field->Check(kind, value); !reason.empty())
+            return fail(reason);
+    }
     result.Parsed.Value = value;
     return result;
 }
@@ -190,8 +232,21 @@ std::string ParseAssignments(const GameData& game, std::span<const std::string> 
 
 void ApplyAssignments(GameData& game, std::span<const Assignment> assignments)
 {
+    // The artifacts of one run count together, as the artifacts dialog's fourteen slots do, so
+    // that moving an artifact between slots changes no primary skill.
+    std::vector<ArtifactSlots> worn;
+    for (const HeroRecord& hero : game.Heroes())
+        worn.push_back(hero.Artifacts);
+
     for (const Assignment& assignment : assignments)
         assignment.Field->Set(game, assignment.Indices, assignment.Value);
+
+    for (std::size_t i = 0; i < worn.size(); ++i) {
+        HeroRecord& hero = game.Heroes()[i];
+        const ArtifactSlots chosen = hero.Artifacts;
+        hero.Artifacts = worn[i];
+        SetArtifacts(hero, chosen, game.Kind());
+    }
     if (!assignments.empty())
         game.SetDirty();
 }

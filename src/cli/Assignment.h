@@ -15,6 +15,10 @@ namespace kesh::cli {
 // Writes one value into the document; indices are those of the path, outermost first.
 using FieldSetter = void (*)(GameData& game, std::span<const std::size_t> indices, std::int64_t value);
 
+// Why a value within the field's range is still not one that a game of this kind can hold; empty
+// when it can.
+using ValueCheck = std::string (*)(FileKind kind, std::int64_t value);
+
 // A field that assignments may change: its path as dump prints it with the indices left out
 // ("Players[].Resources.Gold"), the values it holds and how to store one.
 struct WritableField {
@@ -22,6 +26,7 @@ struct WritableField {
     std::int64_t Min;
     std::int64_t Max;
     FieldSetter Set;
+    ValueCheck Check; // none when every value from Min to Max will do
 };
 
 std::span<const WritableField> WritableFields();
@@ -41,7 +46,8 @@ struct ParsedAssignment {
 };
 
 // Checks the text against the game's fields as GameToJson shows them: a path that names no
-// field there is unknown, one that names a field missing from WritableFields() is read-only.
+// field there is unknown, one that names a field missing from WritableFields() is read-only. The
+// fields' Kind tells which values a game of that kind can hold.
 ParsedAssignment ParseAssignment(std::string_view text, const Json& fields);
 
 // Checks every text against the open game; returns the first error, or an empty string when
