@@ -55,7 +55,8 @@ ParsedAssignment ParseAssignment(std::string_view text, const Json& fields);
 std::string ParseAssignments(const GameData& game, std::span<const std::string> texts, std::vector<Assignment>& assignments);
 
 // Stores checked assignments in the document, in order, and marks it changed. The record lists
-// have the same size in every saved game, so assignments checked against one file fit any other.
+// have the same size in every saved game, so assignments checked against one file fit any other
+// of its kind. The artifacts set for a hero change its primary skills once, by the net bonus.
 void ApplyAssignments(GameData& game, std::span<const Assignment> assignments);
 
 } // namespace kesh::cli
