@@ -1,6 +1,6 @@
 #include "app/ResourceFields.h"
 
-#include "dialogs/DataExchange.h"
+#include "game/NumberText.h"
 
 namespace kesh {
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "dialogs/MaxMinToggle.h"
 #include "game/Resource.h"
 #include "savegame/Records.h"
 
@@ -27,20 +28,5 @@ extern const std::array<Resource, ResourceKinds> ResourceReadOrder;
 // text that is not an integer stops the reading and is returned: that amount and the ones after
 // it keep their previous values.
 std::optional<Resource> ReadAmounts(const std::array<QString, ResourceKinds>& texts, ResourceSet& amounts);
-
-// The toggle of one "M" button: its first press gives the maximum, the second the minimum, and
-// so on, whatever the other buttons do.
-class MaxMinToggle {
-public:
-    std::int32_t Next(std::int32_t maximum, std::int32_t minimum)
-    {
-        const std::int32_t value = maxNext_ ? maximum : minimum;
-        maxNext_ = !maxNext_;
-        return value;
-    }
-
-private:
-    bool maxNext_ = true;
-};
 
 } // namespace kesh

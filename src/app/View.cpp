@@ -23,6 +23,7 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
+#include "hero/EditHero.h"
 #include "savegame/FileKind.h"
 
 namespace kesh {
@@ -177,8 +178,12 @@ void View::buildForm()
     editHero_ = new QPushButton(tr("Edit &Hero"), this);
     editHero_->setObjectName(QStringLiteral("editHero"));
     editHero_->setFixedSize(units.Size(62, 15));
+    auto* heroesLabel = new QLabel(tr("Player's Heroes"), this);
+    heroesLabel->setBuddy(heroList_);
+    // A list takes its accessible name from itself, not from its label.
+    heroList_->setAccessibleName(heroesLabel->text());
     auto* heroes = new QVBoxLayout;
-    heroes->addWidget(new QLabel(tr("Player's Heroes"), this));
+    heroes->addWidget(heroesLabel);
     heroes->addWidget(heroList_);
     heroes->addWidget(editHero_);
     heroes->addStretch();
@@ -190,8 +195,11 @@ void View::buildForm()
     editCastle_ = new QPushButton(tr("Edit &Castle"), this);
     editCastle_->setObjectName(QStringLiteral("editCastle"));
     editCastle_->setFixedSize(units.Size(101, 15));
+    auto* castlesLabel = new QLabel(tr("Player's Castles"), this);
+    castlesLabel->setBuddy(castleList_);
+    castleList_->setAccessibleName(castlesLabel->text());
     auto* castles = new QVBoxLayout;
-    castles->addWidget(new QLabel(tr("Player's Castles"), this));
+    castles->addWidget(castlesLabel);
     castles->addWidget(castleList_);
     castles->addWidget(editCastle_);
     castles->addStretch();
@@ -532,10 +540,13 @@ void View::onAbout()
     dialog.exec();
 }
 
-// The hero editor, the castle editor and the Edit Any dialog plug in here.
-void View::onEditHero(std::size_t)
+void View::onEditHero(std::size_t position)
 {
+    EditHero(game_, position, window());
+    emit commandsChanged();
 }
+
+// The castle editor and the Edit Any dialog plug in here.
 
 void View::onEditCastle(std::size_t)
 {

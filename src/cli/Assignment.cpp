@@ -6,10 +6,14 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "game/Artifact.h"
+#include "game/Creature.h"
+#include "game/HeroLimits.h"
 #include "game/Resource.h"
 #include "savegame/HeroEdits.h"
+#include "savegame/Records.h"
 
 namespace kesh::cli {
 
@@ -19,6 +23,22 @@ template <Resource Kind>
 void SetResource(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
 {
     game.Players()[indices[0]].Resources[Kind] = static_cast<std::int32_t>(value);
+}
+
+template <auto Member>
+void SetHero(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    HeroRecord& hero = game.Heroes()[indices[0]];
+    using Value = std::remove_cvref_t<decltype(hero.*Member)>;
+    hero.*Member = static_cast<Value>(value);
+}
+
+template <auto Member>
+void SetHeroSlot(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    auto& slots = game.Heroes()[indices[0]].*Member;
+    using Value = std::remove_cvref_t<decltype(slots[0])>;
+    slots[indices[1]] = static_cast<Value>(value);
 }
 
 // A skill's level, with every skill's order number and the count given again as the skills
@@ -57,7 +77,19 @@ std::string CheckArtifact(FileKind kind, std::int64_t value)
 template <typename T>
 constexpr WritableField Field(std::string_view pattern, FieldSetter set)
 {
-    return {pattern, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), set, nullptr};
+    return {pattern, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), set};
+}
+
+// A row for a field of the hero editor: the values it accepts.
+constexpr WritableField EditorField(std::string_view pattern, const NumberRule& rule, FieldSetter set)
+{
+    return {pattern, rule.Low, rule.High, set, rule};
+}
+
+// A creature of the catalogue, or an empty slot.
+constexpr WritableField ArmyTypeField(std::string_view pattern, FieldSetter set)
+{
+    return {pattern, 0, CreatureKinds - 1, set, std::nullopt, EmptySlot};
 }
 
 constexpr std::array Fields = {
@@ -68,9 +100,19 @@ constexpr std::array Fields = {
     Field<std::int32_t>("Players[].Resources.Crystal", SetResource<Resource::Crystal>),
     Field<std::int32_t>("Players[].Resources.Gems", SetResource<Resource::Gems>),
     Field<std::int32_t>("Players[].Resources.Gold", SetResource<Resource::Gold>),
-    WritableField{"Heroes[].SkillLevels[]", 0, 3, SetSkillLevel, nullptr},
-    WritableField{"Heroes[].Spells[]", 0, 1, SetSpell, nullptr},
-    WritableField{"Heroes[].Artifacts[]", 0, 255, SetArtifact, CheckArtifact},
+    EditorField("Heroes[].SpellPoints", HeroFieldRule(HeroField::SpellPoints), SetHero<&HeroRecord::SpellPoints>),
+    EditorField("Heroes[].SeaMovement", HeroFieldRule(HeroField::SeaMovement), SetHero<&HeroRecord::SeaMovement>),
+    EditorField("Heroes[].LandMovement", HeroFieldRule(HeroField::LandMovement), SetHero<&HeroRecord::LandMovement>),
+    EditorField("Heroes[].Experience", HeroFieldRule(HeroField::Experience), SetHero<&HeroRecord::Experience>),
+    EditorField("Heroes[].Attack", HeroFieldRule(HeroField::Attack), SetHero<&HeroRecord::Attack>),
+    EditorField("Heroes[].Defense", HeroFieldRule(HeroField::Defense), SetHero<&HeroRecord::Defense>),
+    EditorField("Heroes[].SpellPower", HeroFieldRule(HeroField::SpellPower), SetHero<&HeroRecord::SpellPower>),
+    EditorField("Heroes[].Knowledge", HeroFieldRule(HeroField::Knowledge), SetHero<&HeroRecord::Knowledge>),
+    ArmyTypeField("Heroes[].ArmyTypes[]", SetHeroSlot<&HeroRecord::ArmyTypes>),
+    EditorField("Heroes[].ArmyCounts[]", HeroArmyCountRule, SetHeroSlot<&HeroRecord::ArmyCounts>),
+    WritableField{"Heroes[].SkillLevels[]", 0, 3, SetSkillLevel},
+    WritableField{"Heroes[].Spells[]", 0, 1, SetSpell},
+    WritableField{"Heroes[].Artifacts[]", 0, 255, SetArtifact, std::nullopt, std::nullopt, CheckArtifact},
 };
 
 // One step of a path: a field name, with an index when the field is a list.
@@ -157,6 +199,25 @@ std::string Resolve(std::string_view path, const Json& fields, std::string& patt
 
 enum class Number { Good, Malformed, OutOfRange };
 
+// Why a well-formed number is refused; for a field of an editor, the editor's message for the
+// same number typed into it.
+std::string OutOfRange(const WritableField& field, std::string number)
+{
+    if (field.EditorRule) {
+        if (!number.empty() && number.front() == '+')
+            number.erase(0, 1);
+        return ReadNumber(*field.EditorRule, number).Message;
+    }
+    std::string range = Range(field.Min, field.Max);
+    if (field.AlsoAllowed) {
+        range.pop_back();
+        range += ", or ";
+        range += std::to_string(*field.AlsoAllowed);
+        range += ')';
+    }
+    return "value out of range " + range;
+}
+
 // A decimal integer with an optional sign and nothing around it.
 Number ParseNumber(std::string_view text, std::int64_t& value)
 {
@@ -206,8 +267,9 @@ ParsedAssignment ParseAssignment(std::string_view text, const Json& fields)
     const Number number = ParseNumber(valueText, value);
     if (number == Number::Malformed)
         return fail("malformed number \"" + std::string(valueText) + "\"; expected a decimal integer");
-    if (number == Number::OutOfRange || value < field->Min || value > field->Max)
-        return fail("value out of range " + Range(field->Min, field->Max));
+    const bool inRange = number == Number::Good && value >= field->Min && value <= field->Max;
+    if (!inRange && !(number == Number::Good && value == field->AlsoAllowed))
+        return fail(OutOfRange(*field, number == Number::Good ? std::to_string(value) : std::string(valueText)));
     if (field->Check) {
         const auto kind = static_cast<FileKind>(fields.value("Kind", static_cast<int>(FileKind::None)));
         if (const std::string reason = field->Check(kind, value); !reason.empty())

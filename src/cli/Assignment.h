@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/GameJson.h"
+#include "game/NumberText.h"
 #include "savegame/GameData.h"
 
 namespace kesh::cli {
@@ -26,7 +28,14 @@ struct WritableField {
     std::int64_t Min;
     std::int64_t Max;
     FieldSetter Set;
-    ValueCheck Check; // none when every value from Min to Max will do
+    // A field that an editor shows: a value outside Min to Max is refused with the editor's own
+    // message for it.
+    std::optional<NumberRule> EditorRule = std::nullopt;
+    // One more value allowed outside Min to Max.
+    std::optional<std::int64_t> AlsoAllowed = std::nullopt;
+    // Why a value within the range is still not one that a game of the kind can hold; none when
+    // every value will do.
+    ValueCheck Check = nullptr;
 };
 
 std::span<const WritableField> WritableFields();

@@ -1,6 +1,7 @@
 #include "cli/GameJson.h"
 
 #include "game/Artifact.h"
+#include "game/Experience.h"
 #include "game/Resource.h"
 #include "game/SecondarySkill.h"
 #include "game/Spell.h"
@@ -79,6 +80,7 @@ Json HeroToJson(const HeroRecord& hero, FileKind kind)
         {"SeaMovement", hero.SeaMovement},
         {"LandMovement", hero.LandMovement},
         {"Experience", hero.Experience},
+        {"Level", LevelForExperience(hero.Experience)},
         {"Attack", hero.Attack},
         {"Defense", hero.Defense},
         {"SpellPower", hero.SpellPower},

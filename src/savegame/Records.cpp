@@ -60,4 +60,17 @@ bool PlayerRecord::SameAs(const PlayerRecord& other) const
         && Resources == other.Resources;
 }
 
+bool HeroRecordsDiffer(const HeroRecord& record, const HeroRecord& snapshot)
+{
+    return record.FileOffset != snapshot.FileOffset || record.Index != snapshot.Index
+        || record.SpellPoints != snapshot.SpellPoints || TextOf(record.Name) != TextOf(snapshot.Name)
+        || record.SeaMovement != snapshot.SeaMovement || record.LandMovement != snapshot.LandMovement
+        || record.Experience != snapshot.Experience || record.Attack != snapshot.Attack
+        || record.Defense != snapshot.Defense || record.SpellPower != snapshot.SpellPower
+        || record.Knowledge != snapshot.Knowledge || record.ArmyTypes != snapshot.ArmyTypes
+        || record.ArmyCounts != snapshot.ArmyCounts || record.SkillLevels != snapshot.SkillLevels
+        || record.SkillOrder != snapshot.SkillOrder || record.SkillCount != snapshot.SkillCount
+        || record.Spells != snapshot.Spells || record.Artifacts != snapshot.Artifacts;
+}
+
 } // namespace kesh

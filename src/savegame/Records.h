@@ -85,6 +85,10 @@ struct HeroRecord {
     bool operator==(const HeroRecord&) const = default;
 };
 
+// Whether the hero editor changed the hero: every field but Owner is compared, Name as text (up
+// to its terminating zero).
+bool HeroRecordsDiffer(const HeroRecord& record, const HeroRecord& snapshot);
+
 struct CastleRecord {
     std::uint32_t Index = 0;
     std::uint32_t FileOffset = 0;

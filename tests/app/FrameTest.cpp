@@ -325,8 +325,10 @@ TEST_F(FrameTest, MnemonicsAndTabOrderReachTheControls)
     }
 
     QSignalSpy editHero(Child<QPushButton>("editHero"), &QPushButton::clicked);
+    OnNextModal([](QWidget* dialog) { dialog->close(); });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&editHero] { return editHero.count() == 1; }, 1000));
+    ASSERT_TRUE(Activate()); // back from the hero editor
 
     Child<QComboBox>("playerList")->setFocus();
     QStringList order;

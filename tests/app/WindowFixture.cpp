@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include "SampleGame.h"
 #include "app/View.h"
@@ -87,6 +88,21 @@ bool WindowTest::Activate() const
 {
     frame_->activateWindow();
     return QTest::qWaitForWindowActive(frame_.get());
+}
+
+void WindowTest::OnNextModal(std::function<void(QWidget*)> action) const
+{
+    auto* poll = new QTimer(frame_.get());
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(dialog);
+    });
+    poll->start();
 }
 
 std::vector<std::uint8_t> WindowTest::Disk() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,9 @@ protected:
     void Type(Resource resource, const QString& text) const;
     // Makes the frame the active window, so that shortcuts and focus work.
     bool Activate() const;
+    // Runs action on the next modal dialog as soon as it runs (a button pressed by its mnemonic
+    // opens it a moment later); the action must close it.
+    void OnNextModal(std::function<void(QWidget*)> action) const;
 
     QString StatusText() const { return frame_->statusBar()->currentMessage(); }
     std::vector<std::uint8_t> Disk() const;

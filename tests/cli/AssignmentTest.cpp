@@ -65,6 +65,68 @@ TEST_F(AssignmentTest, SetsEachResourceOfEachPlayer)
     EXPECT_TRUE(game_.Dirty());
 }
 
+TEST_F(AssignmentTest, SetsHeroFieldsWithinTheEditorsRanges)
+{
+    std::vector<std::string> texts = {
+        "Heroes[0].SpellPoints=32767", "Heroes[1].SeaMovement=0",   "Heroes[2].LandMovement=1234",
+        "Heroes[3].Experience=2000000000", "Heroes[4].Attack=127",  "Heroes[5].Defense=0",
+        "Heroes[6].SpellPower=99",     "Heroes[53].Knowledge=1",    "Heroes[7].ArmyTypes[0]=65",
+        "Heroes[7].ArmyTypes[4]=255",  "Heroes[8].ArmyCounts[0]=-1", "Heroes[8].ArmyCounts[4]=32767",
+    };
+    std::vector<HeroRecord> expected = game_.Heroes();
+    expected[0].SpellPoints = 32767;
+    expected[1].SeaMovement = 0;
+    expected[2].LandMovement = 1234;
+    expected[3].Experience = 2000000000;
+    expected[4].Attack = 127;
+    expected[5].Defense = 0;
+    expected[6].SpellPower = 99;
+    expected[53].Knowledge = 1;
+    expected[7].ArmyTypes[0] = 65;
+    expected[7].ArmyTypes[4] = 255;
+    expected[8].ArmyCounts[0] = -1;
+    expected[8].ArmyCounts[4] = 32767;
+
+    std::vector<Assignment> assignments;
+    ASSERT_EQ(ParseAssignments(game_, texts, assignments), "");
+    ApplyAssignments(game_, assignments);
+    EXPECT_EQ(game_.Heroes(), expected);
+}
+
+// The same words as the hero editor's for the same number, and nothing applied.
+TEST_F(AssignmentTest, HeroValuesOutOfRangeAreRefusedWithTheEditorsMessage)
+{
+    const struct {
+        const char* Text;
+        const char* Message;
+    } cases[] = {
+        {"Heroes[0].Attack=128", "Please enter an integer between 0 and 127."},
+        {"Heroes[0].Defense=256", "Please enter an integer between 0 and 255."},
+        {"Heroes[0].Knowledge=-1", "Please enter an integer between 0 and 255."},
+        {"Heroes[0].SpellPower=+300", "Please enter an integer between 0 and 255."},
+        {"Heroes[0].SpellPoints=-1", "Please enter an integer between 0 and 32767."},
+        {"Heroes[0].SeaMovement=32768", "Please enter an integer."},
+        {"Heroes[0].LandMovement=99999999999999999999", "Please enter an integer."},
+        {"Heroes[0].Experience=2000000001", "Please enter an integer between 0 and 2000000000."},
+        {"Heroes[0].Experience=99999999999999999999", "Please enter an integer between 0 and 2000000000."},
+        {"Heroes[0].Experience=-5", "Please enter an integer between 0 and 2000000000."},
+        {"Heroes[0].ArmyCounts[2]=-2", "Please enter an integer between -1 and 32767."},
+        {"Heroes[0].ArmyCounts[2]=40000", "Please enter an integer."},
+        {"Heroes[0].ArmyTypes[1]=66", "value out of range (0 to 65, or 255)"},
+        {"Heroes[0].ArmyTypes[1]=200", "value out of range (0 to 65, or 255)"},
+        {"Heroes[0].ArmyTypes[1]=-1", "value out of range (0 to 65, or 255)"},
+    };
+    const std::vector<HeroRecord> before = game_.Heroes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const std::vector<std::string> texts = {"Heroes[1].Attack=5", c.Text};
+        std::vector<Assignment> assignments;
+        EXPECT_EQ(ParseAssignments(game_, texts, assignments), std::string(c.Text) + ": " + c.Message);
+    }
+    EXPECT_EQ(game_.Heroes(), before);
+    EXPECT_FALSE(game_.Dirty());
+}
+
 // A row whose pattern names no field of the dump could never be used.
 TEST_F(AssignmentTest, EveryWritableFieldIsReachable)
 {
@@ -96,7 +158,8 @@ TEST_F(AssignmentTest, BadAssignmentsNameThemselvesAndTheReason)
         {"Players[0].HeroCount=1", "read-only"},
         {"Players[0].Heroes[0]=1", "read-only"},
         {"Title=X", "read-only"},
-        {"Heroes[0].Attack=5", "read-only"},
+        {"Heroes[0].Level=5", "read-only"},
+        {"Heroes[0].Artifacts[0]=5", "read-only"},
         {"Players[0].Resources=5", "holds several fields"},
         {"Players[6].Resources.Gold=1", "index out of range"},
         {"Players[18446744073709551616].Resources.Gold=1", "index out of range"},

@@ -9,6 +9,7 @@
 #include "SampleGame.h"
 #include "TempGame.h"
 #include "cli/GameJson.h"
+#include "game/Experience.h"
 #include "savegame/GameData.h"
 #include "savegame/SaveLayout.h"
 
@@ -49,7 +50,7 @@ TEST(GameJson, KeysAndListSizes)
               (Keys{"Wood", "Mercury", "Ore", "Sulfur", "Crystal", "Gems", "Gold"}));
     EXPECT_EQ(KeysOf(dump["Heroes"][53]),
               (Keys{"FileOffset", "Index", "Owner", "SpellPoints", "Name", "SeaMovement", "LandMovement", "Experience",
-                    "Attack", "Defense", "SpellPower", "Knowledge", "ArmyTypes", "ArmyCounts", "SkillLevels",
+                    "Level", "Attack", "Defense", "SpellPower", "Knowledge", "ArmyTypes", "ArmyCounts", "SkillLevels",
                     "SkillOrder", "SkillCount", "SkillNames", "Spells", "SpellNames", "Artifacts", "ArtifactNames"}));
     EXPECT_EQ(KeysOf(dump["Castles"][71]), (Keys{"Index", "FileOffset", "Owner", "Type", "ArmyTypes", "ArmyCounts",
                                                  "Buildings", "MageGuildLevel", "GuildSlots", "Name"}));
@@ -157,6 +158,10 @@ TEST(GameJson, ValuesFromTheirBytes)
         SCOPED_TRACE(number.Field);
         EXPECT_EQ(dump.at(Pointer(number.Field)), number.Value);
     }
+    // Each hero's level stands beside its experience.
+    EXPECT_EQ(dump.at(Pointer("/Heroes/3/Level")), -1);
+    for (const Json& other : dump["Heroes"])
+        EXPECT_EQ(other["Level"], LevelForExperience(other["Experience"].get<std::int32_t>()));
 
     const struct {
         const char* Field;

@@ -3,8 +3,7 @@
 #include <limits>
 #include <optional>
 
-#include "dialogs/DataExchange.h"
-#include "dialogs/NumberCheck.h"
+#include "game/NumberText.h"
 
 namespace kesh {
 namespace {
@@ -48,7 +47,7 @@ const ReadCase ReadCases[] = {
     {"0x10", None, None, None},
 };
 
-TEST(DataExchange, ReadsNumbersAsTheirFieldsAllow)
+TEST(NumberText, ReadsNumbersAsTheirFieldsAllow)
 {
     for (const ReadCase& c : ReadCases) {
         SCOPED_TRACE(c.text);
@@ -87,13 +86,13 @@ const CheckCase CheckCases[] = {
     {Resource, "", None, "Please enter an integer."},
 };
 
-TEST(DataExchange, ChecksTypeThenRangeWithTheirMessages)
+TEST(NumberText, ChecksTypeThenRangeWithTheirMessages)
 {
     for (const CheckCase& c : CheckCases) {
         SCOPED_TRACE(c.text);
-        const NumberCheck check = CheckNumber(c.rule, QString::fromLatin1(c.text));
-        EXPECT_EQ(check.Value, c.value);
-        EXPECT_EQ(check.Message, QString::fromLatin1(c.message));
+        const NumberReading reading = ReadNumber(c.rule, c.text);
+        EXPECT_EQ(reading.Value, c.value);
+        EXPECT_EQ(reading.Message, c.message);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "dialogs/DataExchange.h"
+#include "game/NumberText.h"
 
 #include <limits>
 
@@ -75,6 +75,43 @@ std::optional<std::uint8_t> ReadUnsigned8(std::string_view text)
     if (!value || *value > largest)
         return std::nullopt;
     return static_cast<std::uint8_t>(*value);
+}
+
+namespace {
+
+std::optional<std::int32_t> ReadAs(NumberKind kind, std::string_view text)
+{
+    switch (kind) {
+    case NumberKind::Signed32:
+        return ReadSigned32(text);
+    case NumberKind::Signed16:
+        return ReadSigned16(text);
+    case NumberKind::Unsigned8:
+        return ReadUnsigned8(text);
+    }
+    return std::nullopt;
+}
+
+std::string RangeMessage(std::int32_t low, std::int32_t high)
+{
+    std::string message = "Please enter an integer between ";
+    message += std::to_string(low);
+    message += " and ";
+    message += std::to_string(high);
+    message += '.';
+    return message;
+}
+
+} // namespace
+
+NumberReading ReadNumber(const NumberRule& rule, std::string_view text)
+{
+    const auto value = ReadAs(rule.Kind, text);
+    if (!value)
+        return {std::nullopt, rule.Kind == NumberKind::Unsigned8 ? RangeMessage(0, 255) : "Please enter an integer."};
+    if (*value < rule.Low || *value > rule.High)
+        return {std::nullopt, RangeMessage(rule.Low, rule.High)};
+    return {value, {}};
 }
 
 } // namespace kesh

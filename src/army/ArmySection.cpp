@@ -1,0 +1,153 @@
+#include "army/ArmySection.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "army/ArmyListModel.h"
+#include "dialogs/DigitsOnly.h"
+
+namespace kesh {
+
+ArmySection::ArmySection(const EditorSettings& settings, const CountRules& countRules, QWidget* parent)
+    : QWidget(parent)
+    , maxArmy_(settings.MaxArmy)
+    , minArmy_(settings.MinArmy)
+    , rules_(countRules)
+    , model_(new ArmyListModel(this))
+{
+    infoBox_ = new QGroupBox(tr("Army Info"), this);
+    auto* grid = new QGridLayout(infoBox_);
+    grid->addWidget(new QLabel(tr("Number"), infoBox_), 0, 1);
+    grid->addWidget(new QLabel(tr("Type"), infoBox_), 0, 2);
+    const int countWidth = fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12;
+    for (std::size_t slot = 0; slot < ArmySlotCount; ++slot) {
+        Row& row = rows_[slot];
+        const QString number = QString::number(slot + 1);
+        row.Max = new QPushButton(tr("M"), infoBox_);
+        row.Max->setObjectName(QStringLiteral("armyMax") + number);
+        row.Max->setAccessibleName(tr("M %1").arg(number));
+        row.Max->setAutoDefault(false);
+        row.Max->setFixedWidth(row.Max->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 10);
+        row.Count = new QLineEdit(infoBox_);
+        row.Count->setObjectName(QStringLiteral("armyCount") + number);
+        row.Count->setAccessibleName(tr("Number %1").arg(number));
+        row.Count->setFixedWidth(countWidth);
+        AcceptDigitsOnly(row.Count);
+        row.Type = new QComboBox(infoBox_);
+        row.Type->setObjectName(QStringLiteral("armyType") + number);
+        row.Type->setAccessibleName(tr("Type %1").arg(number));
+        row.Type->setModel(model_);
+        row.Type->setMaxVisibleItems(20);
+        row.Type->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        row.Type->setMinimumContentsLength(16);
+        const int at = static_cast<int>(slot) + 1;
+        grid->addWidget(row.Max, at, 0);
+        grid->addWidget(row.Count, at, 1);
+        grid->addWidget(row.Type, at, 2);
+
+        connect(row.Max, &QPushButton::clicked, this, [this, slot] {
+            Row& pressed = rows_[slot];
+            pressed.Count->setText(UnsignedText(pressed.Toggle.Next(maxArmy_, minArmy_)));
+        });
+        connect(row.Type, &QComboBox::currentIndexChanged, this, [this, slot](int entry) { slotChosen(slot, entry); });
+    }
+
+    filtersBox_ = new QGroupBox(tr("Army Filters"), this);
+    auto* filters = new QVBoxLayout(filtersBox_);
+    filterGroup_ = new QButtonGroup(this);
+    for (std::size_t index = 0; index < ArmyFilters.size(); ++index) {
+        const std::string_view name = ArmyFilters[index].Name;
+        auto* button = new QRadioButton(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())), filtersBox_);
+        button->setObjectName(QStringLiteral("armyFilter") + QString::number(index));
+        filterGroup_->addButton(button, static_cast<int>(index));
+        filters->addWidget(button);
+        filterButtons_[index] = button;
+    }
+    filterButtons_[0]->setChecked(true);
+    // A click on the button already checked rebuilds the lists as well.
+    connect(filterGroup_, &QButtonGroup::idClicked, this, [this](int id) { ChooseFilter(static_cast<std::size_t>(id)); });
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(infoBox_);
+    layout->addWidget(filtersBox_, 0, Qt::AlignTop);
+
+    QWidget* previous = nullptr;
+    for (const Row& row : rows_) {
+        for (QWidget* next : {static_cast<QWidget*>(row.Max), static_cast<QWidget*>(row.Count), static_cast<QWidget*>(row.Type)}) {
+            if (previous != nullptr)
+                setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+}
+
+ArmySection::~ArmySection() = default;
+
+void ArmySection::Load(const Types& types, const Counts& counts)
+{
+    slots_ = SlotsForEditing(types);
+    counts_ = counts;
+    filter_ = 0;
+    rebuildLists();
+    ShowCounts();
+}
+
+void ArmySection::ChooseFilter(std::size_t index)
+{
+    filter_ = index < ArmyFilters.size() ? index : 0;
+    filterButtons_[filter_]->setChecked(true);
+    rebuildLists();
+}
+
+void ArmySection::rebuildLists()
+{
+    const ArmyList list = BuildArmyList(slots_, filter_);
+    std::array<std::optional<QSignalBlocker>, ArmySlotCount> blockers;
+    for (std::size_t slot = 0; slot < ArmySlotCount; ++slot)
+        blockers[slot].emplace(rows_[slot].Type);
+    model_->SetEntries(list.Entries);
+    for (std::size_t slot = 0; slot < ArmySlotCount; ++slot)
+        rows_[slot].Type->setCurrentIndex(static_cast<int>(list.Selected[slot]));
+}
+
+void ArmySection::slotChosen(std::size_t slot, int entry)
+{
+    if (entry >= 0 && entry < model_->rowCount())
+        slots_[slot] = model_->IdAt(entry);
+}
+
+std::optional<FieldFailure> ArmySection::ReadCounts()
+{
+    for (std::size_t slot = 0; slot < ArmySlotCount; ++slot) {
+        const NumberCheck check = CheckNumber(rules_[slot], rows_[slot].Count->text());
+        if (!check.Value)
+            return FieldFailure{rows_[slot].Count, check.Message};
+        counts_[slot] = static_cast<std::int16_t>(*check.Value);
+    }
+    return std::nullopt;
+}
+
+void ArmySection::ShowCounts()
+{
+    for (std::size_t slot = 0; slot < ArmySlotCount; ++slot)
+        rows_[slot].Count->setText(QString::number(counts_[slot]));
+    filterButtons_[filter_]->setChecked(true);
+}
+
+void ArmySection::Store(Types& types, Counts& counts) const
+{
+    types = SlotsForRecord(slots_);
+    counts = counts_;
+}
+
+} // namespace kesh

@@ -1,0 +1,82 @@
+#include "game/Creature.h"
+
+namespace kesh {
+
+const std::array<CreatureInfo, CreatureKinds + 1> CreatureCatalogue = {{
+    {0, "Peasant", Faction::Knight},
+    {1, "Archer", Faction::Knight},
+    {2, "Ranger", Faction::Knight},
+    {3, "Pikeman", Faction::Knight},
+    {4, "Veteran pikeman", Faction::Knight},
+    {5, "Swordsman", Faction::Knight},
+    {6, "Master swordsman", Faction::Knight},
+    {7, "Cavalry", Faction::Knight},
+    {8, "Champion", Faction::Knight},
+    {9, "Paladin", Faction::Knight},
+    {10, "Crusader", Faction::Knight},
+    {11, "Goblin", Faction::Barbarian},
+    {12, "Orc", Faction::Barbarian},
+    {13, "Orc chief", Faction::Barbarian},
+    {14, "Wolf", Faction::Barbarian},
+    {15, "Ogre", Faction::Barbarian},
+    {16, "Ogre lord", Faction::Barbarian},
+    {17, "Troll", Faction::Barbarian},
+    {18, "War troll", Faction::Barbarian},
+    {19, "Cyclops", Faction::Barbarian},
+    {20, "Sprite", Faction::Sorceress},
+    {21, "Dwarf", Faction::Sorceress},
+    {22, "Battle dwarf", Faction::Sorceress},
+    {23, "Elf", Faction::Sorceress},
+    {24, "Grand elf", Faction::Sorceress},
+    {25, "Druid", Faction::Sorceress},
+    {26, "Greater druid", Faction::Sorceress},
+    {27, "Unicorn", Faction::Sorceress},
+    {28, "Phoenix", Faction::Sorceress},
+    {29, "Centaur", Faction::Warlock},
+    {30, "Gargoyle", Faction::Warlock},
+    {31, "Griffin", Faction::Warlock},
+    {32, "Minotaur", Faction::Warlock},
+    {33, "Minotaur king", Faction::Warlock},
+    {34, "Hydra", Faction::Warlock},
+    {35, "Green dragon", Faction::Warlock},
+    {36, "Red dragon", Faction::Warlock},
+    {37, "Black dragon", Faction::Warlock},
+    {38, "Halfling", Faction::Wizard},
+    {39, "Boar", Faction::Wizard},
+    {40, "Iron golem", Faction::Wizard},
+    {41, "Steel golem", Faction::Wizard},
+    {42, "Roc", Faction::Wizard},
+    {43, "Mage", Faction::Wizard},
+    {44, "Archmage", Faction::Wizard},
+    {45, "Giant", Faction::Wizard},
+    {46, "Titan", Faction::Wizard},
+    {47, "Skeleton", Faction::Necromancer},
+    {48, "Zombie", Faction::Necromancer},
+    {49, "Mutant zombie", Faction::Necromancer},
+    {50, "Mummy", Faction::Necromancer},
+    {51, "Royal mummy", Faction::Necromancer},
+    {52, "Vampire", Faction::Necromancer},
+    {53, "Vampire lord", Faction::Necromancer},
+    {54, "Lich", Faction::Necromancer},
+    {55, "Power lich", Faction::Necromancer},
+    {56, "Bone dragon", Faction::Necromancer},
+    {57, "Rogue", Faction::NonAligned},
+    {58, "Nomad", Faction::NonAligned},
+    {59, "Ghost", Faction::NonAligned},
+    {60, "Genie", Faction::NonAligned},
+    {61, "Medusa", Faction::NonAligned},
+    {62, "Earth elemental", Faction::NonAligned},
+    {63, "Air elemental", Faction::NonAligned},
+    {64, "Fire elemental", Faction::NonAligned},
+    {65, "Water elemental", Faction::NonAligned},
+    {66, "None", Faction::None},
+}};
+
+std::string CreatureLabel(std::uint8_t id)
+{
+    if (IsCatalogued(id))
+        return std::string(CreatureCatalogue[id].Name);
+    return "Unknown creature " + std::to_string(id);
+}
+
+} // namespace kesh

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+class QWidget;
+
+namespace kesh {
+
+class GameData;
+
+// Edits the hero at this position of the game's hero list in the hero editor. The game counts as
+// changed when the hero differs afterwards from what it was before, whether the editor ended with
+// OK or with Cancel: what the secondary skills, spells and artifacts dialogs wrote stays in the
+// record either way. A position past the list's end opens nothing.
+void EditHero(GameData& game, std::size_t position, QWidget* parent);
+
+} // namespace kesh

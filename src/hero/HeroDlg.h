@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+
+#include <QDialog>
+
+#include "dialogs/MaxMinToggle.h"
+#include "dialogs/NumberCheck.h"
+#include "hero/HeroFields.h"
+#include "savegame/EditorSettings.h"
+#include "savegame/FileKind.h"
+#include "savegame/Records.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kesh {
+
+class ArmySection;
+
+// "Attributes for Level N Hero NAME": one hero's movement, spell points, experience, primary
+// skills and army. It works on the game's own record: OK validates every field in a fixed order
+// (the first bad one shows its message, takes the focus and keeps the dialog open) and writes
+// them into the record; Cancel writes nothing. The secondary skills, spells and artifacts
+// dialogs, opened from its buttons, write into the same record on their OK.
+class HeroDlg : public QDialog {
+    Q_OBJECT
+public:
+    // The kind of the file tells which artifacts its game knows.
+    HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind, QWidget* parent = nullptr);
+    ~HeroDlg() override;
+
+    HeroRecord& Hero() { return hero_; }
+
+    // The values as read at the last data exchange: those of the record when the dialog opened,
+    // or those read at the last change of the Experience field.
+    std::int32_t Bound(HeroField field) const { return bound_[static_cast<std::size_t>(field)]; }
+
+    // Takes the record's four primary skills as the bound values and shows every bound value
+    // again, replacing whatever was typed since the last exchange.
+    void TakePrimarySkillsFromRecord();
+
+    // The buttons that open the sub-dialogs for Hero().
+    QPushButton* SecondarySkillsButton() const { return secondarySkills_; }
+    QPushButton* SpellsButton() const { return spells_; }
+    QPushButton* ArtifactsButton() const { return artifacts_; }
+
+    ArmySection* Army() const { return army_; }
+
+public slots:
+    void accept() override;
+
+private:
+    QLineEdit* field(HeroField which) const { return fields_[static_cast<std::size_t>(which)]; }
+    // Bound values to the fields.
+    void transferToControls();
+    // The fields to the bound values, in the exchange order; stops at the first field that fails.
+    std::optional<FieldFailure> exchangeFromControls();
+    // Each change of the Experience field: a silent exchange, then the level it gives.
+    void experienceChanged();
+    void showLevel();
+    void markInvalid(const std::optional<FieldFailure>& failure);
+    void maximizeAttributes();
+    // "&Artifacts": when their bonuses leave the record's primary skills other than those bound
+    // here, the user is told and the editor shows the record's.
+    void editArtifacts();
+
+    HeroRecord& hero_;
+    EditorSettings settings_;
+    FileKind kind_;
+    HeroValues bound_{};
+    MaxMinToggle maximizeToggle_;
+    // Set while the dialog writes its own fields, which is no edit of the user's.
+    bool transferring_ = false;
+
+    std::array<QLineEdit*, HeroFieldCount> fields_{};
+    QLineEdit* level_ = nullptr;
+    ArmySection* army_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    QLineEdit* marked_ = nullptr;
+    QPushButton* secondarySkills_ = nullptr;
+    QPushButton* spells_ = nullptr;
+    QPushButton* artifacts_ = nullptr;
+};
+
+} // namespace kesh
