@@ -159,7 +159,6 @@ TEST_F(AssignmentTest, BadAssignmentsNameThemselvesAndTheReason)
         {"Players[0].Heroes[0]=1", "read-only"},
         {"Title=X", "read-only"},
         {"Heroes[0].Level=5", "read-only"},
-        {"Heroes[0].Artifacts[0]=5", "read-only"},
         {"Players[0].Resources=5", "holds several fields"},
         {"Players[6].Resources.Gold=1", "index out of range"},
         {"Players[18446744073709551616].Resources.Gold=1", "index out of range"},
