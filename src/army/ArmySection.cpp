@@ -10,25 +10,53 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
-#include "army/ArmyListModel.h"
 #include "dialogs/DigitsOnly.h"
 
 namespace kesh {
+
+namespace {
+
+// A creature list as wide as the longest name it can show. A list that measures its own entries
+// shapes every name each time it is first shown, which costs more than the rest of the dialog.
+class CreatureList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override
+    {
+        if (!size_.isValid()) {
+            QStyleOptionComboBox option;
+            initStyleOption(&option);
+            const QFontMetrics metrics = fontMetrics();
+            const QSize text(metrics.horizontalAdvance(QStringLiteral("Unknown creature 254")), metrics.height());
+            size_ = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+        }
+        return size_;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    mutable QSize size_;
+};
+
+} // namespace
 
 ArmySection::ArmySection(const EditorSettings& settings, const CountRules& countRules, QWidget* parent)
     : QWidget(parent)
     , maxArmy_(settings.MaxArmy)
     , minArmy_(settings.MinArmy)
     , rules_(countRules)
-    , model_(new ArmyListModel(this))
 {
     infoBox_ = new QGroupBox(tr("Army Info"), this);
     auto* grid = new QGridLayout(infoBox_);
     grid->addWidget(new QLabel(tr("Number"), infoBox_), 0, 1);
     grid->addWidget(new QLabel(tr("Type"), infoBox_), 0, 2);
     const int countWidth = fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12;
+    const int maxWidth = fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 10;
     for (std::size_t slot = 0; slot < ArmySlotCount; ++slot) {
         Row& row = rows_[slot];
         const QString number = QString::number(slot + 1);
@@ -36,19 +64,16 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
         row.Max->setObjectName(QStringLiteral("armyMax") + number);
         row.Max->setAccessibleName(tr("M %1").arg(number));
         row.Max->setAutoDefault(false);
-        row.Max->setFixedWidth(row.Max->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 10);
+        row.Max->setFixedWidth(maxWidth);
         row.Count = new QLineEdit(infoBox_);
         row.Count->setObjectName(QStringLiteral("armyCount") + number);
         row.Count->setAccessibleName(tr("Number %1").arg(number));
         row.Count->setFixedWidth(countWidth);
         AcceptDigitsOnly(row.Count);
-        row.Type = new QComboBox(infoBox_);
+        row.Type = new CreatureList(infoBox_);
         row.Type->setObjectName(QStringLiteral("armyType") + number);
         row.Type->setAccessibleName(tr("Type %1").arg(number));
-        row.Type->setModel(model_);
         row.Type->setMaxVisibleItems(20);
-        row.Type->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        row.Type->setMinimumContentsLength(16);
         const int at = static_cast<int>(slot) + 1;
         grid->addWidget(row.Max, at, 0);
         grid->addWidget(row.Count, at, 1);
@@ -111,19 +136,26 @@ void ArmySection::ChooseFilter(std::size_t index)
 
 void ArmySection::rebuildLists()
 {
-    const ArmyList list = BuildArmyList(slots_, filter_);
-    std::array<std::optional<QSignalBlocker>, ArmySlotCount> blockers;
-    for (std::size_t slot = 0; slot < ArmySlotCount; ++slot)
-        blockers[slot].emplace(rows_[slot].Type);
-    model_->SetEntries(list.Entries);
-    for (std::size_t slot = 0; slot < ArmySlotCount; ++slot)
-        rows_[slot].Type->setCurrentIndex(static_cast<int>(list.Selected[slot]));
+    ArmyList list = BuildArmyList(slots_, filter_);
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(list.Entries.size()));
+    for (const ArmyEntry& entry : list.Entries)
+        names << QString::fromStdString(entry.Name);
+    entries_ = std::move(list.Entries);
+    // Rebuilding changes no slot: the lists say nothing while they are refilled.
+    for (std::size_t slot = 0; slot < ArmySlotCount; ++slot) {
+        QComboBox* type = rows_[slot].Type;
+        const QSignalBlocker blocker(type);
+        type->clear();
+        type->addItems(names);
+        type->setCurrentIndex(static_cast<int>(list.Selected[slot]));
+    }
 }
 
 void ArmySection::slotChosen(std::size_t slot, int entry)
 {
-    if (entry >= 0 && entry < model_->rowCount())
-        slots_[slot] = model_->IdAt(entry);
+    if (entry >= 0 && static_cast<std::size_t>(entry) < entries_.size())
+        slots_[slot] = entries_[static_cast<std::size_t>(entry)].Id;
 }
 
 std::optional<FieldFailure> ArmySection::ReadCounts()

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <QWidget>
 
@@ -20,8 +21,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace kesh {
-
-class ArmyListModel;
 
 // The five-slot army of a hero or a castle: per slot an "M" button, a count field (digits only)
 // and a creature list; "Army Filters" narrows all five lists to one faction. The owning editor
@@ -97,7 +96,8 @@ private:
     Counts counts_{};
     std::size_t filter_ = 0;
 
-    ArmyListModel* model_ = nullptr;
+    // The entries that all five lists show, in list order.
+    std::vector<ArmyEntry> entries_;
     std::array<Row, ArmySlotCount> rows_;
     std::array<QRadioButton*, ArmyFilters.size()> filterButtons_{};
     QButtonGroup* filterGroup_ = nullptr;

@@ -97,7 +97,7 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     top->setFrameShape(QFrame::StyledPanel);
     auto* topGrid = new QGridLayout(top);
     addFields(top, topGrid, TopFrame);
-    level_ = new QLineEdit(tr("LV"), top);
+    level_ = new QLineEdit(top);
     level_->setObjectName(QStringLiteral("level"));
     level_->setAccessibleName(tr("Level"));
     level_->setReadOnly(true);
@@ -123,6 +123,11 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
 
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName(QStringLiteral("statusLine"));
+    // Shown only while it has something to say, with its place kept so that the dialog keeps its size.
+    QSizePolicy keepPlace = statusLine_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    statusLine_->setSizePolicy(keepPlace);
+    statusLine_->hide();
 
     auto* maximize = Button(tr("&Maximize Attr"), "maximizeAttr", this);
     secondarySkills_ = Button(tr("&Secondary Skills"), "secondarySkills", this);
@@ -162,21 +167,26 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &HeroDlg::accept);
 
-    transferToControls();
+    army_->LoadFrom(hero_);
+    showFields();
     setWindowTitle(tr("Attributes for Level %1 Hero %2").arg(LevelForExperience(hero_.Experience)).arg(HeroName(hero_)));
     showLevel();
-    army_->LoadFrom(hero_);
 }
 
 HeroDlg::~HeroDlg() = default;
 
-void HeroDlg::transferToControls()
+void HeroDlg::showFields()
 {
     transferring_ = true;
     for (const HeroFieldInfo& info : HeroFields)
         field(info.Field)->setText(QString::number(Bound(info.Field)));
-    army_->ShowCounts();
     transferring_ = false;
+}
+
+void HeroDlg::transferToControls()
+{
+    showFields();
+    army_->ShowCounts();
     markInvalid(std::nullopt);
 }
 
@@ -212,6 +222,7 @@ void HeroDlg::markInvalid(const std::optional<FieldFailure>& failure)
 {
     QLineEdit* invalid = failure ? failure->Field : nullptr;
     statusLine_->setText(failure ? failure->Message : QString());
+    statusLine_->setVisible(failure.has_value());
     if (invalid == marked_)
         return;
     if (marked_ != nullptr)

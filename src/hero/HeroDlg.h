@@ -53,7 +53,9 @@ public slots:
 
 private:
     QLineEdit* field(HeroField which) const { return fields_[static_cast<std::size_t>(which)]; }
-    // Bound values to the fields.
+    // Bound values to the dialog's own fields.
+    void showFields();
+    // Bound values to every field, the army's included.
     void transferToControls();
     // The fields to the bound values, in the exchange order; stops at the first field that fails.
     std::optional<FieldFailure> exchangeFromControls();

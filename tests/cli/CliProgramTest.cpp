@@ -118,6 +118,20 @@ TEST_F(CliProgramTest, SetWritesTheAmountsInPlace)
     EXPECT_FALSE(std::filesystem::exists(Backup()));
 }
 
+TEST_F(CliProgramTest, SetWritesHeroFieldsInPlace)
+{
+    const Outcome outcome = Run({"set", Game().string(), "Heroes[3].Attack=12", "Heroes[3].ArmyTypes[4]=255",
+                                 "Heroes[53].Experience=2000000000", "Heroes[0].ArmyCounts[1]=-1"});
+
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+    std::vector<std::uint8_t> expected = original_;
+    test::PutNumber(expected, layout_.HeroOffset(3) + static_cast<std::size_t>(layout_.HeroPrimarySkillsAt), 1, 12);
+    test::PutNumber(expected, layout_.HeroOffset(3) + static_cast<std::size_t>(layout_.HeroArmyAt) + 4, 1, 255);
+    test::PutNumber(expected, layout_.HeroOffset(53) + static_cast<std::size_t>(layout_.HeroExperienceAt), 4, 2000000000);
+    test::PutNumber(expected, layout_.HeroOffset(0) + static_cast<std::size_t>(layout_.HeroArmyAt) + 5 + 2, 2, -1);
+    EXPECT_EQ(test::ReadBytes(Game()), expected);
+}
+
 TEST_F(CliProgramTest, SetWritesHeroSkillsSpellsAndArtifactsInPlace)
 {
     const std::size_t hero = layout_.HeroOffset(4);
@@ -168,6 +182,8 @@ TEST_F(CliProgramTest, BadAssignmentWritesNothing)
         "Heroes[0].SkillLevels[0]=4",
         "Heroes[0].Spells[64]=2",
         "Heroes[0].Artifacts[0]=88", // an expansion artifact, and this is a standard game
+        "Heroes[3].Attack=128",
+        "Heroes[3].ArmyTypes[0]=66",
     };
     // Not even an earlier backup is replaced.
     const std::vector<std::uint8_t> earlierBackup(100, 7);
