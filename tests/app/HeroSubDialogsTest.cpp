@@ -183,6 +183,37 @@ TEST_F(HeroSubDialogsTest, AnArtifactWithoutBonusStillRestoresTheRecordsSkills)
     });
 }
 
+// The bonuses stop only at 255; the editor's own range still guards its OK.
+TEST_F(HeroSubDialogsTest, ASkillTakenAbove127IsRefusedByTheEditorsOk)
+{
+    {
+        GameData edit(folder_.path().toStdString());
+        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()).Opened);
+        edit.Heroes()[position_].Attack = 120;
+        ASSERT_EQ(edit.WriteAll().Status, SaveStatus::Saved);
+    }
+    StartWithGame();
+    EditHero([&](HeroDlg& editor) {
+        OnDialog<ArtifactsDlg>([](ArtifactsDlg& dialog) {
+            Choose(dialog, 2, QStringLiteral("Ultimate Sword of Dominion"));
+            Press(&dialog, QStringLiteral("OK"));
+        });
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton);
+        EXPECT_EQ(Shown(editor, "attack"), QStringLiteral("132"));
+
+        MessageBox::clearHistory();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+        ASSERT_EQ(MessageBox::history().size(), 1);
+        EXPECT_EQ(MessageBox::history().first().text, QStringLiteral("Please enter an integer between 0 and 127."));
+        EXPECT_TRUE(editor.isVisible());
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
+    });
+    EXPECT_EQ(game_->Heroes()[position_].Attack, 132);
+    EXPECT_TRUE(Action("save")->isEnabled());
+}
+
 TEST_F(HeroSubDialogsTest, MovingAnArtifactTellsNothing)
 {
     {
