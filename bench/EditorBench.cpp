@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QRadioButton>
 
@@ -89,9 +87,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    const auto options = isatty(STDOUT_FILENO) != 0 ? benchmark::ConsoleReporter::OO_Defaults
-                                                    : benchmark::ConsoleReporter::OO_Tabular;
-    kesh::bench::RatioReporter reporter({{"OpenHeroEditor", "OpenOptions"}, {"FilterChange", "OpenOptions"}}, options);
+    kesh::bench::RatioReporter reporter({{"OpenHeroEditor", "OpenOptions"}, {"FilterChange", "OpenOptions"}},
+                                        benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
