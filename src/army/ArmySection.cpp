@@ -86,6 +86,9 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
         connect(row.Type, &QComboBox::currentIndexChanged, this, [this, slot](int entry) { slotChosen(slot, entry); });
     }
 
+    // The rows stay together at the top when the filters beside them are taller.
+    grid->setRowStretch(static_cast<int>(ArmySlotCount) + 1, 1);
+
     filtersBox_ = new QGroupBox(tr("Army Filters"), this);
     auto* filters = new QVBoxLayout(filtersBox_);
     filterGroup_ = new QButtonGroup(this);

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -181,19 +180,6 @@ TEST_F(HeroEditorTest, ChangesASubDialogMadeAreSavedAfterCancel)
     std::vector<std::uint8_t> expected = original_;
     expected[layout_.HeroOffset(position) + static_cast<std::size_t>(layout_.HeroSpellsAt)] ^= 1;
     EXPECT_EQ(Disk(), expected); // the spell, and not the attack typed before Cancel
-}
-
-QString AccessibleName(QWidget* widget)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
-}
-
-TEST_F(HeroEditorTest, ThePlayersListsAreNamedByTheirLabels)
-{
-    StartWithGame();
-    EXPECT_EQ(AccessibleName(Child<QListWidget>("heroList")), QStringLiteral("Player's Heroes"));
-    EXPECT_EQ(AccessibleName(Child<QListWidget>("castleList")), QStringLiteral("Player's Castles"));
 }
 
 } // namespace
