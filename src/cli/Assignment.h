@@ -17,6 +17,10 @@ namespace kesh::cli {
 // Writes one value into the document; indices are those of the path, outermost first.
 using FieldSetter = void (*)(GameData& game, std::span<const std::size_t> indices, std::int64_t value);
 
+// Why a value within the field's range is still not one that a game of this kind can hold; empty
+// when it can.
+using ValueCheck = std::string (*)(FileKind kind, std::int64_t value);
+
 // A field that assignments may change: its path as dump prints it with the indices left out
 // ("Players[].Resources.Gold"), the values it holds and how to store one.
 struct WritableField {
@@ -29,6 +33,9 @@ struct WritableField {
     std::optional<NumberRule> EditorRule = std::nullopt;
     // One more value allowed outside Min to Max.
     std::optional<std::int64_t> AlsoAllowed = std::nullopt;
+    // Why a value within the range is still not one that a game of the kind can hold; none when
+    // every value will do.
+    ValueCheck Check = nullptr;
 };
 
 std::span<const WritableField> WritableFields();
@@ -48,7 +55,8 @@ struct ParsedAssignment {
 };
 
 // Checks the text against the game's fields as GameToJson shows them: a path that names no
-// field there is unknown, one that names a field missing from WritableFields() is read-only.
+// field there is unknown, one that names a field missing from WritableFields() is read-only. The
+// fields' Kind tells which values a game of that kind can hold.
 ParsedAssignment ParseAssignment(std::string_view text, const Json& fields);
 
 // Checks every text against the open game; returns the first error, or an empty string when
@@ -56,7 +64,8 @@ ParsedAssignment ParseAssignment(std::string_view text, const Json& fields);
 std::string ParseAssignments(const GameData& game, std::span<const std::string> texts, std::vector<Assignment>& assignments);
 
 // Stores checked assignments in the document, in order, and marks it changed. The record lists
-// have the same size in every saved game, so assignments checked against one file fit any other.
+// have the same size in every saved game, so assignments checked against one file fit any other
+// of its kind. The artifacts set for a hero change its primary skills once, by the net bonus.
 void ApplyAssignments(GameData& game, std::span<const Assignment> assignments);
 
 } // namespace kesh::cli

@@ -35,7 +35,10 @@ int main(int argc, char** argv)
                     "Heroes[0] to Heroes[53], with the hero editor's ranges: SpellPoints, SeaMovement, "
                     "LandMovement (0 to 32767), Experience (0 to 2000000000), Attack, Defense, SpellPower, "
                     "Knowledge (0 to 127), ArmyTypes[0] to [4] (a creature 0 to 65, or 255 for an empty slot) "
-                    "and ArmyCounts[0] to [4] (-1 to 32767).")
+                    "and ArmyCounts[0] to [4] (-1 to 32767); and with the hero dialogs' rules: SkillLevels[0] "
+                    "to [13] (0 to 3; the order numbers and SkillCount follow), Spells[0] to [64] (0 or 1) "
+                    "and Artifacts[0] to [13] (an artifact id of the game's kind, or 255 for none; the "
+                    "primary skills change by the artifacts' bonuses, stopping at 0 and 255).")
         ->required();
 
     CLI::App* uncover = app.add_subcommand("uncover-puzzle", "Uncover every piece of the ultimate artifact puzzle "

@@ -16,6 +16,9 @@ enum class FileKind : int {
 
 FileKind KindFromName(std::string_view path);
 
+// Expansion games and campaigns know more artifacts than standard ones.
+bool IsExpansion(FileKind kind);
+
 // "Standard Game" ... "Expansion Campaign"; "None" for FileKind::None.
 std::string_view KindName(FileKind kind);
 

@@ -132,6 +132,45 @@ TEST_F(CliProgramTest, SetWritesHeroFieldsInPlace)
     EXPECT_EQ(test::ReadBytes(Game()), expected);
 }
 
+TEST_F(CliProgramTest, SetWritesHeroSkillsSpellsAndArtifactsInPlace)
+{
+    const std::size_t hero = layout_.HeroOffset(4);
+    const std::size_t primary = hero + static_cast<std::size_t>(layout_.HeroPrimarySkillsAt);
+    const std::size_t levels = hero + static_cast<std::size_t>(layout_.HeroArmyAt) + 15;
+    const std::size_t order = levels + 14;
+    const std::size_t count = order + 14;
+    const std::size_t spells = hero + static_cast<std::size_t>(layout_.HeroSpellsAt);
+    const std::size_t artifacts = hero + static_cast<std::size_t>(layout_.HeroArtifactsAt);
+    // Expert Estates only; Ultimate Crown (4 to every primary skill) in slot 1.
+    for (std::size_t i = 0; i < 14; ++i) {
+        original_[levels + i] = i == 13 ? 3 : 0;
+        original_[order + i] = i == 13 ? 1 : 0;
+        original_[artifacts + i] = i == 0 ? 6 : 255;
+    }
+    original_[count] = 1;
+    original_[spells + 10] = 0;
+    std::fill_n(original_.begin() + static_cast<std::ptrdiff_t>(primary), 4, 10);
+    sample::WriteBytes(Game(), original_);
+
+    const Outcome outcome = Run({"set", Game().string(), "Heroes[4].SkillLevels[1]=2", "Heroes[4].Spells[10]=1",
+                                 "Heroes[4].Artifacts[0]=255", "Heroes[4].Artifacts[5]=1"});
+
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+    std::vector<std::uint8_t> expected = original_;
+    expected[levels + 1] = 2;
+    expected[order + 1] = 1; // Archery now comes before Estates
+    expected[order + 13] = 2;
+    expected[count] = 2;
+    expected[spells + 10] = 1;
+    expected[artifacts + 0] = 255;
+    expected[artifacts + 5] = 1; // Ultimate Sword of Dominion: attack 12
+    expected[primary + 0] = 10 - 4 + 12;
+    expected[primary + 1] = 6;
+    expected[primary + 2] = 6;
+    expected[primary + 3] = 6;
+    EXPECT_EQ(test::ReadBytes(Game()), expected);
+}
+
 TEST_F(CliProgramTest, BadAssignmentWritesNothing)
 {
     const char* const bad[] = {
@@ -140,6 +179,9 @@ TEST_F(CliProgramTest, BadAssignmentWritesNothing)
         "Players[0].Resources.Gold=2147483648",
         "Players[0].Resources.Gold=ten",
         "Castles[0].Nothing=1",
+        "Heroes[0].SkillLevels[0]=4",
+        "Heroes[0].Spells[64]=2",
+        "Heroes[0].Artifacts[0]=88", // an expansion artifact, and this is a standard game
         "Heroes[3].Attack=128",
         "Heroes[3].ArmyTypes[0]=66",
     };
