@@ -340,8 +340,12 @@ bool View::save()
         && MessageBox::show(window(), QMessageBox::Question, tr("Save Game File"),
                             QString::fromLocal8Bit(result.Message) + QLatin1Char('\n') + tr("Do you want to overwrite it with your changes?"),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            == QMessageBox::Yes)
+            == QMessageBox::Yes) {
         result = game_.WriteAll(true);
+        // The other program's changes are now part of the game; show them.
+        if (result.Status == SaveStatus::Saved && game_.CurrentPlayer() != nullptr)
+            SelectPlayer(game_.CurrentPlayer()->Index);
+    }
     emit commandsChanged();
 
     if (result.Status == SaveStatus::Saved) {

@@ -1,5 +1,6 @@
 #include "savegame/RecordIo.h"
 
+#include <array>
 #include <type_traits>
 
 namespace kesh {
@@ -120,6 +121,42 @@ struct PieceCollector {
     }
 };
 
+// Collects every field as a piece of its own: each element of a list or table, and a text as a
+// whole, since its characters mean nothing apart.
+struct FieldCollector {
+    std::vector<Piece>& pieces;
+    template <class T>
+    void operator()(std::size_t offset, const T&) const
+    {
+        if constexpr (IsArray<T>::value && !std::is_same_v<T, NameField>) {
+            for (std::size_t i = 0; i < std::tuple_size_v<T>; ++i)
+                pieces.push_back({offset + i * sizeof(typename T::value_type), sizeof(typename T::value_type)});
+        } else {
+            pieces.push_back({offset, sizeof(T)});
+        }
+    }
+};
+
+template <class Collector>
+void CollectPieces(const SaveLayout& layout, const Collector& collect)
+{
+    for (std::size_t i = 0; i < PlayerBlocks; ++i) {
+        PlayerRecord player;
+        player.FileOffset = static_cast<std::uint32_t>(layout.PlayerOffset(i));
+        VisitPlayer(layout, player, collect);
+    }
+    for (std::size_t i = 0; i < HeroBlocks; ++i) {
+        HeroRecord hero;
+        hero.FileOffset = static_cast<std::uint32_t>(layout.HeroOffset(i));
+        VisitHero(layout, hero, collect);
+    }
+    for (std::size_t i = 0; i < CastleBlocks; ++i) {
+        CastleRecord castle;
+        castle.FileOffset = static_cast<std::uint32_t>(layout.CastleOffset(i));
+        VisitCastle(layout, castle, collect);
+    }
+}
+
 template <class Field>
 std::int32_t CountBelowEmpty(const Field& entries)
 {
@@ -134,22 +171,16 @@ std::int32_t CountBelowEmpty(const Field& entries)
 std::vector<Piece> WrittenPieces(const SaveLayout& layout)
 {
     std::vector<Piece> pieces{{static_cast<std::size_t>(layout.PuzzleOffset), PuzzleSize}};
-    for (std::size_t i = 0; i < PlayerBlocks; ++i) {
-        PlayerRecord player;
-        player.FileOffset = static_cast<std::uint32_t>(layout.PlayerOffset(i));
-        VisitPlayer(layout, player, PieceCollector{pieces});
-    }
-    for (std::size_t i = 0; i < HeroBlocks; ++i) {
-        HeroRecord hero;
-        hero.FileOffset = static_cast<std::uint32_t>(layout.HeroOffset(i));
-        VisitHero(layout, hero, PieceCollector{pieces});
-    }
-    for (std::size_t i = 0; i < CastleBlocks; ++i) {
-        CastleRecord castle;
-        castle.FileOffset = static_cast<std::uint32_t>(layout.CastleOffset(i));
-        VisitCastle(layout, castle, PieceCollector{pieces});
-    }
+    CollectPieces(layout, PieceCollector{pieces});
     return pieces;
+}
+
+std::vector<Piece> WrittenFields(const SaveLayout& layout)
+{
+    // Uncover Puzzle sets the puzzle as a whole.
+    std::vector<Piece> fields{{static_cast<std::size_t>(layout.PuzzleOffset), PuzzleSize}};
+    CollectPieces(layout, FieldCollector{fields});
+    return fields;
 }
 
 void ReadPlayer(std::span<const std::uint8_t> image, const SaveLayout& layout, PlayerRecord& player)
