@@ -1,6 +1,9 @@
 #include "savegame/RecordIo.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <type_traits>
 
 namespace kesh {
@@ -64,35 +67,48 @@ struct IsArray : std::false_type {};
 template <class T, std::size_t N>
 struct IsArray<std::array<T, N>> : std::true_type {};
 
-// Little-endian transfer of one integer or a fixed array of integers.
 template <class T>
-std::size_t Load(std::span<const std::uint8_t> image, std::size_t offset, T& value)
+struct IsByteArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsByteArray<std::array<T, N>> : std::bool_constant<sizeof(T) == 1> {};
+
+// Little-endian transfer of one integer or a fixed array of integers. Whole copies rather than
+// byte by byte: a parse is then a few thousand copies.
+template <class T>
+void Load(std::span<const std::uint8_t> image, std::size_t offset, T& value)
 {
-    if constexpr (IsArray<T>::value) {
-        for (auto& element : value)
-            offset += Load(image, offset, element);
-        return sizeof(T);
+    if constexpr (IsByteArray<T>::value) {
+        std::memcpy(value.data(), image.data() + offset, sizeof(T));
+    } else if constexpr (IsArray<T>::value) {
+        for (auto& element : value) {
+            Load(image, offset, element);
+            offset += sizeof(element);
+        }
     } else {
-        std::make_unsigned_t<T> bits = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            bits |= static_cast<std::make_unsigned_t<T>>(static_cast<std::make_unsigned_t<T>>(image[offset + i]) << (8 * i));
-        value = static_cast<T>(bits);
-        return sizeof(T);
+        std::array<std::uint8_t, sizeof(T)> bytes;
+        std::memcpy(bytes.data(), image.data() + offset, sizeof(T));
+        if constexpr (std::endian::native == std::endian::big)
+            std::reverse(bytes.begin(), bytes.end());
+        std::memcpy(&value, bytes.data(), sizeof(T));
     }
 }
 
 template <class T>
-std::size_t Store(std::span<std::uint8_t> image, std::size_t offset, const T& value)
+void Store(std::span<std::uint8_t> image, std::size_t offset, const T& value)
 {
-    if constexpr (IsArray<T>::value) {
-        for (const auto& element : value)
-            offset += Store(image, offset, element);
-        return sizeof(T);
+    if constexpr (IsByteArray<T>::value) {
+        std::memcpy(image.data() + offset, value.data(), sizeof(T));
+    } else if constexpr (IsArray<T>::value) {
+        for (const auto& element : value) {
+            Store(image, offset, element);
+            offset += sizeof(element);
+        }
     } else {
-        const auto bits = static_cast<std::make_unsigned_t<T>>(value);
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            image[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
-        return sizeof(T);
+        std::array<std::uint8_t, sizeof(T)> bytes;
+        std::memcpy(bytes.data(), &value, sizeof(T));
+        if constexpr (std::endian::native == std::endian::big)
+            std::reverse(bytes.begin(), bytes.end());
+        std::memcpy(image.data() + offset, bytes.data(), sizeof(T));
     }
 }
 
