@@ -16,10 +16,18 @@ double Median(std::vector<double> values)
 
 } // namespace
 
-RatioReporter::RatioReporter(std::vector<std::pair<std::string, std::string>> ratios, OutputOptions options)
-    : ConsoleReporter(options)
-    , ratios_(std::move(ratios))
+RatioReporter::RatioReporter(std::vector<std::pair<std::string, std::string>> ratios, benchmark::BenchmarkReporter* display)
+    : ratios_(std::move(ratios))
+    , display_(display)
 {
+}
+
+bool RatioReporter::ReportContext(const Context& context)
+{
+    // The library gives its streams to the reporter it was handed, which is this one.
+    display_->SetOutputStream(&GetOutputStream());
+    display_->SetErrorStream(&GetErrorStream());
+    return display_->ReportContext(context);
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
@@ -29,13 +37,14 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
         if (run.run_type == Run::RT_Iteration && !run.error_occurred)
             realTimes_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
     }
-    ConsoleReporter::ReportRuns(runs);
+    display_->ReportRuns(runs);
 }
 
 void RatioReporter::Finalize()
 {
-    ConsoleReporter::Finalize();
-    std::ostream& out = GetOutputStream();
+    display_->Finalize();
+    const bool console = dynamic_cast<benchmark::ConsoleReporter*>(display_) != nullptr;
+    std::ostream& out = console ? GetOutputStream() : GetErrorStream();
     for (const auto& [operation, baseline] : ratios_) {
         const auto measured = realTimes_.find(operation);
         const auto base = realTimes_.find(baseline);

@@ -126,10 +126,9 @@ int main(int argc, char** argv)
     bench::SampleBytes = sample::MakeSampleGame(FileKind::StandardGame);
     sample::WriteBytes(bench::SamplePath, bench::SampleBytes);
 
-    // Colours only for a terminal, as the library's own console report does.
-    const auto options = isatty(STDOUT_FILENO) != 0 ? benchmark::ConsoleReporter::OO_Defaults
-                                                    : benchmark::ConsoleReporter::OO_Tabular;
-    bench::RatioReporter reporter({{"OpenParse", "ReadFile"}, {"Save", "WriteFile"}}, options);
+    // The report the command line asks for (--benchmark_format, --benchmark_color, ...), as the
+    // library would make it; --benchmark_out and its format are the library's own.
+    bench::RatioReporter reporter({{"OpenParse", "ReadFile"}, {"Save", "WriteFile"}}, benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

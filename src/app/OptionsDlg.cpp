@@ -11,6 +11,7 @@
 
 #include <type_traits>
 
+#include "dialogs/FieldWidth.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/NumberCheck.h"
@@ -36,15 +37,20 @@ enum Row { Skills, Attributes, Armies, Resources, RowCount };
 enum Column { Minimum, Maximum, ColumnCount };
 
 struct RowSpec {
-    const char* Label; // also begins the object names of the row's edit fields
-    int Digits;        // how wide its edit fields are
+    const char* Label;  // also begins the object names of the row's edit fields
+    const char* Widest; // the widest value its edit fields can show
 };
 
 constexpr RowSpec Rows[RowCount] = {
-    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Skills"), 4},
-    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Attributes"), 7},
-    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Armies"), 7},
-    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Resources"), 12},
+    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Skills"), "255"},
+    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Attributes"), "-32768"},
+    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Armies"), "-32768"},
+    {QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Resources"), "-2147483648"},
+};
+
+constexpr const char* ColumnHeadings[ColumnCount] = {
+    QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Minimum"),
+    QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Maximum"),
 };
 
 // One edit field: how OK reads it and where its value goes.
@@ -108,17 +114,17 @@ OptionsDlg::OptionsDlg(const EditorSettings& settings, QWidget* parent)
 
     auto* values = new QGroupBox(tr("Default Values"));
     auto* grid = new QGridLayout(values);
-    grid->addWidget(new QLabel(tr("Minimum")), 0, Minimum + 1);
-    grid->addWidget(new QLabel(tr("Maximum")), 0, Maximum + 1);
+    for (int column = 0; column < ColumnCount; ++column)
+        grid->addWidget(new QLabel(tr(ColumnHeadings[column])), 0, column + 1);
     for (int row = 0; row < RowCount; ++row) {
         auto* label = new QLabel(tr(Rows[row].Label));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(label, row + 1, 0);
         for (int column = 0; column < ColumnCount; ++column) {
             auto* edit = new QLineEdit;
-            const QString digits(Rows[row].Digits, QLatin1Char('0'));
-            edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(digits) + 12);
-            edit->setObjectName(QLatin1String(Rows[row].Label) + (column == Minimum ? "Minimum" : "Maximum"));
+            edit->setObjectName(QLatin1String(Rows[row].Label) + QLatin1String(ColumnHeadings[column]));
+            // Named by its row and its column heading, as no label names it alone.
+            edit->setAccessibleName(tr("%1 %2").arg(tr(Rows[row].Label), tr(ColumnHeadings[column])));
             grid->addWidget(edit, row + 1, column + 1, Qt::AlignLeft);
             ui_->edits[row][column] = edit;
         }
@@ -148,6 +154,11 @@ OptionsDlg::OptionsDlg(const EditorSettings& settings, QWidget* parent)
     layout->addWidget(values);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Measured once the fields are in the dialog and have its fonts.
+    for (int row = 0; row < RowCount; ++row)
+        for (QLineEdit* edit : ui_->edits[row])
+            FitField(edit, QLatin1String(Rows[row].Widest));
 }
 
 OptionsDlg::~OptionsDlg()

@@ -22,12 +22,26 @@ const std::array<Resource, ResourceKinds> ResourceReadOrder = {
 std::optional<Resource> ReadAmounts(const std::array<QString, ResourceKinds>& texts, ResourceSet& amounts)
 {
     for (const Resource resource : ResourceReadOrder) {
-        const auto amount = ReadSigned32(texts[static_cast<std::size_t>(resource)].toStdString());
+        const auto amount = ReadAmount(texts[static_cast<std::size_t>(resource)]);
         if (!amount)
             return resource;
         amounts[resource] = *amount;
     }
     return std::nullopt;
+}
+
+std::optional<std::int32_t> ReadAmount(const QString& text)
+{
+    return ReadSigned32(text.toStdString());
+}
+
+ResourceSet TypedAmounts(const std::array<QString, ResourceKinds>& texts, ResourceSet previous)
+{
+    for (std::size_t i = 0; i < ResourceKinds; ++i) {
+        if (const auto amount = ReadAmount(texts[i]))
+            previous[static_cast<Resource>(i)] = *amount;
+    }
+    return previous;
 }
 
 } // namespace kesh

@@ -28,6 +28,12 @@ extern const std::array<Resource, ResourceKinds> ResourceReadOrder;
 // it keep their previous values.
 std::optional<Resource> ReadAmounts(const std::array<QString, ResourceKinds>& texts, ResourceSet& amounts);
 
+// Each text that is an integer gives its amount; the others keep the amount in previous.
+ResourceSet TypedAmounts(const std::array<QString, ResourceKinds>& texts, ResourceSet previous);
+
+// One field's text as an amount, if it is an integer.
+std::optional<std::int32_t> ReadAmount(const QString& text);
+
 // The toggle of one "M" button: its first press gives the maximum, the second the minimum, and
 // so on, whatever the other buttons do.
 class MaxMinToggle {

@@ -1,5 +1,6 @@
 #include "app/View.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -12,14 +13,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "app/AboutDlg.h"
+#include "app/ListLines.h"
 #include "app/OptionsDlg.h"
+#include "dialogs/ElidedText.h"
+#include "dialogs/FieldWidth.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
@@ -46,42 +50,6 @@ public:
 private:
     qreal x_ = 1;
     qreal y_ = 1;
-};
-
-// Draws "Name<tab>Type" lines with the type at a fixed tab stop (further right when the name
-// reaches past it), so that the castle types line up.
-class TabStopDelegate : public QStyledItemDelegate {
-public:
-    TabStopDelegate(int tabStop, QObject* parent)
-        : QStyledItemDelegate(parent)
-        , tabStop_(tabStop)
-    {
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem item = option;
-        initStyleOption(&item, index);
-        const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
-        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
-        const QString name = item.text.section(QLatin1Char('\t'), 0, 0);
-        const QString type = item.text.section(QLatin1Char('\t'), 1);
-        item.text.clear();
-        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
-
-        const QPalette::ColorGroup group = item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        const QPalette::ColorRole role = item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
-        const int typeAt = qMax(tabStop_, item.fontMetrics.horizontalAdvance(name + QLatin1Char(' ')));
-        painter->save();
-        painter->setPen(item.palette.color(group, role));
-        painter->setFont(item.font);
-        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, name);
-        painter->drawText(textRect.adjusted(typeAt, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, type);
-        painter->restore();
-    }
-
-private:
-    int tabStop_;
 };
 
 QStringList OpenFilterList()
@@ -118,6 +86,23 @@ std::optional<std::size_t> SelectedPosition(const QListWidget* list, const std::
     return positions[static_cast<std::size_t>(line)];
 }
 
+// A long entry shows whole in the opened list, and as the closed list's tooltip.
+void ShowEntriesWhole(QComboBox* list)
+{
+    QAbstractItemView* entries = list->view();
+    const QFontMetrics metrics(entries->font());
+    int widest = 0;
+    for (int k = 0; k < list->count(); ++k)
+        widest = qMax(widest, metrics.horizontalAdvance(list->itemText(k) + QStringLiteral("  ")));
+    entries->setMinimumWidth(widest + 2 * entries->frameWidth() + entries->verticalScrollBar()->sizeHint().width());
+
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect shown = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const QString current = list->currentText();
+    list->setToolTip(list->fontMetrics().horizontalAdvance(current) > shown.width() ? current : QString());
+}
+
 } // namespace
 
 View::View(GameData& game, QWidget* parent)
@@ -141,6 +126,7 @@ void View::buildForm()
     const auto makeText = [&](const char* name, QSize size) {
         auto* text = new QLabel(this);
         text->setObjectName(QLatin1String(name));
+        text->setTextFormat(Qt::PlainText);
         text->setFont(bold);
         text->setPalette(darkBlue);
         text->setAutoFillBackground(true);
@@ -171,30 +157,40 @@ void View::buildForm()
     top->addLayout(names);
     top->addWidget(scenarioText_, 0, Qt::AlignTop);
 
-    heroList_ = new QListWidget(this);
-    heroList_->setObjectName(QStringLiteral("heroList"));
-    heroList_->setFixedSize(units.Size(62, 69));
-    editHero_ = new QPushButton(tr("Edit &Hero"), this);
-    editHero_->setObjectName(QStringLiteral("editHero"));
-    editHero_->setFixedSize(units.Size(62, 15));
-    auto* heroes = new QVBoxLayout;
-    heroes->addWidget(new QLabel(tr("Player's Heroes"), this));
-    heroes->addWidget(heroList_);
-    heroes->addWidget(editHero_);
-    heroes->addStretch();
+    // The lists' names also reach assistive technology, which does not take them from a label.
+    const auto makeList = [&](const char* name, const QString& caption, QSize size, int tabStop) {
+        auto* list = new QListWidget(this);
+        list->setObjectName(QLatin1String(name));
+        list->setFixedSize(size);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setItemDelegate(new ListLineDelegate(tabStop, list));
+        list->setAccessibleName(caption);
+        return list;
+    };
+    const auto makeButton = [&](const char* name, const QString& caption, QSize size) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setFixedSize(size);
+        return button;
+    };
+    heroList_ = makeList("heroList", tr("Player's Heroes"), units.Size(62, 69), 0);
+    editHero_ = makeButton("editHero", tr("Edit &Hero"), units.Size(62, 15));
+    castleList_ = makeList("castleList", tr("Player's Castles"), units.Size(102, 68), units.X(48));
+    editCastle_ = makeButton("editCastle", tr("Edit &Castle"), units.Size(101, 15));
 
-    castleList_ = new QListWidget(this);
-    castleList_->setObjectName(QStringLiteral("castleList"));
-    castleList_->setFixedSize(units.Size(102, 68));
-    castleList_->setItemDelegate(new TabStopDelegate(units.X(48), castleList_));
-    editCastle_ = new QPushButton(tr("Edit &Castle"), this);
-    editCastle_->setObjectName(QStringLiteral("editCastle"));
-    editCastle_->setFixedSize(units.Size(101, 15));
-    auto* castles = new QVBoxLayout;
-    castles->addWidget(new QLabel(tr("Player's Castles"), this));
-    castles->addWidget(castleList_);
-    castles->addWidget(editCastle_);
-    castles->addStretch();
+    // One grid for both columns, so that the two lists and the two buttons line up.
+    auto* lists = new QGridLayout;
+    int column = 0;
+    for (QListWidget* list : {heroList_, castleList_}) {
+        auto* label = new QLabel(list->accessibleName(), this);
+        label->setBuddy(list);
+        lists->addWidget(label, 0, column);
+        lists->addWidget(list, 1, column, Qt::AlignTop);
+        ++column;
+    }
+    lists->addWidget(editHero_, 2, 0, Qt::AlignTop);
+    lists->addWidget(editCastle_, 2, 1, Qt::AlignTop);
+    lists->setRowStretch(3, 1);
 
     auto* group = new QGroupBox(tr("Player Resources"), this);
     auto* rows = new QGridLayout(group);
@@ -204,7 +200,8 @@ void View::buildForm()
         const QString name = QLatin1String(resource.Name);
         controls.Edit = new QLineEdit(group);
         controls.Edit->setObjectName(name + QStringLiteral("Edit"));
-        controls.Edit->setFixedSize(units.Size(43, 12));
+        controls.Edit->setFixedHeight(units.Size(43, 12).height());
+        FitField(controls.Edit, QString::number(std::numeric_limits<std::int32_t>::min()), units.X(43));
         // A path dropped on the window opens that game; it is not typed into a field.
         controls.Edit->setAcceptDrops(false);
         controls.Max = new QPushButton(tr("M"), group);
@@ -224,8 +221,7 @@ void View::buildForm()
     }
 
     auto* bottom = new QHBoxLayout;
-    bottom->addLayout(heroes);
-    bottom->addLayout(castles);
+    bottom->addLayout(lists);
     bottom->addWidget(group, 0, Qt::AlignTop);
 
     auto* form = new QVBoxLayout(this);
@@ -335,6 +331,8 @@ bool View::save()
     const QString path = FileName(game_.Path());
     emit statusText(tr("Saving %1 to disk....").arg(path));
     game_.CommitResources(amounts_);
+    // The fields show the amounts as stored: 99999999999 is kept as 2147483647.
+    writeAmounts();
     SaveResult result = game_.WriteAll();
     if (result.Status == SaveStatus::ChangedOnDisk
         && MessageBox::show(window(), QMessageBox::Question, tr("Save Game File"),
@@ -368,14 +366,14 @@ void View::ClearView()
     playerList_->setEnabled(false);
     heroList_->clear();
     castleList_->clear();
-    titleText_->clear();
-    scenarioNameText_->clear();
-    scenarioText_->clear();
+    for (QLabel* text : {titleText_, scenarioNameText_, scenarioText_})
+        ShowElided(text, QString());
     writing_ = true;
     for (ResourceControls& controls : resources_)
         controls.Edit->setText(QStringLiteral(" "));
     writing_ = false;
     markInvalid(nullptr);
+    emit statusText(QString());
 }
 
 void View::EnableControls(bool on)
@@ -391,6 +389,13 @@ void View::EnableControls(bool on)
 
 void View::SelectPlayer(std::size_t position)
 {
+    // What was typed for the player shown stays with that player.
+    if (!viewEmpty_ && game_.CurrentPlayer() != nullptr) {
+        const ResourceSet kept = TypedAmounts(fieldTexts(), game_.CurrentPlayer()->Resources);
+        game_.CheckResources(kept);
+        game_.CommitResources(kept);
+        emit commandsChanged();
+    }
     game_.SelectPlayer(position);
     const PlayerRecord* player = game_.CurrentPlayer();
     if (player == nullptr)
@@ -407,9 +412,10 @@ void View::SelectPlayer(std::size_t position)
             playerList_->addItem(tr("Player %1 - ").arg(k + 1) + GameText(game_.PlayerNames()[static_cast<std::size_t>(k)]));
         playerList_->setCurrentIndex(static_cast<int>(position));
     }
-    titleText_->setText(GameText(game_.Title()));
-    scenarioNameText_->setText(GameText(game_.ScenarioName()));
-    scenarioText_->setText(GameText(game_.ScenarioText()));
+    ShowEntriesWhole(playerList_);
+    ShowElided(titleText_, GameText(game_.Title()));
+    ShowElided(scenarioNameText_, GameText(game_.ScenarioName()));
+    ShowElided(scenarioText_, GameText(game_.ScenarioText()));
     writeAmounts();
 }
 
@@ -434,12 +440,17 @@ void View::FillPlayerLists()
     editCastle_->setEnabled(castles != 0);
 }
 
-bool View::readAmounts(bool report)
+std::array<QString, ResourceKinds> View::fieldTexts() const
 {
     std::array<QString, ResourceKinds> texts;
     for (std::size_t i = 0; i < ResourceKinds; ++i)
         texts[i] = resources_[i].Edit->text();
-    const std::optional<Resource> bad = ReadAmounts(texts, amounts_);
+    return texts;
+}
+
+bool View::readAmounts(bool report)
+{
+    const std::optional<Resource> bad = ReadAmounts(fieldTexts(), amounts_);
     QLineEdit* field = bad ? resources_[static_cast<std::size_t>(*bad)].Edit : nullptr;
     markInvalid(field);
     if (field != nullptr && report) {
@@ -457,6 +468,27 @@ void View::writeAmounts()
         resources_[i].Edit->setText(QString::number(amounts_[static_cast<Resource>(i)]));
     writing_ = false;
     markInvalid(nullptr);
+}
+
+bool View::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        showStoredAmounts();
+    return QWidget::event(event);
+}
+
+void View::showStoredAmounts()
+{
+    if (viewEmpty_)
+        return;
+    // A field that holds no integer is left as typed, for the user to correct.
+    writing_ = true;
+    for (ResourceControls& controls : resources_) {
+        if (const auto amount = ReadAmount(controls.Edit->text()))
+            controls.Edit->setText(QString::number(*amount));
+    }
+    writing_ = false;
+    checkResources();
 }
 
 void View::checkResources()

@@ -60,6 +60,9 @@ signals:
     // A message for the status bar; an empty text brings back the idle text.
     void statusText(const QString& text);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     struct ResourceControls {
         QLineEdit* Edit = nullptr;
@@ -74,7 +77,11 @@ private:
     // The fields' texts into the amounts; with report set, a bad field shows the message and
     // takes the focus. Returns false when a field is not an integer.
     bool readAmounts(bool report);
+    std::array<QString, ResourceKinds> fieldTexts() const;
     void writeAmounts();
+    // Each field that holds an integer shows it as it is stored; run when the window becomes
+    // active again.
+    void showStoredAmounts();
     // Save's availability check, run whenever a resource field changes.
     void checkResources();
     void markInvalid(QLineEdit* field);

@@ -13,6 +13,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kesh"));
+    QApplication::setDesktopFileName(QStringLiteral(KESH_APP_ID));
 
     // For start-up measurements and tests: the program quits as soon as its window shows, with
     // status 0 only when the game was loaded; nobody is there to answer the box of a missing file.

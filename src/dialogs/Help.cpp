@@ -40,6 +40,9 @@ void ShowHelp(QWidget* owner, const QString& keyword)
     if (owner && owner->window()->windowHandle())
         window->windowHandle()->setTransientParent(owner->window()->windowHandle());
 
+    // Where the user put a window that is still open is left alone.
+    if (owner && !window->isVisible())
+        window->PlaceBy(owner);
     window->show();
     window->raise();
     window->activateWindow();

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -29,6 +30,8 @@ constexpr Topic TopicTable[] = {
 };
 
 const QString IndexPage = QStringLiteral("index.html");
+// The window's title, and the index page's.
+const QString Title = QStringLiteral("Kesh Help");
 
 QUrl PageUrl(const QString& page)
 {
@@ -42,7 +45,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     , browser_(new QTextBrowser)
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(tr("Kesh Help"));
+    setWindowTitle(Title);
 
     auto* contents = new QPushButton(tr("&Contents"));
     auto* back = new QPushButton(tr("&Back"));
@@ -54,8 +57,10 @@ HelpWindow::HelpWindow(QWidget* parent)
     connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
-    connect(browser_, &QTextBrowser::sourceChanged, this,
-            [this] { setWindowTitle(tr("Kesh Help - %1").arg(browser_->documentTitle())); });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString page = browser_->documentTitle();
+        setWindowTitle(page.isEmpty() || page == Title ? Title : tr("%1 - %2").arg(page, Title));
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
@@ -74,6 +79,25 @@ void HelpWindow::ShowTopic(const QString& keyword)
     const auto topic = std::find_if(std::begin(TopicTable), std::end(TopicTable),
                                     [&](const Topic& t) { return keyword == QLatin1String(t.Keyword); });
     browser_->setSource(PageUrl(topic != std::end(TopicTable) ? QLatin1String(topic->Page) : IndexPage));
+}
+
+void HelpWindow::PlaceBy(const QWidget* owner)
+{
+    const QWidget* beside = owner->window();
+    const QRect ownerFrame = beside->frameGeometry();
+    const QRect room = beside->screen()->availableGeometry();
+    // Before the window is first shown, its frame is not known yet and counts as nothing.
+    QRect placed(QPoint(), frameGeometry().size());
+    if (ownerFrame.right() + placed.width() <= room.right())
+        placed.moveTopLeft(QPoint(ownerFrame.right() + 1, ownerFrame.top()));
+    else if (ownerFrame.left() - placed.width() >= room.left())
+        placed.moveTopRight(QPoint(ownerFrame.left() - 1, ownerFrame.top()));
+    else
+        placed.moveCenter(ownerFrame.center());
+    // Kept on the screen, its title bar first.
+    placed.moveLeft(qMax(room.left(), qMin(placed.left(), room.right() - placed.width() + 1)));
+    placed.moveTop(qMax(room.top(), qMin(placed.top(), room.bottom() - placed.height() + 1)));
+    move(placed.topLeft());
 }
 
 QStringList HelpWindow::Topics()

@@ -16,6 +16,9 @@ public:
     // Shows the keyword's page, or the index of topics for an empty or unknown keyword.
     void ShowTopic(const QString& keyword);
 
+    // Moves the window beside the owner's window where the screen has room, else centres it on it.
+    void PlaceBy(const QWidget* owner);
+
     QTextBrowser* Browser() const { return browser_; }
 
     // The keywords that have a page, in the order the index lists them.

@@ -84,10 +84,22 @@ TEST_P(CloseQuestionTest, AsksOnceAndSavesOnlyOnYes)
     EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Kesh"));
 }
 
+const char* const EndingNames[] = {"CloseCommand", "ExitCommand", "CloseBox"};
+
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Ending, QuestionCase>>& info)
 {
-    static const char* const endings[] = {"CloseCommand", "ExitCommand", "CloseBox"};
-    return std::string(endings[static_cast<int>(std::get<0>(info.param))]) + "_" + std::get<1>(info.param).Name;
+    return std::string(EndingNames[static_cast<int>(std::get<0>(info.param))]) + "_" + std::get<1>(info.param).Name;
+}
+
+// Test output names the case rather than dumping its bytes.
+void PrintTo(Ending ending, std::ostream* out)
+{
+    *out << EndingNames[static_cast<int>(ending)];
+}
+
+void PrintTo(const QuestionCase& c, std::ostream* out)
+{
+    *out << c.Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, CloseQuestionTest,

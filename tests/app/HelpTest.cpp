@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -101,6 +104,67 @@ TEST_F(Help, LinksBetweenPagesLeadToPages)
             browser->backward();
         }
     }
+}
+
+// The sentences of every page, as the reader sees them.
+QStringList Sentences(const QString& keyword)
+{
+    ShowHelp(nullptr, keyword);
+    const QString text = OpenHelpWindow()->Browser()->toPlainText().simplified();
+    return text.split(QRegularExpression(QStringLiteral("(?<=[.!?])\\s+")), Qt::SkipEmptyParts);
+}
+
+// The close box and Alt+F4 close a changed game with the same question as Exit: no page may tell
+// the user that they drop changes without one.
+TEST_F(Help, WhatThePagesSayOfTheCloseBoxIsWhatItDoes)
+{
+    QStringList keywords = HelpWindow::Topics();
+    keywords << QString();
+    for (const QString& keyword : keywords) {
+        for (const QString& sentence : Sentences(keyword)) {
+            if (sentence.contains(QLatin1String("close box")) || sentence.contains(QLatin1String("Alt+F4"))) {
+                EXPECT_TRUE(sentence.contains(QLatin1String("asks"))) << sentence.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(Help, TheTitleNamesThePageOnce)
+{
+    ShowHelp(nullptr);
+    EXPECT_EQ(OpenHelpWindow()->windowTitle(), QStringLiteral("Kesh Help"));
+    ShowHelp(nullptr, QStringLiteral("Options"));
+    EXPECT_EQ(OpenHelpWindow()->windowTitle(), QStringLiteral("Options - Kesh Help"));
+}
+
+// The help opens beside the window that asked for it where the screen has room, else centred on
+// it; a help window that is open stays where it is.
+TEST_F(Help, OpensBesideOrCentredOnTheAskingWindow)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget small;
+    small.setGeometry(QRect(screen.topLeft(), QSize(screen.width() / 8, screen.height() / 4)));
+    small.show();
+    ShowHelp(&small, QStringLiteral("Options"));
+    HelpWindow* window = OpenHelpWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_LE(window->frameGeometry().width(), screen.width() - small.frameGeometry().width()) << "room beside";
+    EXPECT_EQ(window->frameGeometry().left(), small.frameGeometry().right() + 1);
+    EXPECT_EQ(window->frameGeometry().top(), small.frameGeometry().top());
+
+    window->move(window->pos() + QPoint(5, 5));
+    const QPoint moved = window->pos();
+    ShowHelp(&small, QStringLiteral("Edit Any"));
+    EXPECT_EQ(window->pos(), moved);
+    CloseHelp();
+
+    QWidget large;
+    large.setGeometry(screen.adjusted(screen.width() / 16, screen.height() / 16, -screen.width() / 16, -screen.height() / 16));
+    large.show();
+    ShowHelp(&large, QStringLiteral("Options"));
+    window = OpenHelpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_LE((window->frameGeometry().center() - large.frameGeometry().center()).manhattanLength(), 2);
 }
 
 // Whether the window system lets the user reach a window while a modal dialog runs.

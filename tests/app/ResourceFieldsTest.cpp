@@ -43,5 +43,16 @@ TEST(ReadAmounts, StopsAtTheFirstFieldThatIsNotAnInteger)
     }
 }
 
+// Unlike the reading before Save, a field that is not an integer holds up no other field: the
+// amounts typed for a player stay with it when another player is chosen.
+TEST(TypedAmounts, EveryIntegerFieldGivesItsAmountAndTheOthersKeepTheirs)
+{
+    const ResourceSet previous{1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(TypedAmounts(Texts("12x", "5", " -3 "), previous),
+              (ResourceSet{.Wood = 7, .Mercury = 7, .Ore = -3, .Sulfur = 7, .Crystal = 7, .Gems = 5, .Gold = 1}));
+    EXPECT_EQ(TypedAmounts(Texts("99999999999", "", "1.5"), previous),
+              (ResourceSet{.Wood = 7, .Mercury = 7, .Ore = 1, .Sulfur = 7, .Crystal = 7, .Gems = 1, .Gold = 2147483647}));
+}
+
 } // namespace
 } // namespace kesh

@@ -53,18 +53,51 @@ TEST_F(ViewTest, ShowsTheChosenPlayersHeroesCastlesAndResources)
         EXPECT_EQ(Field(resource)->text(), QString::number(player.Resources[resource])) << ResourceName(resource);
 }
 
-TEST_F(ViewTest, AmountsTypedForAnotherPlayerAreDroppedButTheGameStaysChanged)
+TEST_F(ViewTest, AmountsTypedForOnePlayerStayWithItWhenAnotherIsChosen)
 {
     StartWithGame();
-    const std::int32_t gold = game_->Players()[0].Resources.Gold;
-    Type(Resource::Gold, QStringLiteral("777"));
-    ASSERT_TRUE(Action("save")->isEnabled());
-
     auto* players = Child<QComboBox>("playerList");
+    Type(Resource::Gold, QStringLiteral("4242"));
     players->setCurrentIndex(1);
+    EXPECT_EQ(Field(Resource::Gold)->text(), QString::number(game_->Players()[1].Resources.Gold));
+    Type(Resource::Wood, QStringLiteral("99"));
     players->setCurrentIndex(0);
-    EXPECT_EQ(Field(Resource::Gold)->text(), QString::number(gold));
+    EXPECT_EQ(Field(Resource::Gold)->text(), QStringLiteral("4242"));
+
+    ASSERT_TRUE(Action("save")->isEnabled());
+    Action("save")->trigger();
+    EXPECT_EQ(DiskResource(0, Resource::Gold), 4242);
+    EXPECT_EQ(DiskResource(1, Resource::Wood), 99);
+}
+
+TEST_F(ViewTest, ChoosingAnotherPlayerMarksTheGameChangedByTheAmountsTypedBefore)
+{
+    StartWithGame();
+    auto* players = Child<QComboBox>("playerList");
+    // Typed and chosen away from before the change check ran, as a fast user may.
+    {
+        const QSignalBlocker quiet(Field(Resource::Ore));
+        Field(Resource::Ore)->setText(QStringLiteral("31337"));
+    }
+    ASSERT_FALSE(Action("save")->isEnabled());
+    players->setCurrentIndex(2);
+    EXPECT_TRUE(game_->Dirty());
     EXPECT_TRUE(Action("save")->isEnabled());
+    EXPECT_EQ(game_->Players()[0].Resources.Ore, 31337);
+}
+
+TEST_F(ViewTest, AFieldThatIsNotAnIntegerKeepsThePreviousAmountWhenAnotherPlayerIsChosen)
+{
+    StartWithGame();
+    const ResourceSet before = game_->Players()[0].Resources;
+    auto* players = Child<QComboBox>("playerList");
+    Type(Resource::Gold, QStringLiteral("12x"));
+    players->setCurrentIndex(1);
+    EXPECT_TRUE(MessageBox::history().isEmpty());
+    EXPECT_NE(StatusText(), QStringLiteral("Please enter an integer."));
+    players->setCurrentIndex(0);
+    EXPECT_EQ(Field(Resource::Gold)->text(), QString::number(before.Gold));
+    EXPECT_TRUE(game_->Players()[0].Resources == before);
 }
 
 TEST_F(ViewTest, APlayerWithoutHeroesHasNoHeroToEdit)

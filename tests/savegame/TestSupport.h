@@ -291,3 +291,13 @@ inline std::size_t FirstDifference(const Bytes& a, const Bytes& b)
 }
 
 } // namespace kesh::test
+
+namespace kesh {
+
+// Test output names a kind ("where GetParam() = StandardGame") rather than dumping its bytes.
+inline void PrintTo(FileKind kind, std::ostream* out)
+{
+    *out << test::KindParamName(kind);
+}
+
+} // namespace kesh
