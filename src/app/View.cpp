@@ -342,7 +342,7 @@ bool View::save()
         result = game_.WriteAll(true);
         // The other program's changes are now part of the game; show them.
         if (result.Status == SaveStatus::Saved && game_.CurrentPlayer() != nullptr)
-            SelectPlayer(game_.CurrentPlayer()->Index);
+            showPlayer(game_.CurrentPlayer()->Index);
     }
     emit commandsChanged();
 
@@ -396,6 +396,11 @@ void View::SelectPlayer(std::size_t position)
         game_.CommitResources(kept);
         emit commandsChanged();
     }
+    showPlayer(position);
+}
+
+void View::showPlayer(std::size_t position)
+{
     game_.SelectPlayer(position);
     const PlayerRecord* player = game_.CurrentPlayer();
     if (player == nullptr)

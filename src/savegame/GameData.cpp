@@ -110,13 +110,9 @@ OpenResult GameData::OpenAndParse(OpenMode mode)
         result.Error = "Cannot open " + Quoted(path_) + ": " + reason + ".";
         return result;
     }
-    image_ = std::move(image);
     if (Settings.MakeBackups != 0)
-        result.BackupError = makeBackup();
-
-    readHeader();
-    parse();
-    dirty_ = false;
+        result.BackupError = makeBackup(image);
+    ParseImage(std::move(image));
     result.Opened = true;
     return result;
 }
@@ -196,7 +192,7 @@ int WriteChunks(int fd, const std::vector<std::uint8_t>& bytes)
 
 } // namespace
 
-std::string GameData::makeBackup() const
+std::string GameData::makeBackup(const std::vector<std::uint8_t>& bytes) const
 {
     const std::string backupPath = BackupPathOf(path_);
     const auto failure = [&backupPath](const char* what, int error) {
@@ -216,7 +212,7 @@ std::string GameData::makeBackup() const
     const int fd = CreateBesides(backupPath, tempPath);
     if (fd < 0)
         return failure("create", errno);
-    int error = WriteChunks(fd, image_);
+    int error = WriteChunks(fd, bytes);
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error != 0) {

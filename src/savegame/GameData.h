@@ -133,7 +133,8 @@ public:
 
 private:
     std::string sizeRefusal(std::size_t size) const;
-    std::string makeBackup() const;
+    // Copies the file as read to its backup; the reason it could not, or an empty string.
+    std::string makeBackup(const std::vector<std::uint8_t>& bytes) const;
     SaveResult writeLocked(bool overwriteExternalChanges);
     void adoptOwnPartialWrite(const std::vector<std::uint8_t>& attempted);
     void readHeader();
