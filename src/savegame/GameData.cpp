@@ -81,7 +81,7 @@ OpenResult GameData::OpenAndParse(OpenMode mode)
         return result;
     }
     if (!layout_) {
-        result.Error = "Cannot open " + Quoted(path_) + ": " + sizeRefusal(0) + ".";
+        result.Error = "Cannot open " + Quoted(path_) + ": " + imageRefusal(0) + ".";
         return result;
     }
     if (const std::string reason = file_.Open(path_, mode != OpenMode::ReadOnly); !reason.empty()) {
@@ -105,7 +105,7 @@ OpenResult GameData::OpenAndParse(OpenMode mode)
         result.Error = "Cannot read " + Quoted(path_) + ": " + reason + ".";
         return result;
     }
-    if (const std::string reason = sizeRefusal(image.size()); !reason.empty()) {
+    if (const std::string reason = imageRefusal(image.size()); !reason.empty()) {
         file_.Close();
         result.Error = "Cannot open " + Quoted(path_) + ": " + reason + ".";
         return result;
@@ -119,7 +119,7 @@ OpenResult GameData::OpenAndParse(OpenMode mode)
 
 std::string GameData::ParseImage(std::vector<std::uint8_t> image)
 {
-    if (const std::string reason = sizeRefusal(image.size()); !reason.empty())
+    if (const std::string reason = imageRefusal(image.size()); !reason.empty())
         return reason;
     image_ = std::move(image);
     readHeader();
@@ -128,7 +128,7 @@ std::string GameData::ParseImage(std::vector<std::uint8_t> image)
     return {};
 }
 
-std::string GameData::sizeRefusal(std::size_t size) const
+std::string GameData::imageRefusal(std::size_t size) const
 {
     if (!layout_)
         return "its name does not end in .GM1 to .GM6, .GMC, .GX1 to .GX6 or .GXC, so it is not a saved game that Kesh knows";
@@ -158,7 +158,7 @@ namespace {
 
 // A new file beside the backup for its next content. Created with the usual permissions, as the
 // backup itself would be.
-int CreateBesides(const std::string& backupPath, std::string& tempPath)
+int CreateBeside(const std::string& backupPath, std::string& tempPath)
 {
     static unsigned counter = 0;
     std::random_device random;
@@ -209,7 +209,7 @@ std::string GameData::makeBackup(const std::vector<std::uint8_t>& bytes) const
     // half-way leaves the previous backup as it was.
     std::string tempPath;
     errno = 0;
-    const int fd = CreateBesides(backupPath, tempPath);
+    const int fd = CreateBeside(backupPath, tempPath);
     if (fd < 0)
         return failure("create", errno);
     int error = WriteChunks(fd, bytes);

@@ -132,7 +132,8 @@ public:
     std::string CastleTypeName(const PlayerRecord& player, std::size_t i) const;
 
 private:
-    std::string sizeRefusal(std::size_t size) const;
+    // Why a file of this size is no saved game of the prepared kind; empty when it may be one.
+    std::string imageRefusal(std::size_t size) const;
     // Copies the file as read to its backup; the reason it could not, or an empty string.
     std::string makeBackup(const std::vector<std::uint8_t>& bytes) const;
     SaveResult writeLocked(bool overwriteExternalChanges);
