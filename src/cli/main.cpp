@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -6,6 +7,27 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/Commands.h"
+
+namespace {
+
+// CLI11 takes a first word that names no command for a missing command; say what it is.
+std::string UnknownCommand(const CLI::App& app, int argc, char** argv)
+{
+    if (argc < 2 || argv[1][0] == '-')
+        return {};
+    const std::string word = argv[1];
+    std::vector<std::string> names;
+    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+        names.push_back(command->get_name());
+    if (std::find(names.begin(), names.end(), word) != names.end())
+        return {};
+    std::string message = word + " is not a command; the commands are";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        message += (i == 0 ? " " : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return message;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -51,7 +73,8 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
             return app.exit(error);
-        std::cerr << "kesh-cli: " << error.what() << '\n';
+        const std::string unknown = UnknownCommand(app, argc, argv);
+        std::cerr << "kesh-cli: " << (unknown.empty() ? error.what() : unknown) << '\n';
         return ExitUsage;
     }
 
