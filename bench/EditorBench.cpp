@@ -49,7 +49,7 @@ void OpenHeroEditor(benchmark::State& state)
     const EditorSettings settings;
     HeroRecord hero = BenchHero();
     for (auto _ : state) {
-        HeroDlg dialog(hero, settings);
+        HeroDlg dialog(hero, settings, FileKind::StandardGame);
         dialog.show();
         QApplication::processEvents();
     }
@@ -59,7 +59,7 @@ void FilterChange(benchmark::State& state)
 {
     const EditorSettings settings;
     HeroRecord hero = BenchHero();
-    HeroDlg dialog(hero, settings);
+    HeroDlg dialog(hero, settings, FileKind::StandardGame);
     dialog.show();
     QApplication::processEvents();
     std::size_t filter = 0;

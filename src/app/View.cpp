@@ -323,8 +323,12 @@ bool View::save()
         && MessageBox::show(window(), QMessageBox::Question, tr("Save Game File"),
                             QString::fromLocal8Bit(result.Message) + QLatin1Char('\n') + tr("Do you want to overwrite it with your changes?"),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            == QMessageBox::Yes)
+            == QMessageBox::Yes) {
         result = game_.WriteAll(true);
+        // The other program's changes are now part of the game; show them.
+        if (result.Status == SaveStatus::Saved && game_.CurrentPlayer() != nullptr)
+            showPlayer(game_.CurrentPlayer()->Index);
+    }
     emit commandsChanged();
 
     if (result.Status == SaveStatus::Saved) {
@@ -377,6 +381,11 @@ void View::SelectPlayer(std::size_t position)
         game_.CommitResources(kept);
         emit commandsChanged();
     }
+    showPlayer(position);
+}
+
+void View::showPlayer(std::size_t position)
+{
     game_.SelectPlayer(position);
     const PlayerRecord* player = game_.CurrentPlayer();
     if (player == nullptr)

@@ -82,6 +82,8 @@ private:
     // takes the focus. Returns false when a field is not an integer.
     bool readAmounts(bool report);
     std::array<QString, ResourceKinds> fieldTexts() const;
+    // Shows a player's record as it is, without taking in what the fields hold.
+    void showPlayer(std::size_t position);
     void writeAmounts();
     // Each field that holds an integer shows it as it is stored; run when the window becomes
     // active again.

@@ -20,26 +20,30 @@ namespace kesh {
 
 namespace {
 
-// A creature list as wide as the longest name it can show. A list that measures its own entries
-// shapes every name each time it is first shown, which costs more than the rest of the dialog.
+// A creature list as wide as the longest name it can show (given as the text's size). A list that
+// measures its own entries shapes every name each time it is first shown, which costs more than
+// the rest of the dialog.
 class CreatureList : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    CreatureList(QSize longestName, QWidget* parent)
+        : QComboBox(parent)
+        , longestName_(longestName)
+    {
+    }
 
     QSize sizeHint() const override
     {
         if (!size_.isValid()) {
             QStyleOptionComboBox option;
             initStyleOption(&option);
-            const QFontMetrics metrics = fontMetrics();
-            const QSize text(metrics.horizontalAdvance(QStringLiteral("Unknown creature 254")), metrics.height());
-            size_ = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+            size_ = style()->sizeFromContents(QStyle::CT_ComboBox, &option, longestName_, this);
         }
         return size_;
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
+    QSize longestName_;
     mutable QSize size_;
 };
 
@@ -55,8 +59,11 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
     auto* grid = new QGridLayout(infoBox_);
     grid->addWidget(new QLabel(tr("Number"), infoBox_), 0, 1);
     grid->addWidget(new QLabel(tr("Type"), infoBox_), 0, 2);
-    const int countWidth = fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12;
-    const int maxWidth = fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 10;
+    // Widths from single characters, which need no text shaping.
+    const QFontMetrics metrics = fontMetrics();
+    const int countWidth = 6 * metrics.horizontalAdvance(QLatin1Char('0')) + 12;
+    const int maxWidth = 2 * metrics.horizontalAdvance(QLatin1Char('M')) + 10;
+    const QSize longestName(metrics.horizontalAdvance(QStringLiteral("Unknown creature 254")), metrics.height());
     for (std::size_t slot = 0; slot < ArmySlotCount; ++slot) {
         Row& row = rows_[slot];
         const QString number = QString::number(slot + 1);
@@ -70,7 +77,7 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
         row.Count->setAccessibleName(tr("Number %1").arg(number));
         row.Count->setFixedWidth(countWidth);
         AcceptDigitsOnly(row.Count);
-        row.Type = new CreatureList(infoBox_);
+        row.Type = new CreatureList(longestName, infoBox_);
         row.Type->setObjectName(QStringLiteral("armyType") + number);
         row.Type->setAccessibleName(tr("Type %1").arg(number));
         row.Type->setMaxVisibleItems(20);
@@ -85,6 +92,9 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
         });
         connect(row.Type, &QComboBox::currentIndexChanged, this, [this, slot](int entry) { slotChosen(slot, entry); });
     }
+
+    // The rows stay together at the top when the filters beside them are taller.
+    grid->setRowStretch(static_cast<int>(ArmySlotCount) + 1, 1);
 
     filtersBox_ = new QGroupBox(tr("Army Filters"), this);
     auto* filters = new QVBoxLayout(filtersBox_);

@@ -8,11 +8,13 @@
 #include <optional>
 #include <type_traits>
 
+#include "game/Artifact.h"
 #include "game/CastleBuildings.h"
 #include "game/CastleLimits.h"
 #include "game/Creature.h"
 #include "game/HeroLimits.h"
 #include "game/Resource.h"
+#include "savegame/HeroEdits.h"
 #include "savegame/Records.h"
 
 namespace kesh::cli {
@@ -39,6 +41,38 @@ void SetHeroSlot(GameData& game, std::span<const std::size_t> indices, std::int6
     auto& slots = game.Heroes()[indices[0]].*Member;
     using Value = std::remove_cvref_t<decltype(slots[0])>;
     slots[indices[1]] = static_cast<Value>(value);
+}
+
+// A skill's level, with every skill's order number and the count given again as the skills
+// dialog gives them.
+void SetSkillLevel(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    HeroRecord& hero = game.Heroes()[indices[0]];
+    SkillLevels levels = hero.SkillLevels;
+    levels[indices[1]] = static_cast<std::uint8_t>(value);
+    SetSkillLevels(hero, levels);
+}
+
+void SetSpell(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    game.Heroes()[indices[0]].Spells[indices[1]] = static_cast<std::uint8_t>(value);
+}
+
+// An artifact slot alone; ApplyAssignments changes the primary skills once all slots are set.
+void SetArtifact(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    game.Heroes()[indices[0]].Artifacts[indices[1]] = static_cast<std::uint8_t>(value);
+}
+
+std::string CheckArtifact(FileKind kind, std::int64_t value)
+{
+    if (FindArtifactEntry(static_cast<std::uint8_t>(value), IsExpansion(kind)))
+        return {};
+    std::string reason(KindName(kind));
+    reason += " has no artifact ";
+    reason += std::to_string(value);
+    reason += "; expected an artifact id of its catalogue, or 255 for none";
+    return reason;
 }
 
 // A row for a field of type T: any value that T holds.
@@ -123,13 +157,16 @@ constexpr std::array Fields = {
     EditorField("Heroes[].Knowledge", HeroFieldRule(HeroField::Knowledge), SetHero<&HeroRecord::Knowledge>),
     ArmyTypeField("Heroes[].ArmyTypes[]", SetHeroSlot<&HeroRecord::ArmyTypes>),
     EditorField("Heroes[].ArmyCounts[]", HeroArmyCountRule, SetHeroSlot<&HeroRecord::ArmyCounts>),
+    WritableField{"Heroes[].SkillLevels[]", 0, 3, SetSkillLevel},
+    WritableField{"Heroes[].Spells[]", 0, 1, SetSpell},
+    WritableField{"Heroes[].Artifacts[]", 0, 255, SetArtifact, std::nullopt, std::nullopt, CheckArtifact},
     WritableField{"Castles[].Type", 0, static_cast<std::int64_t>(CastleTypeCount) - 1, SetCastleByte<&CastleRecord::Type>},
     WritableField{"Castles[].MageGuildLevel", 0, static_cast<std::int64_t>(MageGuildLevelCount) - 1,
                   SetCastleByte<&CastleRecord::MageGuildLevel>},
     Field<std::uint32_t>("Castles[].Buildings", SetCastleBuildings),
     ArmyTypeField("Castles[].ArmyTypes[]", SetCastleArmyType),
     WritableField{"Castles[].ArmyCounts[]", GarrisonCountRule.Low, GarrisonCountRule.High, SetCastleArmyCount, GarrisonCountRule,
-                  std::nullopt, GarrisonSlotRule},
+                  std::nullopt, nullptr, GarrisonSlotRule},
 };
 
 // One step of a path: a field name, with an index when the field is a list.
@@ -294,6 +331,11 @@ ParsedAssignment ParseAssignment(std::string_view text, const Json& fields)
     const bool inRange = number == Number::Good && value >= limits.Min && value <= limits.Max;
     if (!inRange && !(number == Number::Good && value == limits.AlsoAllowed))
         return fail(OutOfRange(limits, number == Number::Good ? std::to_string(value) : std::string(valueText)));
+    if (field->Check) {
+        const auto kind = static_cast<FileKind>(fields.value("Kind", static_cast<int>(FileKind::None)));
+        if (const std::string reason = field->Check(kind, value); !reason.empty())
+            return fail(reason);
+    }
     result.Parsed.Value = value;
     return result;
 }
@@ -313,8 +355,21 @@ std::string ParseAssignments(const GameData& game, std::span<const std::string> 
 
 void ApplyAssignments(GameData& game, std::span<const Assignment> assignments)
 {
+    // The artifacts of one run count together, as the artifacts dialog's fourteen slots do, so
+    // that moving an artifact between slots changes no primary skill.
+    std::vector<ArtifactSlots> worn;
+    for (const HeroRecord& hero : game.Heroes())
+        worn.push_back(hero.Artifacts);
+
     for (const Assignment& assignment : assignments)
         assignment.Field->Set(game, assignment.Indices, assignment.Value);
+
+    for (std::size_t i = 0; i < worn.size(); ++i) {
+        HeroRecord& hero = game.Heroes()[i];
+        const ArtifactSlots chosen = hero.Artifacts;
+        hero.Artifacts = worn[i];
+        SetArtifacts(hero, chosen, game.Kind());
+    }
     if (!assignments.empty())
         game.SetDirty();
 }

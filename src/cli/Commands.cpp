@@ -19,13 +19,14 @@ int Fail(std::ostream& err, const std::string& message)
 }
 
 // Opens the file for writing (backing it up first when asked), lets edit change the document,
-// and saves. A failed backup stops before anything is changed: the user asked for a copy of
-// the file as it was, and did not get one.
+// and saves. The file stays locked from the read to the end of the write, so that edits of
+// programs running at the same time apply one after the other. A failed backup stops before
+// anything is changed: the user asked for a copy of the file as it was, and did not get one.
 int Edit(const std::string& path, bool backup, std::ostream& err, const std::function<void(GameData&)>& edit)
 {
     GameData game(FolderOf(path));
     game.Settings.MakeBackups = backup ? 1 : 0;
-    const OpenResult opened = game.OpenPath(path, OpenMode::ReadWrite);
+    const OpenResult opened = game.OpenPath(path, OpenMode::ReadWriteLocked);
     if (!opened.Opened)
         return Fail(err, opened.Error);
     if (!opened.BackupError.empty())

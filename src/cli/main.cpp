@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -6,6 +7,27 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/Commands.h"
+
+namespace {
+
+// CLI11 takes a first word that names no command for a missing command; say what it is.
+std::string UnknownCommand(const CLI::App& app, int argc, char** argv)
+{
+    if (argc < 2 || argv[1][0] == '-')
+        return {};
+    const std::string word = argv[1];
+    std::vector<std::string> names;
+    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+        names.push_back(command->get_name());
+    if (std::find(names.begin(), names.end(), word) != names.end())
+        return {};
+    std::string message = word + " is not a command; the commands are";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        message += (i == 0 ? " " : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return message;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,11 +57,14 @@ int main(int argc, char** argv)
                     "Heroes[0] to Heroes[53], with the hero editor's ranges: SpellPoints, SeaMovement, "
                     "LandMovement (0 to 32767), Experience (0 to 2000000000), Attack, Defense, SpellPower, "
                     "Knowledge (0 to 127), ArmyTypes[0] to [4] (a creature 0 to 65, or 255 for an empty slot) "
-                    "and ArmyCounts[0] to [4] (-1 to 32767); of Castles[0] to Castles[71], with the castle "
-                    "editor's rules: Type (0 to 5), MageGuildLevel (0 to 5), Buildings, ArmyTypes[0] to [4] "
-                    "and ArmyCounts[0] to [4] (0 to 32675 in the first slot, 0 to 32765 in the others). "
-                    "Buildings takes only the buildings the castle's type can have, the mage guild's bit "
-                    "follows MageGuildLevel, and GuildSlots are worked out anew.")
+                    "and ArmyCounts[0] to [4] (-1 to 32767); and with the hero dialogs' rules: SkillLevels[0] "
+                    "to [13] (0 to 3; the order numbers and SkillCount follow), Spells[0] to [64] (0 or 1) "
+                    "and Artifacts[0] to [13] (an artifact id of the game's kind, or 255 for none; the "
+                    "primary skills change by the artifacts' bonuses, stopping at 0 and 255); of Castles[0] "
+                    "to Castles[71], with the castle editor's rules: Type (0 to 5), MageGuildLevel (0 to 5), "
+                    "Buildings, ArmyTypes[0] to [4] and ArmyCounts[0] to [4] (0 to 32675 in the first slot, "
+                    "0 to 32765 in the others). Buildings takes only the buildings the castle's type can "
+                    "have, the mage guild's bit follows MageGuildLevel, and GuildSlots are worked out anew.")
         ->required();
 
     CLI::App* uncover = app.add_subcommand("uncover-puzzle", "Uncover every piece of the ultimate artifact puzzle "
@@ -52,7 +77,8 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
             return app.exit(error);
-        std::cerr << "kesh-cli: " << error.what() << '\n';
+        const std::string unknown = UnknownCommand(app, argc, argv);
+        std::cerr << "kesh-cli: " << (unknown.empty() ? error.what() : unknown) << '\n';
         return ExitUsage;
     }
 

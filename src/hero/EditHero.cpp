@@ -12,7 +12,7 @@ void EditHero(GameData& game, std::size_t position, QWidget* parent)
     HeroRecord& hero = game.Heroes()[position];
     const HeroRecord snapshot = hero;
     {
-        HeroDlg dialog(hero, game.Settings, parent);
+        HeroDlg dialog(hero, game.Settings, game.Kind(), parent);
         dialog.exec();
     }
     if (HeroRecordsDiffer(hero, snapshot))

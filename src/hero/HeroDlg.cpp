@@ -14,6 +14,9 @@
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
 #include "game/Experience.h"
+#include "hero/ArtifactsDlg.h"
+#include "hero/SkillsDlg.h"
+#include "hero/SpellsDlg.h"
 
 namespace kesh {
 
@@ -36,7 +39,7 @@ constexpr Placement TopFrame[] = {
     {HeroField::Experience, 1, 1},
 };
 
-constexpr Placement PrimarySkills[] = {
+constexpr Placement PrimarySkillsGroup[] = {
     {HeroField::Attack, 0, 0},
     {HeroField::Defense, 0, 1},
     {HeroField::SpellPower, 1, 0},
@@ -65,15 +68,17 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent)
 
 } // namespace
 
-HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, QWidget* parent)
+HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind, QWidget* parent)
     : QDialog(parent)
     , hero_(hero)
     , settings_(settings)
+    , kind_(kind)
     , bound_(HeroValuesOf(hero))
 {
     setWindowTitle(tr("Hero Editor"));
 
-    const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12;
+    const int digitWidth = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const int fieldWidth = 10 * digitWidth + 12;
     const auto addFields = [&](QWidget* box, QGridLayout* grid, const auto& placements) {
         for (const Placement& place : placements) {
             const HeroFieldInfo& info = HeroFields[static_cast<std::size_t>(place.Field)];
@@ -99,7 +104,7 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, QWidget* pare
     level_->setReadOnly(true);
     level_->setFrame(false);
     level_->setFocusPolicy(Qt::ClickFocus);
-    level_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
+    level_->setFixedWidth(5 * digitWidth + 8);
     QFont bold(QStringLiteral("Arial"));
     bold.setPixelSize(12);
     bold.setBold(true);
@@ -112,7 +117,7 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, QWidget* pare
 
     auto* primary = new QGroupBox(tr("Primary Skills"), this);
     auto* primaryGrid = new QGridLayout(primary);
-    addFields(primary, primaryGrid, PrimarySkills);
+    addFields(primary, primaryGrid, PrimarySkillsGroup);
     primaryGrid->setColumnMinimumWidth(2, 12);
 
     army_ = new ArmySection(settings, HeroCountRules, this);
@@ -155,6 +160,10 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, QWidget* pare
 
     connect(field(HeroField::Experience), &QLineEdit::textChanged, this, &HeroDlg::experienceChanged);
     connect(maximize, &QPushButton::clicked, this, &HeroDlg::maximizeAttributes);
+    // The sub-dialogs write into the record on their OK; nothing of this dialog is exchanged.
+    connect(secondarySkills_, &QPushButton::clicked, this, [this] { SkillsDlg(hero_, this).exec(); });
+    connect(spells_, &QPushButton::clicked, this, [this] { SpellsDlg(hero_, this).exec(); });
+    connect(artifacts_, &QPushButton::clicked, this, &HeroDlg::editArtifacts);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Hero Editor")); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &HeroDlg::accept);
@@ -236,6 +245,17 @@ void HeroDlg::maximizeAttributes()
         field(points)->setText(attribute);
     for (const HeroField primary : PrimarySkillFields)
         field(primary)->setText(skill);
+}
+
+void HeroDlg::editArtifacts()
+{
+    if (ArtifactsDlg(hero_, kind_, this).exec() != QDialog::Accepted)
+        return;
+    const auto bound = [this](HeroField skill) { return static_cast<std::uint8_t>(Bound(skill)); };
+    const PrimarySkills shown{bound(HeroField::Attack), bound(HeroField::Defense), bound(HeroField::SpellPower),
+                              bound(HeroField::Knowledge)};
+    if (NoticeAttributeChanges(this, hero_, shown))
+        TakePrimarySkillsFromRecord();
 }
 
 void HeroDlg::TakePrimarySkillsFromRecord()

@@ -8,6 +8,7 @@
 #include "dialogs/NumberCheck.h"
 #include "hero/HeroFields.h"
 #include "savegame/EditorSettings.h"
+#include "savegame/FileKind.h"
 #include "savegame/Records.h"
 
 class QLabel;
@@ -26,7 +27,8 @@ class ArmySection;
 class HeroDlg : public QDialog {
     Q_OBJECT
 public:
-    HeroDlg(HeroRecord& hero, const EditorSettings& settings, QWidget* parent = nullptr);
+    // The kind of the file tells which artifacts its game knows.
+    HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind, QWidget* parent = nullptr);
     ~HeroDlg() override;
 
     HeroRecord& Hero() { return hero_; }
@@ -62,9 +64,13 @@ private:
     void showLevel();
     void markInvalid(const std::optional<FieldFailure>& failure);
     void maximizeAttributes();
+    // "&Artifacts": when their bonuses leave the record's primary skills other than those bound
+    // here, the user is told and the editor shows the record's.
+    void editArtifacts();
 
     HeroRecord& hero_;
     EditorSettings settings_;
+    FileKind kind_;
     HeroValues bound_{};
     MaxMinToggle maximizeToggle_;
     // Set while the dialog writes its own fields, which is no edit of the user's.

@@ -32,6 +32,11 @@ FileKind KindFromName(std::string_view path)
     return FileKind::None;
 }
 
+bool IsExpansion(FileKind kind)
+{
+    return kind == FileKind::ExpansionGame || kind == FileKind::ExpansionCampaign;
+}
+
 std::string_view KindName(FileKind kind)
 {
     static constexpr std::array<std::string_view, 4> names = {

@@ -16,11 +16,8 @@ enum class FileKind : int {
 
 FileKind KindFromName(std::string_view path);
 
-// A game or campaign of the expansion, which has buildings the standard game lacks.
-inline bool IsExpansion(FileKind kind)
-{
-    return kind == FileKind::ExpansionGame || kind == FileKind::ExpansionCampaign;
-}
+// Expansion games and campaigns know more artifacts and buildings than standard ones.
+bool IsExpansion(FileKind kind);
 
 // "Standard Game" ... "Expansion Campaign"; "None" for FileKind::None.
 std::string_view KindName(FileKind kind);

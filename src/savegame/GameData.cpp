@@ -4,6 +4,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "game/CastleType.h"
 #include "savegame/GameFolder.h"
@@ -76,56 +81,149 @@ OpenResult GameData::OpenAndParse(OpenMode mode)
         return result;
     }
     if (!layout_) {
-        result.Error = "Cannot open " + Quoted(path_)
-            + ": its name does not end in .GM1 to .GM6, .GMC, .GX1 to .GX6 or .GXC, so it is not a saved game that Kesh knows.";
+        result.Error = "Cannot open " + Quoted(path_) + ": " + imageRefusal(0) + ".";
         return result;
     }
-    if (const std::string reason = file_.Open(path_, mode == OpenMode::ReadWrite); !reason.empty()) {
+    if (const std::string reason = file_.Open(path_, mode != OpenMode::ReadOnly); !reason.empty()) {
         result.Error = "Cannot open " + Quoted(path_) + ": " + reason + ".";
         return result;
     }
-    if (const std::string reason = file_.ReadAll(image_); !reason.empty()) {
+    if (mode == OpenMode::ReadWriteLocked) {
+        std::string reason = file_.Lock(LockPatience);
+        // Locked only now: the file may have been replaced while this waited.
+        if (reason.empty() && !file_.IsStillAt(path_))
+            reason = "another program replaced it while Kesh opened it; try again";
+        if (!reason.empty()) {
+            file_.Close();
+            result.Error = "Cannot open " + Quoted(path_) + ": " + reason + ".";
+            return result;
+        }
+    }
+    std::vector<std::uint8_t> image;
+    if (const std::string reason = file_.ReadAll(image); !reason.empty()) {
         file_.Close();
         result.Error = "Cannot read " + Quoted(path_) + ": " + reason + ".";
         return result;
     }
-    if (image_.size() < layout_->RequiredSize()) {
+    if (const std::string reason = imageRefusal(image.size()); !reason.empty()) {
         file_.Close();
-        result.Error = "Cannot open " + Quoted(path_) + ": the file is " + std::to_string(image_.size())
-            + " bytes long, but a " + std::string(KindName(kind_)) + " file holds at least "
-            + std::to_string(layout_->RequiredSize()) + " bytes.";
-        image_.clear();
+        result.Error = "Cannot open " + Quoted(path_) + ": " + reason + ".";
         return result;
     }
     if (Settings.MakeBackups != 0)
-        result.BackupError = makeBackup();
-
-    readHeader();
-    parse();
-    dirty_ = false;
+        result.BackupError = makeBackup(image);
+    ParseImage(std::move(image));
     result.Opened = true;
     return result;
 }
 
-std::string GameData::makeBackup() const
+std::string GameData::ParseImage(std::vector<std::uint8_t> image)
+{
+    if (const std::string reason = imageRefusal(image.size()); !reason.empty())
+        return reason;
+    image_ = std::move(image);
+    readHeader();
+    parse();
+    dirty_ = false;
+    return {};
+}
+
+std::string GameData::imageRefusal(std::size_t size) const
+{
+    if (!layout_)
+        return "its name does not end in .GM1 to .GM6, .GMC, .GX1 to .GX6 or .GXC, so it is not a saved game that Kesh knows";
+    if (size < layout_->RequiredSize())
+        return "the file is " + std::to_string(size) + " bytes long, but a " + std::string(KindName(kind_))
+            + " file holds at least " + std::to_string(layout_->RequiredSize()) + " bytes";
+    return {};
+}
+
+std::vector<std::uint8_t> GameData::SavedImage() const
+{
+    std::vector<std::uint8_t> image = image_;
+    if (!parsed_)
+        return image;
+    const SaveLayout& layout = *layout_;
+    std::copy(puzzle_.begin(), puzzle_.end(), image.begin() + layout.PuzzleOffset);
+    for (const PlayerRecord& player : players_)
+        WritePlayer(image, layout, player);
+    for (const HeroRecord& hero : heroes_)
+        WriteHero(image, layout, hero);
+    for (const CastleRecord& castle : castles_)
+        WriteCastle(image, layout, castle);
+    return image;
+}
+
+namespace {
+
+// A new file beside the backup for its next content. Created with the usual permissions, as the
+// backup itself would be.
+int CreateBeside(const std::string& backupPath, std::string& tempPath)
+{
+    static unsigned counter = 0;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = backupPath + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-"
+            + std::to_string(random() % 1000000) + ".tmp";
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Writes all bytes in the backup's chunks; 0 or the error number.
+int WriteChunks(int fd, const std::vector<std::uint8_t>& bytes)
+{
+    constexpr std::size_t chunk = 4096;
+    if (const int error = ReserveSpace(fd, 0, static_cast<std::int64_t>(bytes.size())); error != 0)
+        return error;
+    for (std::size_t at = 0; at < bytes.size();) {
+        errno = 0;
+        const ssize_t written = ::write(fd, bytes.data() + at, std::min(chunk, bytes.size() - at));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return errno != 0 ? errno : EIO;
+        at += static_cast<std::size_t>(written);
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+std::string GameData::makeBackup(const std::vector<std::uint8_t>& bytes) const
 {
     const std::string backupPath = BackupPathOf(path_);
-    errno = 0;
-    std::FILE* backup = std::fopen(backupPath.c_str(), "wb");
-    if (backup == nullptr)
-        return "Error [" + std::to_string(errno) + "]: Cannot create [" + backupPath + "] for backup";
+    const auto failure = [&backupPath](const char* what, int error) {
+        return "Error [" + std::to_string(error) + "]: Cannot " + what + " [" + backupPath + "] for backup";
+    };
+    // A backup that the user made read-only is kept, as writing it in place would have kept it.
+    // A symbolic link is replaced itself; the file it points to is never written.
+    struct stat status {};
+    if (::lstat(backupPath.c_str(), &status) == 0 && S_ISREG(status.st_mode)
+        && ::faccessat(AT_FDCWD, backupPath.c_str(), W_OK, AT_EACCESS) != 0)
+        return failure("create", errno);
 
-    // The backup is the file as it was read, before this open changes anything.
-    constexpr std::size_t chunk = 4096;
-    bool written = true;
-    for (std::size_t at = 0; at < image_.size() && written; at += chunk) {
-        const std::size_t size = std::min(chunk, image_.size() - at);
-        written = std::fwrite(image_.data() + at, 1, size, backup) == size;
+    // The new backup is complete on disk before it takes the old one's place, so a failure
+    // half-way leaves the previous backup as it was.
+    std::string tempPath;
+    errno = 0;
+    const int fd = CreateBeside(backupPath, tempPath);
+    if (fd < 0)
+        return failure("create", errno);
+    int error = WriteChunks(fd, bytes);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(tempPath.c_str());
+        return failure("write", error);
     }
-    const int error = errno;
-    written = std::fclose(backup) == 0 && written;
-    if (!written)
-        return "Error [" + std::to_string(error != 0 ? error : errno) + "]: Cannot write [" + backupPath + "] for backup";
+    if (::rename(tempPath.c_str(), backupPath.c_str()) != 0) {
+        error = errno;
+        ::unlink(tempPath.c_str());
+        return failure("create", error);
+    }
     return {};
 }
 
@@ -152,6 +250,7 @@ void GameData::parse()
     players_.resize(PlayerBlocks);
     for (std::size_t i = 0; i < PlayerBlocks; ++i) {
         PlayerRecord& player = players_[i];
+        player = PlayerRecord{};
         player.Index = static_cast<std::uint32_t>(i);
         player.FileOffset = static_cast<std::uint32_t>(layout.PlayerOffset(i));
         ReadPlayer(image_, layout, player);
@@ -159,12 +258,14 @@ void GameData::parse()
     }
     heroes_.resize(HeroBlocks);
     for (std::size_t i = 0; i < HeroBlocks; ++i) {
+        heroes_[i] = HeroRecord{};
         heroes_[i].Index = static_cast<std::uint32_t>(i);
         heroes_[i].FileOffset = static_cast<std::uint32_t>(layout.HeroOffset(i));
         ReadHero(image_, layout, heroes_[i]);
     }
     castles_.resize(CastleBlocks);
     for (std::size_t i = 0; i < CastleBlocks; ++i) {
+        castles_[i] = CastleRecord{};
         castles_[i].Index = static_cast<std::uint32_t>(i);
         castles_[i].FileOffset = static_cast<std::uint32_t>(layout.CastleOffset(i));
         ReadCastle(image_, layout, castles_[i]);
@@ -204,9 +305,20 @@ SaveResult GameData::WriteAll(bool overwriteExternalChanges)
 {
     if (!parsed_ || !IsOpen())
         return {SaveStatus::Failed, "No saved game is open."};
-    const std::string cannotSave = "Cannot save " + Quoted(path_) + ": ";
     if (!file_.IsWritable())
-        return {SaveStatus::Failed, cannotSave + "it was opened for reading only."};
+        return {SaveStatus::Failed, "Cannot save " + Quoted(path_) + ": it was opened for reading only."};
+    const bool heldAlready = file_.IsLocked();
+    SaveResult result = writeLocked(overwriteExternalChanges);
+    if (!heldAlready)
+        file_.Unlock();
+    return result;
+}
+
+SaveResult GameData::writeLocked(bool overwriteExternalChanges)
+{
+    const std::string cannotSave = "Cannot save " + Quoted(path_) + ": ";
+    if (const std::string reason = file_.Lock(LockPatience); !reason.empty())
+        return {SaveStatus::Failed, cannotSave + reason + "."};
 
     // Writing through the open handle would miss a file that was deleted or put in its place.
     if (!file_.IsStillAt(path_)) {
@@ -217,6 +329,8 @@ SaveResult GameData::WriteAll(bool overwriteExternalChanges)
             return {SaveStatus::ChangedOnDisk, Quoted(path_) + " has been replaced by another program since Kesh read it."};
         SaveFile replacement;
         if (const std::string reason = replacement.Open(path_, true); !reason.empty())
+            return {SaveStatus::Failed, cannotSave + reason + "."};
+        if (const std::string reason = replacement.Lock(LockPatience); !reason.empty())
             return {SaveStatus::Failed, cannotSave + reason + "."};
         file_ = std::move(replacement);
     }
@@ -231,20 +345,24 @@ SaveResult GameData::WriteAll(bool overwriteExternalChanges)
     if (!overwriteExternalChanges && disk != image_)
         return {SaveStatus::ChangedOnDisk, Quoted(path_) + " has been changed by another program since Kesh read it."};
 
-    const SaveLayout& layout = *layout_;
-    std::copy(puzzle_.begin(), puzzle_.end(), disk.begin() + layout.PuzzleOffset);
-    for (const PlayerRecord& player : players_)
-        WritePlayer(disk, layout, player);
-    for (const HeroRecord& hero : heroes_)
-        WriteHero(disk, layout, hero);
-    for (const CastleRecord& castle : castles_)
-        WriteCastle(disk, layout, castle);
+    // Only the fields that the user changed since the file was read go onto the disk's bytes;
+    // when no other program wrote, that gives exactly the records as they are in memory.
+    const std::vector<std::uint8_t> mine = SavedImage();
+    for (const Piece& field : WrittenFields(*layout_)) {
+        const auto from = static_cast<std::ptrdiff_t>(field.Offset);
+        const auto to = from + static_cast<std::ptrdiff_t>(field.Size);
+        if (!std::equal(mine.begin() + from, mine.begin() + to, image_.begin() + from))
+            std::copy(mine.begin() + from, mine.begin() + to, disk.begin() + from);
+    }
 
     // One write from the first record to the puzzle's end: the bytes between the pieces are
-    // the ones just read, so only the pieces can change.
-    const std::size_t begin = layout.WrittenBegin();
-    const std::size_t end = layout.RequiredSize();
+    // the ones just read, so only the pieces can change. Its room on the disk is taken first,
+    // so that a full disk stops the save before any byte is written.
+    const std::size_t begin = layout_->WrittenBegin();
+    const std::size_t end = layout_->RequiredSize();
     const std::span<const std::uint8_t> span(disk.data() + begin, end - begin);
+    if (const std::string reason = file_.Reserve(begin, end - begin); !reason.empty())
+        return {SaveStatus::Failed, cannotSave + reason + "."};
     std::string reason = file_.WriteAt(begin, span);
     if (reason.empty())
         reason = file_.Flush();
@@ -253,7 +371,15 @@ SaveResult GameData::WriteAll(bool overwriteExternalChanges)
         return {SaveStatus::Failed, cannotSave + reason + "."};
     }
 
+    // The records take in what another program wrote, so that the next save keeps it too.
+    const bool merged = disk != mine;
     image_ = std::move(disk);
+    if (merged) {
+        readHeader();
+        parse();
+        if (currentPlayer_ != nullptr && scratch_)
+            *scratch_ = *currentPlayer_;
+    }
     dirty_ = false;
     return {SaveStatus::Saved, {}};
 }

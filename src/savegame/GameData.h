@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,13 @@
 
 namespace kesh {
 
-enum class OpenMode { ReadWrite, ReadOnly };
+enum class OpenMode {
+    ReadWrite,
+    ReadOnly,
+    // Read and write, holding the file's lock from the open to Close: another program of Kesh
+    // that reads the file for an edit waits until this one has saved and closed it.
+    ReadWriteLocked,
+};
 
 struct OpenResult {
     bool Opened = false;
@@ -29,7 +36,8 @@ struct OpenResult {
 enum class SaveStatus {
     Saved,
     // Another program changed the file since it was read; nothing was written. Saving again
-    // with overwriteExternalChanges replaces the file's listed pieces anyway.
+    // with overwriteExternalChanges writes the fields that the user changed anyway, and keeps
+    // the other program's bytes everywhere else.
     ChangedOnDisk,
     Failed,
 };
@@ -51,6 +59,8 @@ public:
     GameData& operator=(const GameData&) = delete;
 
     EditorSettings Settings;
+    // How long an open or a save waits for another program of Kesh that is saving the file.
+    std::chrono::milliseconds LockPatience{5000};
 
     const std::string& GameFolder() const { return gameFolder_; }
     void SetGameFolder(std::string folder) { gameFolder_ = std::move(folder); }
@@ -65,10 +75,18 @@ public:
     // PrepareFile + OpenAndParse for a path named on a command line.
     OpenResult OpenPath(const std::string& path, OpenMode mode = OpenMode::ReadWrite);
 
+    // Parses the bytes of a saved game of the prepared kind, held in memory; no file is opened.
+    // Returns why the bytes are no saved game of that kind, or an empty string when parsed.
+    std::string ParseImage(std::vector<std::uint8_t> image);
+    // The bytes as read (or last saved), with the puzzle and every record written at its
+    // place: what a save writes when no other program changed the file.
+    std::vector<std::uint8_t> SavedImage() const;
+
     void Close();
 
     // Writes the puzzle and every record back in place and flushes to disk; clears Dirty only
-    // on success.
+    // on success. Holds the file's lock from the check for other programs' changes to the end
+    // of the write. Afterwards the records hold what the file holds.
     SaveResult WriteAll(bool overwriteExternalChanges = false);
 
     void UncoverPuzzle();
@@ -114,7 +132,11 @@ public:
     std::string CastleTypeName(const PlayerRecord& player, std::size_t i) const;
 
 private:
-    std::string makeBackup() const;
+    // Why a file of this size is no saved game of the prepared kind; empty when it may be one.
+    std::string imageRefusal(std::size_t size) const;
+    // Copies the file as read to its backup; the reason it could not, or an empty string.
+    std::string makeBackup(const std::vector<std::uint8_t>& bytes) const;
+    SaveResult writeLocked(bool overwriteExternalChanges);
     void adoptOwnPartialWrite(const std::vector<std::uint8_t>& attempted);
     void readHeader();
     void parse();

@@ -1,5 +1,9 @@
 #include "savegame/RecordIo.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <type_traits>
 
 namespace kesh {
@@ -63,35 +67,48 @@ struct IsArray : std::false_type {};
 template <class T, std::size_t N>
 struct IsArray<std::array<T, N>> : std::true_type {};
 
-// Little-endian transfer of one integer or a fixed array of integers.
 template <class T>
-std::size_t Load(std::span<const std::uint8_t> image, std::size_t offset, T& value)
+struct IsByteArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsByteArray<std::array<T, N>> : std::bool_constant<sizeof(T) == 1> {};
+
+// Little-endian transfer of one integer or a fixed array of integers. Whole copies rather than
+// byte by byte: a parse is then a few thousand copies.
+template <class T>
+void Load(std::span<const std::uint8_t> image, std::size_t offset, T& value)
 {
-    if constexpr (IsArray<T>::value) {
-        for (auto& element : value)
-            offset += Load(image, offset, element);
-        return sizeof(T);
+    if constexpr (IsByteArray<T>::value) {
+        std::memcpy(value.data(), image.data() + offset, sizeof(T));
+    } else if constexpr (IsArray<T>::value) {
+        for (auto& element : value) {
+            Load(image, offset, element);
+            offset += sizeof(element);
+        }
     } else {
-        std::make_unsigned_t<T> bits = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            bits |= static_cast<std::make_unsigned_t<T>>(static_cast<std::make_unsigned_t<T>>(image[offset + i]) << (8 * i));
-        value = static_cast<T>(bits);
-        return sizeof(T);
+        std::array<std::uint8_t, sizeof(T)> bytes;
+        std::memcpy(bytes.data(), image.data() + offset, sizeof(T));
+        if constexpr (std::endian::native == std::endian::big)
+            std::reverse(bytes.begin(), bytes.end());
+        std::memcpy(&value, bytes.data(), sizeof(T));
     }
 }
 
 template <class T>
-std::size_t Store(std::span<std::uint8_t> image, std::size_t offset, const T& value)
+void Store(std::span<std::uint8_t> image, std::size_t offset, const T& value)
 {
-    if constexpr (IsArray<T>::value) {
-        for (const auto& element : value)
-            offset += Store(image, offset, element);
-        return sizeof(T);
+    if constexpr (IsByteArray<T>::value) {
+        std::memcpy(image.data() + offset, value.data(), sizeof(T));
+    } else if constexpr (IsArray<T>::value) {
+        for (const auto& element : value) {
+            Store(image, offset, element);
+            offset += sizeof(element);
+        }
     } else {
-        const auto bits = static_cast<std::make_unsigned_t<T>>(value);
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            image[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
-        return sizeof(T);
+        std::array<std::uint8_t, sizeof(T)> bytes;
+        std::memcpy(bytes.data(), &value, sizeof(T));
+        if constexpr (std::endian::native == std::endian::big)
+            std::reverse(bytes.begin(), bytes.end());
+        std::memcpy(image.data() + offset, bytes.data(), sizeof(T));
     }
 }
 
@@ -120,6 +137,42 @@ struct PieceCollector {
     }
 };
 
+// Collects every field as a piece of its own: each element of a list or table, and a text as a
+// whole, since its characters mean nothing apart.
+struct FieldCollector {
+    std::vector<Piece>& pieces;
+    template <class T>
+    void operator()(std::size_t offset, const T&) const
+    {
+        if constexpr (IsArray<T>::value && !std::is_same_v<T, NameField>) {
+            for (std::size_t i = 0; i < std::tuple_size_v<T>; ++i)
+                pieces.push_back({offset + i * sizeof(typename T::value_type), sizeof(typename T::value_type)});
+        } else {
+            pieces.push_back({offset, sizeof(T)});
+        }
+    }
+};
+
+template <class Collector>
+void CollectPieces(const SaveLayout& layout, const Collector& collect)
+{
+    for (std::size_t i = 0; i < PlayerBlocks; ++i) {
+        PlayerRecord player;
+        player.FileOffset = static_cast<std::uint32_t>(layout.PlayerOffset(i));
+        VisitPlayer(layout, player, collect);
+    }
+    for (std::size_t i = 0; i < HeroBlocks; ++i) {
+        HeroRecord hero;
+        hero.FileOffset = static_cast<std::uint32_t>(layout.HeroOffset(i));
+        VisitHero(layout, hero, collect);
+    }
+    for (std::size_t i = 0; i < CastleBlocks; ++i) {
+        CastleRecord castle;
+        castle.FileOffset = static_cast<std::uint32_t>(layout.CastleOffset(i));
+        VisitCastle(layout, castle, collect);
+    }
+}
+
 template <class Field>
 std::int32_t CountBelowEmpty(const Field& entries)
 {
@@ -134,22 +187,16 @@ std::int32_t CountBelowEmpty(const Field& entries)
 std::vector<Piece> WrittenPieces(const SaveLayout& layout)
 {
     std::vector<Piece> pieces{{static_cast<std::size_t>(layout.PuzzleOffset), PuzzleSize}};
-    for (std::size_t i = 0; i < PlayerBlocks; ++i) {
-        PlayerRecord player;
-        player.FileOffset = static_cast<std::uint32_t>(layout.PlayerOffset(i));
-        VisitPlayer(layout, player, PieceCollector{pieces});
-    }
-    for (std::size_t i = 0; i < HeroBlocks; ++i) {
-        HeroRecord hero;
-        hero.FileOffset = static_cast<std::uint32_t>(layout.HeroOffset(i));
-        VisitHero(layout, hero, PieceCollector{pieces});
-    }
-    for (std::size_t i = 0; i < CastleBlocks; ++i) {
-        CastleRecord castle;
-        castle.FileOffset = static_cast<std::uint32_t>(layout.CastleOffset(i));
-        VisitCastle(layout, castle, PieceCollector{pieces});
-    }
+    CollectPieces(layout, PieceCollector{pieces});
     return pieces;
+}
+
+std::vector<Piece> WrittenFields(const SaveLayout& layout)
+{
+    // Uncover Puzzle sets the puzzle as a whole.
+    std::vector<Piece> fields{{static_cast<std::size_t>(layout.PuzzleOffset), PuzzleSize}};
+    CollectPieces(layout, FieldCollector{fields});
+    return fields;
 }
 
 void ReadPlayer(std::span<const std::uint8_t> image, const SaveLayout& layout, PlayerRecord& player)

@@ -20,6 +20,11 @@ struct Piece {
 // and castle by its fields.
 std::vector<Piece> WrittenPieces(const SaveLayout& layout);
 
+// The same bytes field by field: the puzzle, each number, each element of a list or
+// table, each text. A save after another program changed the file writes only the fields that
+// the user changed.
+std::vector<Piece> WrittenFields(const SaveLayout& layout);
+
 // Records move between an image of the whole file and memory. The image must be at least
 // layout.RequiredSize() long; each record's FileOffset says where its block begins.
 void ReadPlayer(std::span<const std::uint8_t> image, const SaveLayout& layout, PlayerRecord& player);

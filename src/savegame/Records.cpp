@@ -18,6 +18,7 @@ template <std::size_t N>
 std::vector<std::size_t> ValidPositions(const std::array<std::uint8_t, N>& entries, std::size_t recordCount)
 {
     std::vector<std::size_t> positions;
+    positions.reserve(N);
     for (const std::uint8_t entry : entries) {
         if (entry < recordCount)
             positions.push_back(entry);

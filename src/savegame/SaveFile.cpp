@@ -3,33 +3,42 @@
 #include <cerrno>
 #include <cstring>
 
-#include <filesystem>
+#include <thread>
 #include <utility>
 
-#ifdef _WIN32
-#include <io.h>
-#else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace kesh {
 
 namespace {
 
-int SyncToDisk(std::FILE* file)
-{
-#ifdef _WIN32
-    return _commit(_fileno(file));
-#else
-    return fsync(fileno(file));
-#endif
-}
-
-// The error number of the failed call, or a generic I/O error when the runtime set none.
+// The error number of the failed call, or a generic I/O error when the system set none.
 std::string LastReason()
 {
     return SystemReason(errno != 0 ? errno : EIO);
+}
+
+int SystemReserve(int fd, std::int64_t offset, std::int64_t length)
+{
+    return posix_fallocate(fd, static_cast<off_t>(offset), static_cast<off_t>(length));
+}
+
+SpaceReserver Reserver = SystemReserve;
+
+// Why a file of this kind and size is no saved game; empty when it may be one.
+std::string Refusal(const struct stat& status)
+{
+    if (S_ISDIR(status.st_mode))
+        return SystemReason(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        return "it is not a regular file (a pipe, a device or the like), so it is no saved game";
+    if (static_cast<std::uint64_t>(status.st_size) > MaxGameFileSize)
+        return "it is " + std::to_string(status.st_size) + " bytes long, more than the "
+            + std::to_string(MaxGameFileSize) + " bytes (16 MiB) that any saved game stays below";
+    return {};
 }
 
 } // namespace
@@ -39,14 +48,27 @@ std::string SystemReason(int error)
     return std::strerror(error);
 }
 
+SpaceReserver SetSpaceReserver(SpaceReserver reserver)
+{
+    return std::exchange(Reserver, reserver);
+}
+
+int ReserveSpace(int fd, std::int64_t offset, std::int64_t length)
+{
+    const int error = Reserver(fd, offset, length);
+    // A file system that cannot reserve space gets the bytes written as before.
+    return error == EOPNOTSUPP || error == ENOSYS ? 0 : error;
+}
+
 SaveFile::~SaveFile()
 {
     Close();
 }
 
 SaveFile::SaveFile(SaveFile&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr))
+    : fd_(std::exchange(other.fd_, -1))
     , writable_(std::exchange(other.writable_, false))
+    , locked_(std::exchange(other.locked_, false))
 {
 }
 
@@ -54,8 +76,9 @@ SaveFile& SaveFile::operator=(SaveFile&& other) noexcept
 {
     if (this != &other) {
         Close();
-        file_ = std::exchange(other.file_, nullptr);
+        fd_ = std::exchange(other.fd_, -1);
         writable_ = std::exchange(other.writable_, false);
+        locked_ = std::exchange(other.locked_, false);
     }
     return *this;
 }
@@ -63,68 +86,118 @@ SaveFile& SaveFile::operator=(SaveFile&& other) noexcept
 std::string SaveFile::Open(const std::string& path, bool writable)
 {
     Close();
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        return SystemReason(EISDIR);
+    // Looked at before the open, which may block (a pipe) or act (a device) ...
+    struct stat status {};
     errno = 0;
-    file_ = std::fopen(path.c_str(), writable ? "rb+" : "rb");
-    if (file_ == nullptr)
+    if (::stat(path.c_str(), &status) != 0)
         return LastReason();
-    // Unbuffered, so that a failing write is seen by the write itself and no stale bytes wait
-    // in a buffer to be written later.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
+    if (std::string refusal = Refusal(status); !refusal.empty())
+        return refusal;
+    // ... and again after it, in case the name was given to something else meanwhile.
+    const int fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return LastReason();
+    std::string refusal;
+    if (::fstat(fd, &status) != 0)
+        refusal = LastReason();
+    else
+        refusal = Refusal(status);
+    if (refusal.empty() && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refusal = LastReason();
+    if (!refusal.empty()) {
+        ::close(fd);
+        return refusal;
+    }
+    fd_ = fd;
     writable_ = writable;
     return {};
 }
 
 void SaveFile::Close()
 {
-    if (file_ != nullptr)
-        std::fclose(file_);
-    file_ = nullptr;
+    if (fd_ >= 0)
+        ::close(fd_); // also releases the lock
+    fd_ = -1;
     writable_ = false;
+    locked_ = false;
+}
+
+std::string SaveFile::Lock(std::chrono::milliseconds patience)
+{
+    if (locked_)
+        return {};
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        errno = 0;
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            locked_ = true;
+            return {};
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return LastReason();
+        if (std::chrono::steady_clock::now() >= deadline)
+            return "another program is saving it; try again when it is done";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void SaveFile::Unlock()
+{
+    if (locked_)
+        ::flock(fd_, LOCK_UN);
+    locked_ = false;
 }
 
 std::string SaveFile::ReadAll(std::vector<std::uint8_t>& bytes)
 {
     bytes.clear();
-    errno = 0;
-    if (std::fseek(file_, 0, SEEK_SET) != 0)
-        return LastReason();
     // Read to the end rather than trust a size asked for beforehand: the file may change size
-    // meanwhile, and what is not a regular file has no meaningful size.
+    // meanwhile. One byte past the limit tells a file that grew too large.
     std::uint8_t chunk[65536];
     for (;;) {
-        const std::size_t read = std::fread(chunk, 1, sizeof(chunk), file_);
+        errno = 0;
+        const ssize_t read = ::pread(fd_, chunk, sizeof(chunk), static_cast<off_t>(bytes.size()));
+        if (read < 0) {
+            if (errno == EINTR)
+                continue;
+            return LastReason();
+        }
+        if (read == 0)
+            return {};
         bytes.insert(bytes.end(), chunk, chunk + read);
-        if (read < sizeof(chunk))
-            break;
+        if (bytes.size() > MaxGameFileSize) {
+            bytes.clear();
+            return "it has grown beyond " + std::to_string(MaxGameFileSize) + " bytes (16 MiB), more than any saved game holds";
+        }
     }
-    if (std::ferror(file_)) {
-        std::clearerr(file_);
-        return LastReason();
-    }
-    std::clearerr(file_);
+}
+
+std::string SaveFile::Reserve(std::size_t offset, std::size_t size)
+{
+    if (const int error = ReserveSpace(fd_, static_cast<std::int64_t>(offset), static_cast<std::int64_t>(size)); error != 0)
+        return SystemReason(error);
     return {};
 }
 
 std::string SaveFile::WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes)
 {
-    errno = 0;
     if (!writable_)
         return SystemReason(EBADF);
-    if (std::fseek(file_, 0, SEEK_END) != 0)
+    struct stat status {};
+    errno = 0;
+    if (::fstat(fd_, &status) != 0)
         return LastReason();
-    const long size = std::ftell(file_);
-    if (size < 0)
-        return LastReason();
-    if (offset + bytes.size() > static_cast<std::size_t>(size))
+    if (offset + bytes.size() > static_cast<std::size_t>(status.st_size))
         return "the file is shorter than when it was read";
-    if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0)
-        return LastReason();
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-        std::clearerr(file_);
-        return LastReason();
+    while (!bytes.empty()) {
+        errno = 0;
+        const ssize_t written = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return LastReason();
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+        offset += static_cast<std::size_t>(written);
     }
     return {};
 }
@@ -132,24 +205,17 @@ std::string SaveFile::WriteAt(std::size_t offset, std::span<const std::uint8_t> 
 std::string SaveFile::Flush()
 {
     errno = 0;
-    if (std::fflush(file_) != 0 || SyncToDisk(file_) != 0) {
-        std::clearerr(file_);
+    if (::fsync(fd_) != 0)
         return LastReason();
-    }
     return {};
 }
 
 bool SaveFile::IsStillAt(const std::string& path) const
 {
-#ifdef _WIN32
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-#else
     struct stat named {};
     struct stat open {};
-    return stat(path.c_str(), &named) == 0 && fstat(fileno(file_), &open) == 0
-        && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
-#endif
+    return ::stat(path.c_str(), &named) == 0 && ::fstat(fd_, &open) == 0 && named.st_dev == open.st_dev
+        && named.st_ino == open.st_ino;
 }
 
 } // namespace kesh

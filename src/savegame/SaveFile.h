@@ -1,16 +1,19 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace kesh {
 
-// An open saved game file. Every operation is checked; a failure returns the system's reason
-// (empty string on success).
+// No saved game comes near this size; a larger "file" is something else (or endless).
+inline constexpr std::size_t MaxGameFileSize = 16 * 1024 * 1024;
+
+// An open saved game file. Every operation is checked; a failure returns the reason, in words
+// that complete "Cannot open [path]: ..." (empty string on success).
 class SaveFile {
 public:
     SaveFile() = default;
@@ -20,13 +23,24 @@ public:
     SaveFile(SaveFile&& other) noexcept;
     SaveFile& operator=(SaveFile&& other) noexcept;
 
+    // Opens only a regular file of at most MaxGameFileSize bytes: a pipe or a device is refused
+    // before anything is read from it, so that it can neither block nor fill the memory.
     std::string Open(const std::string& path, bool writable);
     void Close();
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return fd_ >= 0; }
     bool IsWritable() const { return writable_; }
+
+    // The exclusive advisory lock that Kesh's programs take on a saved game while they read it
+    // for a save and write it. Waits while another program holds it, up to patience.
+    std::string Lock(std::chrono::milliseconds patience);
+    void Unlock();
+    bool IsLocked() const { return locked_; }
 
     // The whole file, from its start to its end.
     std::string ReadAll(std::vector<std::uint8_t>& bytes);
+    // Makes sure the disk holds room for the span, so that writing it cannot run out of space
+    // half-way (a file with holes needs new blocks even where it is not extended).
+    std::string Reserve(std::size_t offset, std::size_t size);
     // Writes bytes at offset; never past the file's current end.
     std::string WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes);
     // Pushes written bytes to the disk.
@@ -37,11 +51,18 @@ public:
     bool IsStillAt(const std::string& path) const;
 
 private:
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
     bool writable_ = false;
+    bool locked_ = false;
 };
 
-// The C runtime's text for an error number.
+// The system's text for an error number.
 std::string SystemReason(int error);
+
+// Reserves disk space for a span of an open file, as posix_fallocate does: 0 or an error
+// number. Replaceable so that tests can stand in for a full disk; returns the one replaced.
+using SpaceReserver = int (*)(int fd, std::int64_t offset, std::int64_t length);
+SpaceReserver SetSpaceReserver(SpaceReserver reserver);
+int ReserveSpace(int fd, std::int64_t offset, std::int64_t length);
 
 } // namespace kesh

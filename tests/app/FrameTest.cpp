@@ -163,6 +163,28 @@ TEST_F(FrameTest, AFileChangedByAnotherProgramIsOverwrittenOnlyOnYes)
     }
 }
 
+// The other program changed an amount the user left alone. After the overwrite the view shows
+// that amount and nothing is left to save, so no later save can undo the other program's change.
+TEST_F(FrameTest, OverwritingShowsTheOtherProgramsChanges)
+{
+    StartWithGame();
+    Type(Resource::Gold, QStringLiteral("31337"));
+    std::vector<std::uint8_t> changed = Disk();
+    const std::size_t wood = ResourceOffset(0, Resource::Wood);
+    for (std::size_t i = 0; i < 4; ++i)
+        changed[wood + i] = static_cast<std::uint8_t>(4242 >> (8 * i));
+    sample::WriteBytes(gamePath_.toStdString(), changed);
+
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    Action("save")->trigger();
+
+    EXPECT_EQ(DiskResource(0, Resource::Gold), 31337);
+    EXPECT_EQ(DiskResource(0, Resource::Wood), 4242);
+    EXPECT_EQ(Field(Resource::Wood)->text(), QStringLiteral("4242"));
+    EXPECT_EQ(Field(Resource::Gold)->text(), QStringLiteral("31337"));
+    EXPECT_FALSE(Action("save")->isEnabled());
+}
+
 TEST_F(FrameTest, AFileThatCannotBeOpenedIsReportedAndLeavesTheViewEmpty)
 {
     const QString wrongKind = folder_.filePath(QStringLiteral("GAME.TXT"));

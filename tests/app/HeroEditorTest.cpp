@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +13,7 @@
 #include "WindowFixture.h"
 #include "army/ArmySection.h"
 #include "game/Experience.h"
+#include "hero/EditHero.h"
 #include "hero/HeroDlg.h"
 
 namespace kesh::testing {
@@ -145,6 +145,17 @@ TEST_F(HeroEditorTest, SaveWritesOnlyTheEditedFieldAndKeepsAnUnknownCreature)
     EXPECT_EQ(Disk(), expected);
 }
 
+TEST_F(HeroEditorTest, APositionPastTheHeroListOpensNothing)
+{
+    StartWithGame();
+    WhileOpen(Ok);
+    for (const std::size_t position : {std::size_t{HeroBlocks}, std::size_t{EmptySlot}})
+        EditHero(*game_, position, frame_.get());
+    QTest::qWait(20);
+    EXPECT_FALSE(opened_);
+    EXPECT_FALSE(game_->Dirty());
+}
+
 TEST_F(HeroEditorTest, OkWithoutAChangeLeavesTheGameUnchanged)
 {
     StartWithGame();
@@ -181,19 +192,6 @@ TEST_F(HeroEditorTest, ChangesASubDialogMadeAreSavedAfterCancel)
     std::vector<std::uint8_t> expected = original_;
     expected[layout_.HeroOffset(position) + static_cast<std::size_t>(layout_.HeroSpellsAt)] ^= 1;
     EXPECT_EQ(Disk(), expected); // the spell, and not the attack typed before Cancel
-}
-
-QString AccessibleName(QWidget* widget)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
-}
-
-TEST_F(HeroEditorTest, ThePlayersListsAreNamedByTheirLabels)
-{
-    StartWithGame();
-    EXPECT_EQ(AccessibleName(Child<QListWidget>("heroList")), QStringLiteral("Player's Heroes"));
-    EXPECT_EQ(AccessibleName(Child<QListWidget>("castleList")), QStringLiteral("Player's Castles"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "cli/GameJson.h"
 #include "game/CastleBuildings.h"
 #include "savegame/GameData.h"
+#include "savegame/HeroEdits.h"
 
 namespace kesh::cli {
 namespace {
@@ -240,7 +241,6 @@ TEST_F(AssignmentTest, BadAssignmentsNameThemselvesAndTheReason)
         {"Players[0].Heroes[0]=1", "read-only"},
         {"Title=X", "read-only"},
         {"Heroes[0].Level=5", "read-only"},
-        {"Heroes[0].Artifacts[0]=5", "read-only"},
         {"Players[0].Resources=5", "holds several fields"},
         {"Players[6].Resources.Gold=1", "index out of range"},
         {"Players[18446744073709551616].Resources.Gold=1", "index out of range"},
@@ -265,6 +265,18 @@ TEST_F(AssignmentTest, BadAssignmentsNameThemselvesAndTheReason)
         {"Players[0].Resources.Gold=+-1", "malformed number"},
         {"Players[0].Resources.Gold=-", "malformed number"},
         {"Players[0].Resources.Gold=12abc", "malformed number"},
+        {"Heroes[0].SkillLevels[0]=4", "out of range (0 to 3)"},
+        {"Heroes[0].SkillLevels[14]=1", "index out of range (0 to 13)"},
+        {"Heroes[0].SkillOrder[0]=1", "read-only"},
+        {"Heroes[0].SkillCount=1", "read-only"},
+        {"Heroes[0].Spells[0]=2", "out of range (0 to 1)"},
+        {"Heroes[0].Spells[65]=1", "index out of range (0 to 64)"},
+        {"Heroes[0].Artifacts[0]=256", "out of range (0 to 255)"},
+        {"Heroes[0].Artifacts[0]=82", "Standard Game has no artifact 82"},
+        {"Heroes[0].Artifacts[0]=88", "Standard Game has no artifact 88"},
+        {"Heroes[0].Artifacts[0]=254", "Standard Game has no artifact 254"},
+        {"Heroes[0].ArtifactNames[0]=1", "read-only"},
+        {"Heroes[0].SpellNames=1", "needs an index"},
         {"Castles[72].Type=1", "index out of range"},
         {"Castles[0].Type=6", "out of range (0 to 5)"},
         {"Castles[0].Type=-1", "out of range (0 to 5)"},
@@ -292,6 +304,91 @@ TEST_F(AssignmentTest, BadAssignmentsNameThemselvesAndTheReason)
         EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
     }
 }
+
+TEST_F(AssignmentTest, SkillLevelsKeepTheOrderNumbersAndCountInStep)
+{
+    HeroRecord& hero = game_.Heroes()[7];
+    hero.SkillLevels = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+    hero.SkillOrder = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4};
+    hero.SkillCount = 5;
+
+    const std::vector<std::string> texts = {"Heroes[7].SkillLevels[7]=3", "Heroes[7].SkillLevels[1]=1",
+                                            "Heroes[7].SkillLevels[13]=0"};
+    std::vector<Assignment> assignments;
+    ASSERT_EQ(ParseAssignments(game_, texts, assignments), "");
+    ApplyAssignments(game_, assignments);
+    EXPECT_EQ(hero.SkillLevels, (SkillLevels{0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(hero.SkillOrder, (SkillLevels{0, 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(hero.SkillCount, 2);
+}
+
+TEST_F(AssignmentTest, SpellsTakeZeroOrOne)
+{
+    HeroRecord& hero = game_.Heroes()[2];
+    hero.Spells[0] = 0;
+    hero.Spells[64] = 2;
+    const std::vector<std::string> texts = {"Heroes[2].Spells[0]=1", "Heroes[2].Spells[64]=0"};
+    std::vector<Assignment> assignments;
+    ASSERT_EQ(ParseAssignments(game_, texts, assignments), "");
+    ApplyAssignments(game_, assignments);
+    EXPECT_EQ(hero.Spells[0], 1);
+    EXPECT_EQ(hero.Spells[64], 0);
+}
+
+// Artifacts come from the catalogue of the file's kind and change the primary skills as the
+// artifacts dialog does.
+struct ArtifactCase {
+    const char* Name;
+    const char* File;
+    std::vector<std::string> Texts;
+    std::string Error; // the start of the reason; empty when accepted
+    PrimarySkills After;
+};
+
+void PrintTo(const ArtifactCase& c, std::ostream* out) { *out << c.Name; }
+
+class ArtifactAssignment : public testing::TestWithParam<ArtifactCase> {};
+
+TEST_P(ArtifactAssignment, FollowsTheKindsCatalogueAndBonuses)
+{
+    const ArtifactCase& c = GetParam();
+    test::TempFolder folder;
+    sample::WriteBytes(folder / c.File, sample::MakeSampleGame(KindFromName(c.File)));
+    GameData game(folder.Path().string());
+    ASSERT_TRUE(game.OpenPath((folder / c.File).string(), OpenMode::ReadOnly).Opened);
+    HeroRecord& hero = game.Heroes()[0];
+    hero.Artifacts = {6, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 83}; // Ultimate Crown, an unknown id
+    SetPrimarySkills(hero, {1, 2, 3, 4});
+    const HeroRecord before = hero;
+
+    std::vector<Assignment> assignments;
+    const std::string error = ParseAssignments(game, c.Texts, assignments);
+    if (!c.Error.empty()) {
+        EXPECT_NE(error.find(": " + c.Error), std::string::npos) << error;
+        return;
+    }
+    ASSERT_EQ(error, "");
+    ApplyAssignments(game, assignments);
+    EXPECT_EQ(PrimarySkillsOf(hero), c.After);
+    HeroRecord expected = before;
+    for (const Assignment& assignment : assignments)
+        expected.Artifacts[assignment.Indices[1]] = static_cast<std::uint8_t>(assignment.Value);
+    EXPECT_EQ(hero.Artifacts, expected.Artifacts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArtifactAssignment,
+    testing::Values(
+        ArtifactCase{"CrownTakenOff", "G.GM1", {"Heroes[0].Artifacts[0]=255"}, "", {0, 0, 0, 0}},
+        ArtifactCase{"CrownMoved", "G.GM1", {"Heroes[0].Artifacts[0]=255", "Heroes[0].Artifacts[1]=6"}, "", {1, 2, 3, 4}},
+        ArtifactCase{"CrownReplacedBySword", "G.GM1", {"Heroes[0].Artifacts[0]=1"}, "", {9, 0, 0, 0}},
+        ArtifactCase{"UnknownIdReplaced", "G.GMC", {"Heroes[0].Artifacts[13]=80"}, "", {1, 2, 5, 6}},
+        ArtifactCase{"ExpansionArtifactInExpansionGame", "G.GX2", {"Heroes[0].Artifacts[4]=88"}, "", {1, 7, 3, 4}},
+        ArtifactCase{"BroachStopsAtZero", "G.GXC", {"Heroes[0].Artifacts[4]=89", "Heroes[0].Artifacts[5]=89"}, "", {1, 2, 0, 4}},
+        ArtifactCase{"ExpansionArtifactInStandardCampaign", "G.GMC", {"Heroes[0].Artifacts[4]=102"}, "Standard Campaign has no artifact 102", {}},
+        ArtifactCase{"GapInExpansionCampaign", "G.GXC", {"Heroes[0].Artifacts[4]=85"}, "Expansion Campaign has no artifact 85", {}},
+        ArtifactCase{"AboveTheCatalogue", "G.GX1", {"Heroes[0].Artifacts[4]=103"}, "Expansion Game has no artifact 103", {}}),
+    [](const testing::TestParamInfo<ArtifactCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace kesh::cli

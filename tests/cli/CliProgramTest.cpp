@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,10 +56,19 @@ protected:
     std::filesystem::path Backup() const { return folder_ / "G.bak"; }
 
     // Runs the program with its output sent to files of the test's folder.
-    Outcome Run(std::vector<std::string> arguments) const
+    Outcome Run(std::vector<std::string> arguments) const { return Finish(Start(std::move(arguments), "")); }
+
+    struct Started {
+        pid_t Pid = -1;
+        std::string Tag;
+    };
+
+    // Starts the program without waiting for it; the tag tells the output files of programs
+    // that run at the same time apart.
+    Started Start(std::vector<std::string> arguments, const std::string& tag) const
     {
-        const auto out = folder_ / "stdout.txt";
-        const auto err = folder_ / "stderr.txt";
+        const auto out = folder_ / ("stdout" + tag + ".txt");
+        const auto err = folder_ / ("stderr" + tag + ".txt");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -70,19 +80,26 @@ protected:
             argv.push_back(argument.data());
         argv.push_back(nullptr);
 
-        Outcome outcome;
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, KESH_CLI_PATH, &actions, nullptr, argv.data(), environ);
+        Started started{-1, tag};
+        const int spawned = posix_spawn(&started.Pid, KESH_CLI_PATH, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             ADD_FAILURE() << "cannot start " << KESH_CLI_PATH;
-            return outcome;
+            started.Pid = -1;
         }
+        return started;
+    }
+
+    Outcome Finish(const Started& started) const
+    {
+        Outcome outcome;
+        if (started.Pid < 0)
+            return outcome;
         int status = 0;
-        waitpid(pid, &status, 0);
+        waitpid(started.Pid, &status, 0);
         outcome.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.Out = TextOfFile(out);
-        outcome.Err = TextOfFile(err);
+        outcome.Out = TextOfFile(folder_ / ("stdout" + started.Tag + ".txt"));
+        outcome.Err = TextOfFile(folder_ / ("stderr" + started.Tag + ".txt"));
         return outcome;
     }
 
@@ -156,6 +173,45 @@ TEST_F(CliProgramTest, SetWritesACastlesGuildWithItsBitAndSlots)
     EXPECT_EQ(test::ReadBytes(Game()), expected);
 }
 
+TEST_F(CliProgramTest, SetWritesHeroSkillsSpellsAndArtifactsInPlace)
+{
+    const std::size_t hero = layout_.HeroOffset(4);
+    const std::size_t primary = hero + static_cast<std::size_t>(layout_.HeroPrimarySkillsAt);
+    const std::size_t levels = hero + static_cast<std::size_t>(layout_.HeroArmyAt) + 15;
+    const std::size_t order = levels + 14;
+    const std::size_t count = order + 14;
+    const std::size_t spells = hero + static_cast<std::size_t>(layout_.HeroSpellsAt);
+    const std::size_t artifacts = hero + static_cast<std::size_t>(layout_.HeroArtifactsAt);
+    // Expert Estates only; Ultimate Crown (4 to every primary skill) in slot 1.
+    for (std::size_t i = 0; i < 14; ++i) {
+        original_[levels + i] = i == 13 ? 3 : 0;
+        original_[order + i] = i == 13 ? 1 : 0;
+        original_[artifacts + i] = i == 0 ? 6 : 255;
+    }
+    original_[count] = 1;
+    original_[spells + 10] = 0;
+    std::fill_n(original_.begin() + static_cast<std::ptrdiff_t>(primary), 4, 10);
+    sample::WriteBytes(Game(), original_);
+
+    const Outcome outcome = Run({"set", Game().string(), "Heroes[4].SkillLevels[1]=2", "Heroes[4].Spells[10]=1",
+                                 "Heroes[4].Artifacts[0]=255", "Heroes[4].Artifacts[5]=1"});
+
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+    std::vector<std::uint8_t> expected = original_;
+    expected[levels + 1] = 2;
+    expected[order + 1] = 1; // Archery now comes before Estates
+    expected[order + 13] = 2;
+    expected[count] = 2;
+    expected[spells + 10] = 1;
+    expected[artifacts + 0] = 255;
+    expected[artifacts + 5] = 1; // Ultimate Sword of Dominion: attack 12
+    expected[primary + 0] = 10 - 4 + 12;
+    expected[primary + 1] = 6;
+    expected[primary + 2] = 6;
+    expected[primary + 3] = 6;
+    EXPECT_EQ(test::ReadBytes(Game()), expected);
+}
+
 TEST_F(CliProgramTest, BadAssignmentWritesNothing)
 {
     const char* const bad[] = {
@@ -165,6 +221,9 @@ TEST_F(CliProgramTest, BadAssignmentWritesNothing)
         "Players[0].Resources.Gold=ten",
         "Castles[0].Nothing=1",
         "Castles[0].ArmyCounts[0]=32676",
+        "Heroes[0].SkillLevels[0]=4",
+        "Heroes[0].Spells[64]=2",
+        "Heroes[0].Artifacts[0]=88", // an expansion artifact, and this is a standard game
         "Heroes[3].Attack=128",
         "Heroes[3].ArmyTypes[0]=66",
     };
@@ -236,6 +295,7 @@ TEST_F(CliProgramTest, RefusedFilesExitOne)
     sample::WriteBytes(folder_ / "G.TXT", original_);
     sample::WriteBytes(folder_ / "S.GM1", std::vector<std::uint8_t>(original_.begin(), original_.begin() + 1000));
     std::filesystem::create_directory(folder_ / "D.GM3");
+    ASSERT_EQ(mkfifo((folder_ / "P.GM4").c_str(), 0644), 0);
     const struct {
         const char* Why;
         std::string Name;
@@ -244,6 +304,7 @@ TEST_F(CliProgramTest, RefusedFilesExitOne)
         {"too short", "S.GM1"},
         {"missing", "M.GM2"},
         {"a folder", "D.GM3"},
+        {"a pipe, which would block a read", "P.GM4"},
     };
     for (const auto& file : files) {
         const std::string path = (folder_ / file.Name).string();
@@ -293,6 +354,35 @@ TEST_F(CliProgramTest, WrongUsageExitsTwo)
         EXPECT_EQ(outcome.Err.rfind("kesh-cli: ", 0), 0u) << outcome.Err;
         EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
         EXPECT_EQ(test::ReadBytes(Game()), original_);
+    }
+}
+
+TEST_F(CliProgramTest, AWordThatIsNoCommandIsNamed)
+{
+    const Outcome outcome = Run({"edit", Game().string()});
+
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_EQ(outcome.Err, "kesh-cli: edit is not a command; the commands are dump, set and uncover-puzzle\n");
+    EXPECT_EQ(test::ReadBytes(Game()), original_);
+}
+
+// Two edits of the same file at the same time apply one after the other: neither is lost.
+TEST_F(CliProgramTest, ConcurrentEditsLoseNothing)
+{
+    std::vector<std::uint8_t> expected = original_;
+    test::PutNumber(expected, layout_.PlayerOffset(0) + 139 + 24, 4, 111);
+    std::fill_n(expected.begin() + layout_.PuzzleOffset, PuzzleSize, 1);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        sample::WriteBytes(Game(), original_);
+        const Started set = Start({"set", Game().string(), "Players[0].Resources.Gold=111"}, "-set");
+        const Started uncover = Start({"uncover-puzzle", Game().string()}, "-uncover");
+        const Outcome setOutcome = Finish(set);
+        const Outcome uncoverOutcome = Finish(uncover);
+
+        EXPECT_EQ(setOutcome.Status, 0) << setOutcome.Err;
+        EXPECT_EQ(uncoverOutcome.Status, 0) << uncoverOutcome.Err;
+        ASSERT_EQ(test::ReadBytes(Game()), expected);
     }
 }
 

@@ -51,7 +51,7 @@ TEST(GameJson, KeysAndListSizes)
     EXPECT_EQ(KeysOf(dump["Heroes"][53]),
               (Keys{"FileOffset", "Index", "Owner", "SpellPoints", "Name", "SeaMovement", "LandMovement", "Experience",
                     "Level", "Attack", "Defense", "SpellPower", "Knowledge", "ArmyTypes", "ArmyCounts", "SkillLevels",
-                    "SkillOrder", "SkillCount", "Spells", "Artifacts"}));
+                    "SkillOrder", "SkillCount", "SkillNames", "Spells", "SpellNames", "Artifacts", "ArtifactNames"}));
     EXPECT_EQ(KeysOf(dump["Castles"][71]), (Keys{"Index", "FileOffset", "Owner", "Type", "TypeName", "ArmyTypes", "ArmyCounts",
                                                  "Buildings", "BuildingNames", "MageGuildLevel", "MageGuildName", "GuildSlots", "Name"}));
 
@@ -220,6 +220,41 @@ TEST(GameJson, CastlesNameTheirTypeGuildAndBuildings)
         EXPECT_EQ(castle["BuildingNames"], Json(c.Names));
         EXPECT_EQ(castle["MageGuildLevel"], c.GuildLevel);
         EXPECT_EQ(castle["MageGuildName"], c.GuildName);
+    }
+}
+
+// Beside the numbers, the names of what a hero has, as the game of the file's kind calls them.
+TEST(GameJson, HeroSkillSpellAndArtifactNames)
+{
+    const struct {
+        const char* File;
+        Json Artifacts;
+    } kinds[] = {
+        {"G.GM2", Json::array({"Ultimate Crown", nullptr, "Unknown artifact 88", "Unknown artifact 83", nullptr, nullptr,
+                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr})},
+        {"G.GX2", Json::array({"Ultimate Crown", nullptr, "Breastplate of Anduran", "Unknown artifact 83", nullptr, nullptr,
+                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr})},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.File);
+        test::TempFolder folder;
+        sample::WriteBytes(folder / kind.File, sample::MakeSampleGame(KindFromName(kind.File)));
+        GameData game(folder.Path().string());
+        ASSERT_TRUE(game.OpenPath((folder / kind.File).string(), OpenMode::ReadOnly).Opened);
+        HeroRecord& hero = game.Heroes()[9];
+        hero.SkillLevels = {0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 2, 5};
+        hero.Spells.fill(0);
+        hero.Spells[0] = 1;
+        hero.Spells[5] = 2; // not a value the game writes: no spell
+        hero.Spells[64] = 1;
+        hero.Artifacts = {6, 255, 88, 83, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+
+        const Json dump = GameToJson(game)["Heroes"][9];
+        EXPECT_EQ(dump["SkillNames"],
+                  Json::parse(R"({"Archery": "Basic", "Wisdom": "Expert", "Necromancy": "Advanced", "Estates": "Unknown level 5"})"));
+        EXPECT_EQ(KeysOf(dump["SkillNames"]), (std::vector<std::string>{"Archery", "Wisdom", "Necromancy", "Estates"}));
+        EXPECT_EQ(dump["SpellNames"], Json::array({"Fireball", "Set Water Elem. Guard"}));
+        EXPECT_EQ(dump["ArtifactNames"], kind.Artifacts);
     }
 }
 

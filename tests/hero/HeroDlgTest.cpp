@@ -43,7 +43,7 @@ protected:
 
     HeroDlg& Open()
     {
-        dialog_ = std::make_unique<HeroDlg>(hero_, settings_);
+        dialog_ = std::make_unique<HeroDlg>(hero_, settings_, FileKind::StandardGame);
         dialog_->show();
         return *dialog_;
     }

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
-
-#include <unistd.h>
+#include <functional>
 
 #include "TestSupport.h"
 #include "savegame/GameData.h"
@@ -122,24 +122,111 @@ TEST(Backup, ABackupThatCannotBeCreatedIsReportedAndTheFileStillOpens)
     EXPECT_TRUE(doc.IsParsed());
     EXPECT_EQ(doc.NamedPlayerCount(), 4);
     EXPECT_EQ(ReadFile(path), bytes);
+    EXPECT_TRUE(fs::is_empty(dir / "MY.bak")) << "the new backup went nowhere";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2);
 }
 
+// Root may replace any file, so the open runs without root's rights.
 TEST(Backup, AReadOnlyBackupIsReportedAndTheFileStillOpens)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root, which may replace a read-only file; the folder variant covers root";
     TempDir dir;
     const fs::path path = dir / "MY.GM1";
     WriteFile(path, sample::MakeSampleGame(FileKind::StandardGame, 1));
     WriteFile(dir / "MY.bak", {1, 2, 3});
     fs::permissions(dir / "MY.bak", fs::perms::owner_read);
+    const std::string outcome = AsUnprivileged({dir.Path(), path, dir / "MY.bak"}, [&] {
+        GameData doc(dir.Path().string());
+        doc.Settings.MakeBackups = 1;
+        const OpenResult result = doc.OpenPath(path.string());
+        return (result.Opened && doc.IsParsed() ? "opened: " : "refused: ") + result.BackupError;
+    });
+    EXPECT_EQ(outcome, "opened: Error [" + std::to_string(EACCES) + "]: Cannot create [" + (dir / "MY.bak").string()
+                           + "] for backup");
+    EXPECT_EQ(ReadFile(dir / "MY.bak"), (Bytes{1, 2, 3}));
+}
+
+// The names in a folder, to see that a failed backup leaves no partial file behind.
+std::vector<std::string> NamesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct BackupFailure {
+    const char* Name;
+    int Error;
+    std::function<OpenResult(GameData&, const fs::path&)> Open;
+};
+
+class FailingBackup : public ::testing::TestWithParam<BackupFailure> {};
+
+// The disk fills while the backup is written: the previous backup stays as it was.
+TEST_P(FailingBackup, LeavesThePreviousBackupAndNoPartialFile)
+{
+    TempDir dir;
+    const fs::path path = dir / "MY.GM1";
+    const Bytes bytes = sample::MakeSampleGame(FileKind::StandardGame, 4);
+    const Bytes previous(1000, 0x42);
+    WriteFile(path, bytes);
+    WriteFile(dir / "MY.bak", previous);
     GameData doc(dir.Path().string());
     doc.Settings.MakeBackups = 1;
-    const OpenResult result = doc.OpenPath(path.string());
+
+    const OpenResult result = GetParam().Open(doc, path);
+
     ASSERT_TRUE(result.Opened) << result.Error;
     EXPECT_EQ(result.BackupError,
-              "Error [" + std::to_string(EACCES) + "]: Cannot create [" + (dir / "MY.bak").string() + "] for backup");
-    EXPECT_EQ(ReadFile(dir / "MY.bak"), (Bytes{1, 2, 3}));
+              "Error [" + std::to_string(GetParam().Error) + "]: Cannot write [" + (dir / "MY.bak").string() + "] for backup");
+    EXPECT_EQ(ReadFile(dir / "MY.bak"), previous);
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"MY.GM1", "MY.bak"}));
+    EXPECT_EQ(doc.NamedPlayerCount(), 4);
+    EXPECT_EQ(ReadFile(path), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backup, FailingBackup,
+    ::testing::Values(
+        BackupFailure{"NoRoomOnTheDisk", ENOSPC,
+                      [](GameData& doc, const fs::path& path) {
+                          FullDisk full;
+                          return doc.OpenPath(path.string());
+                      }},
+        // Past the limit a write fails part-way, after some bytes went to the disk.
+        BackupFailure{"AWriteThatStopsHalfWay", EFBIG,
+                      [](GameData& doc, const fs::path& path) {
+                          const SpaceReserver previous = SetSpaceReserver([](int, std::int64_t, std::int64_t) { return 0; });
+                          FileSizeLimit limit(10000);
+                          OpenResult result = doc.OpenPath(path.string());
+                          limit.Lift();
+                          SetSpaceReserver(previous);
+                          return result;
+                      }}),
+    [](const ::testing::TestParamInfo<BackupFailure>& info) { return std::string(info.param.Name); });
+
+// A backup name that is a symbolic link gets a backup of its own; the file it points to, which
+// may be anything of the user's, is left alone.
+TEST(Backup, ASymbolicLinkIsReplacedNotFollowed)
+{
+    TempDir dir;
+    const fs::path path = dir / "MY.GM1";
+    const Bytes bytes = sample::MakeSampleGame(FileKind::StandardGame, 5);
+    const Bytes precious = {'k', 'e', 'e', 'p'};
+    WriteFile(path, bytes);
+    WriteFile(dir / "precious.txt", precious);
+    fs::create_symlink(dir / "precious.txt", dir / "MY.bak");
+    GameData doc(dir.Path().string());
+    doc.Settings.MakeBackups = 1;
+
+    const OpenResult result = doc.OpenPath(path.string());
+
+    ASSERT_TRUE(result.Opened) << result.Error;
+    EXPECT_EQ(result.BackupError, "");
+    EXPECT_FALSE(fs::is_symlink(dir / "MY.bak"));
+    EXPECT_EQ(ReadFile(dir / "MY.bak"), bytes);
+    EXPECT_EQ(ReadFile(dir / "precious.txt"), precious);
 }
 
 } // namespace

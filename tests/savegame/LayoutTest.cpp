@@ -151,7 +151,16 @@ TEST(SaveLayout, RegionsInFileOrder)
     }
 }
 
-TEST(WrittenPieces, CoverExactlyTheDocumentedBytes)
+// The pieces a save writes, and the same bytes field by field, which an overwrite after another
+// program's change picks from: a byte missing from either would lose a user's change.
+struct PieceList {
+    const char* Name;
+    std::vector<Piece> (*List)(const SaveLayout&);
+};
+
+class WrittenBytes : public ::testing::TestWithParam<PieceList> {};
+
+TEST_P(WrittenBytes, CoverExactlyTheDocumentedBytes)
 {
     for (const FileKind kind : AllKinds) {
         SCOPED_TRACE(KindName(kind));
@@ -160,7 +169,7 @@ TEST(WrittenPieces, CoverExactlyTheDocumentedBytes)
         const std::size_t size = layout->RequiredSize();
         const std::vector<bool> expected = SpecWrittenMask(kind, size);
         std::vector<int> covered(size, 0);
-        const auto pieces = WrittenPieces(*layout);
+        const auto pieces = GetParam().List(*layout);
         ASSERT_FALSE(pieces.empty());
         // The puzzle is the first piece written.
         EXPECT_EQ(pieces.front().Offset, KnownOf(kind).Puzzle);
@@ -176,6 +185,10 @@ TEST(WrittenPieces, CoverExactlyTheDocumentedBytes)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Save, WrittenBytes,
+                         ::testing::Values(PieceList{"Pieces", WrittenPieces}, PieceList{"Fields", WrittenFields}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace kesh::test

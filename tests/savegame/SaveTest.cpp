@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include "TestSupport.h"
 #include "savegame/GameData.h"
@@ -100,37 +102,6 @@ TEST_F(SavedGame, AmountsOfAnotherPlayerAreNotKeptWhenAPlayerIsChosen)
 
 // --- Saves that fail --------------------------------------------------------------------------
 
-// Lowers the process's file size limit for the time of a test: a write at or beyond the limit
-// fails with EFBIG, for root as for anyone, and SIGXFSZ is ignored so that it only fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = limit;
-        active_ = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() { Lift(); }
-    void Lift()
-    {
-        if (active_)
-            ::setrlimit(RLIMIT_FSIZE, &previous_);
-        active_ = false;
-        if (previousHandler_ != SIG_ERR) {
-            std::signal(SIGXFSZ, previousHandler_);
-            previousHandler_ = SIG_ERR;
-        }
-    }
-    bool Active() const { return active_; }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = SIG_ERR;
-    bool active_ = false;
-};
-
 TEST_F(SavedGame, AFailingWriteIsReportedAndKeepsTheGameDirty)
 {
     doc.UncoverPuzzle();
@@ -176,6 +147,29 @@ TEST_F(SavedGame, ARetryAfterAWriteThatFailedHalfWaySaves)
     EXPECT_FALSE(doc.Dirty());
     Bytes expected = Uncovered(original);
     PutLe(expected, HeroAt(kind, 0) + 57, 123456, 4);
+    EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
+}
+
+// A file with holes needs new blocks even where a save does not extend it. When the disk has
+// none left, the save fails before it writes anything.
+TEST_F(SavedGame, AFullDiskFailsTheSaveBeforeAnyByteChanges)
+{
+    doc.Heroes()[2].Experience = 7777;
+    doc.UncoverPuzzle();
+    SaveResult result;
+    {
+        FullDisk full;
+        result = doc.WriteAll();
+    }
+    EXPECT_EQ(result.Status, SaveStatus::Failed);
+    EXPECT_THAT(result.Message, HasSubstr(path.string()));
+    EXPECT_THAT(result.Message, HasSubstr(std::strerror(ENOSPC)));
+    EXPECT_TRUE(doc.Dirty());
+    EXPECT_EQ(ReadFile(path), original);
+
+    ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+    Bytes expected = Uncovered(original);
+    PutLe(expected, HeroAt(kind, 2) + 57, 7777, 4);
     EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
 }
 
@@ -294,6 +288,116 @@ TEST_F(SavedGame, AFileGrownByAnotherProgramKeepsItsLength)
     Bytes expected = Uncovered(original);
     expected.insert(expected.end(), {'M', 'O', 'R', 'E'});
     EXPECT_EQ(ReadFile(path), expected);
+}
+
+// The user answers "overwrite": the fields the user changed are written, and every other byte
+// keeps what the other program wrote, also in the records the user edited.
+TEST_F(SavedGame, OverwritingWritesOnlyTheFieldsTheUserChanged)
+{
+    doc.Heroes()[3].Attack = 77;
+    doc.Players()[1].Resources.Gold = 5555;
+    doc.Castles()[2].ArmyCounts[1] = 321;
+    doc.SetDirty();
+    Bytes external = original;
+    external[HeroAt(kind, 3) + 64] = 12;               // the same hero's defense
+    PutLe(external, PlayerAt(kind, 1) + 139, 999, 4);  // the same player's wood
+    PutLe(external, CastleAt(kind, 2) + 10 + 6, 44, 2); // the same castle's fourth army slot
+    PutLe(external, HeroAt(kind, 9) + 57, 424242, 4);   // another hero
+    external[20] = 0xEE;                                // the header
+    PatchFile(path, 0, external);
+
+    ASSERT_EQ(doc.WriteAll().Status, SaveStatus::ChangedOnDisk);
+    const SaveResult result = doc.WriteAll(true);
+    ASSERT_EQ(result.Status, SaveStatus::Saved) << result.Message;
+
+    Bytes expected = external;
+    expected[HeroAt(kind, 3) + 63] = 77;
+    PutLe(expected, PlayerAt(kind, 1) + 139 + 24, 5555, 4);
+    PutLe(expected, CastleAt(kind, 2) + 10 + 2, 321, 2);
+    EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
+
+    // The document now holds the other program's values too, and a later save keeps them.
+    EXPECT_EQ(doc.Heroes()[9].Experience, 424242);
+    EXPECT_EQ(doc.Players()[1].Resources.Wood, 999);
+    doc.Heroes()[0].Knowledge = 5;
+    doc.SetDirty();
+    ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+    expected[HeroAt(kind, 0) + 66] = 5;
+    EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
+}
+
+// --- Another program saving at the same time --------------------------------------------------
+
+// Holds the save file's lock the way another program of Kesh does while it saves.
+class ForeignLock {
+public:
+    explicit ForeignLock(const fs::path& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0) << "cannot lock " << path;
+    }
+    ~ForeignLock() { Release(); }
+    void Release()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    ForeignLock(const ForeignLock&) = delete;
+    ForeignLock& operator=(const ForeignLock&) = delete;
+
+private:
+    int fd_;
+};
+
+bool IsLockFree(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+TEST_F(SavedGame, ASaveWaitsWhileAnotherProgramSavesAndReleasesTheLockAfterwards)
+{
+    doc.UncoverPuzzle();
+    ForeignLock other(path);
+    std::thread release([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other.Release();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const SaveResult result = doc.WriteAll();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    release.join();
+
+    ASSERT_EQ(result.Status, SaveStatus::Saved) << result.Message;
+    EXPECT_GE(waited, std::chrono::milliseconds(150));
+    EXPECT_EQ(ReadFile(path), Uncovered(original));
+    EXPECT_TRUE(IsLockFree(path));
+}
+
+TEST_F(SavedGame, ASaveThatCannotGetTheLockWritesNothing)
+{
+    doc.LockPatience = std::chrono::milliseconds(50);
+    doc.UncoverPuzzle();
+    {
+        // Held by a raw lock, and by a document opened for an edit of its own.
+        ForeignLock other(path);
+        const SaveResult result = doc.WriteAll();
+        EXPECT_EQ(result.Status, SaveStatus::Failed);
+        EXPECT_THAT(result.Message, HasSubstr(path.string()));
+        EXPECT_THAT(result.Message, HasSubstr("another program is saving it"));
+    }
+    {
+        GameData editor(dir.Path().string());
+        ASSERT_TRUE(editor.OpenPath(path.string(), OpenMode::ReadWriteLocked).Opened);
+        EXPECT_EQ(doc.WriteAll().Status, SaveStatus::Failed);
+        EXPECT_TRUE(doc.Dirty());
+        EXPECT_EQ(ReadFile(path), original);
+    }
+    ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+    EXPECT_EQ(ReadFile(path), Uncovered(original));
 }
 
 // Another program (the game itself, say) replaces the file by a new one of the same name, or

@@ -8,10 +8,13 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -19,10 +22,14 @@
 #include <system_error>
 #include <vector>
 
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "SampleGame.h"
 #include "savegame/FileKind.h"
+#include "savegame/SaveFile.h"
 
 namespace kesh::test {
 
@@ -188,6 +195,89 @@ inline std::vector<bool> SpecWrittenMask(FileKind kind, std::size_t fileSize)
         for (const auto& piece : CastlePieces)
             mark(CastleAt(kind, c) + piece.At, piece.Size);
     return mask;
+}
+
+// Lowers the process's file size limit for the time of a test: a write at or beyond the limit
+// fails with EFBIG, for root as for anyone, and SIGXFSZ is ignored so that it only fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit lowered = previous_;
+        lowered.rlim_cur = limit;
+        active_ = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() { Lift(); }
+    void Lift()
+    {
+        if (active_)
+            ::setrlimit(RLIMIT_FSIZE, &previous_);
+        active_ = false;
+        if (previousHandler_ != SIG_ERR) {
+            std::signal(SIGXFSZ, previousHandler_);
+            previousHandler_ = SIG_ERR;
+        }
+    }
+    bool Active() const { return active_; }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_ERR;
+    bool active_ = false;
+};
+
+// A disk without free blocks, for the time of a test: every reservation of room fails.
+class FullDisk {
+public:
+    FullDisk()
+        : previous_(SetSpaceReserver([](int, std::int64_t, std::int64_t) { return ENOSPC; }))
+    {
+    }
+    ~FullDisk() { SetSpaceReserver(previous_); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    SpaceReserver previous_;
+};
+
+// Runs body in a child process that file permissions bind: as root, the child first hands the
+// given files over to the user nobody and becomes nobody; as anyone else it stays who it is.
+// Returns what body returned; a child that could not drop root's rights fails the test.
+inline std::string AsUnprivileged(const std::vector<fs::path>& handOver, const std::function<std::string()>& body)
+{
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        ADD_FAILURE() << "cannot make a pipe";
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        constexpr uid_t nobody = 65534;
+        bool dropped = true;
+        if (::geteuid() == 0) {
+            for (const fs::path& path : handOver)
+                dropped = dropped && ::lchown(path.c_str(), nobody, nobody) == 0;
+            dropped = dropped && ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0
+                && ::geteuid() == nobody;
+        }
+        const std::string result = dropped ? body() : std::string();
+        const bool sent = static_cast<std::size_t>(::write(channel[1], result.data(), result.size())) == result.size();
+        ::_exit(dropped && sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof(buffer))) > 0;)
+        result.append(buffer, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child without root's rights did not run";
+    return result;
 }
 
 // The first byte that differs, for readable failure messages; npos when equal.

@@ -1,0 +1,52 @@
+// A saved game of the kind that KESH_FUZZ_FILE_NAME names, parsed from bytes in memory; then
+// everything the windows ask of a parsed game, and the byte promise: with nothing edited, the
+// bytes a save would write are exactly the bytes read.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "savegame/GameData.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    kesh::GameData game{std::string()};
+    game.PrepareFile(KESH_FUZZ_FILE_NAME);
+    if (!game.ParseImage(std::vector<std::uint8_t>(data, data + size)).empty())
+        return 0;
+
+    // Every text comes from a fixed field of the file and fits in it.
+    const auto fits = [](const std::string& text, std::size_t field) {
+        if (text.size() > field)
+            std::abort();
+    };
+    for (std::size_t p = 0; p < game.Players().size(); ++p) {
+        game.SelectPlayer(p);
+        const kesh::PlayerRecord& player = *game.CurrentPlayer();
+        // The view asks for each entry of the player's lists; the last and one past the end
+        // stand for them all.
+        const std::size_t heroes = player.HeroPositions().size();
+        const std::size_t castles = player.CastlePositions().size();
+        if (heroes > 0)
+            fits(game.HeroName(player, heroes - 1), kesh::RecordNameSize);
+        fits(game.HeroName(player, heroes), 0);
+        if (castles > 0) {
+            fits(game.CastleName(player, castles - 1), kesh::RecordNameSize);
+            fits(game.CastleTypeName(player, castles - 1), 11);
+        }
+        fits(game.CastleName(player, castles), 0);
+        fits(game.CastleTypeName(player, castles), 0);
+        if (game.CheckResources(player.Resources))
+            std::abort(); // the amounts as read are no change
+    }
+    for (const kesh::HeroRecord& hero : game.Heroes())
+        fits(hero.Owner, kesh::PlayerNameSize);
+
+    const std::vector<std::uint8_t> saved = game.SavedImage();
+    if (saved.size() != size || std::memcmp(saved.data(), data, size) != 0)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,100 @@
+#include "hero/ArtifactsDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/Help.h"
+#include "dialogs/MessageBox.h"
+#include "hero/Latin1.h"
+#include "savegame/HeroEdits.h"
+
+namespace kesh {
+
+namespace {
+
+constexpr int SlotsPerColumn = 7;
+
+} // namespace
+
+struct ArtifactsDlg::Ui {
+    std::array<QComboBox*, ArtifactSlotCount> lists{};
+};
+
+ArtifactsDlg::ArtifactsDlg(HeroRecord& hero, FileKind kind, QWidget* parent)
+    : QDialog(parent)
+    , hero_(hero)
+    , kind_(kind)
+    , ui_(new Ui)
+{
+    setWindowTitle(tr("Editing Artifacts for ") + FromLatin1(TextOf(hero.Name)));
+
+    const bool expansion = IsExpansion(kind);
+    auto* grid = new QGridLayout;
+    for (std::size_t slot = 0; slot < ArtifactSlotCount; ++slot) {
+        auto* list = new QComboBox;
+        list->setAccessibleName(tr("Slot %1").arg(slot + 1));
+        for (const ArtifactInfo& artifact : ArtifactsInUse(expansion))
+            list->addItem(FromLatin1(artifact.Name), artifact.Id);
+        const std::uint8_t id = hero.Artifacts[slot];
+        if (const std::optional<std::size_t> entry = FindArtifactEntry(id, expansion)) {
+            list->setCurrentIndex(static_cast<int>(*entry));
+        } else {
+            // Something this kind of game does not list stays in its slot unless the user
+            // picks another artifact.
+            list->addItem(FromLatin1(ArtifactName(id, expansion)), id);
+            list->setCurrentIndex(list->count() - 1);
+        }
+        const int index = static_cast<int>(slot);
+        grid->addWidget(list, index % SlotsPerColumn, index / SlotsPerColumn);
+        ui_->lists[slot] = list;
+    }
+
+    auto* help = new QPushButton(tr("&Help"));
+    auto* cancel = new QPushButton(tr("Cancel"));
+    auto* ok = new QPushButton(tr("OK"));
+    help->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    ok->setDefault(true);
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Hero Artifacts")); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &ArtifactsDlg::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(help);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+ArtifactsDlg::~ArtifactsDlg()
+{
+    delete ui_;
+}
+
+void ArtifactsDlg::accept()
+{
+    ArtifactSlots chosen{};
+    for (std::size_t slot = 0; slot < ArtifactSlotCount; ++slot)
+        chosen[slot] = static_cast<std::uint8_t>(ui_->lists[slot]->currentData().toUInt());
+    SetArtifacts(hero_, chosen, kind_);
+    QDialog::accept();
+}
+
+bool NoticeAttributeChanges(QWidget* parent, const HeroRecord& hero, const PrimarySkills& shown)
+{
+    if (PrimarySkillsOf(hero) == shown)
+        return false;
+    MessageBox::show(parent, QMessageBox::Information, QObject::tr("Attribute Modifications"),
+                     QObject::tr("The Selected Artifacts have modified %1's attributes\n").arg(FromLatin1(TextOf(hero.Name))));
+    return true;
+}
+
+} // namespace kesh

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include "game/Artifact.h"
+#include "savegame/FileKind.h"
+#include "savegame/Records.h"
+
+namespace kesh {
+
+// The fourteen artifact slots of one hero, each a list of the artifacts that the game of the
+// file's kind knows. OK puts the chosen artifacts into the hero and changes its primary skills
+// by the bonuses of the artifacts taken off and put on.
+class ArtifactsDlg : public QDialog {
+    Q_OBJECT
+public:
+    ArtifactsDlg(HeroRecord& hero, FileKind kind, QWidget* parent = nullptr);
+    ~ArtifactsDlg() override;
+
+public slots:
+    void accept() override;
+
+private:
+    struct Ui;
+    HeroRecord& hero_;
+    FileKind kind_;
+    Ui* ui_;
+};
+
+// After the artifacts changed the hero's primary skills: when they differ from those the hero
+// editor shows, tells the user "The Selected Artifacts have modified ...'s attributes" and
+// answers true, so that the editor shows the hero's values.
+bool NoticeAttributeChanges(QWidget* parent, const HeroRecord& hero, const PrimarySkills& shown);
+
+} // namespace kesh

@@ -1,0 +1,124 @@
+#include "hero/SkillsDlg.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+#include "dialogs/Help.h"
+#include "game/SecondarySkill.h"
+#include "hero/Latin1.h"
+#include "savegame/HeroEdits.h"
+
+namespace kesh {
+
+struct SkillsDlg::Ui {
+    std::array<QButtonGroup*, SecondarySkillCount> rows{};
+    QLineEdit* countLine = nullptr;
+    // The count the line shows; none before the first update, so that it always acts.
+    std::optional<std::size_t> shownCount;
+
+    // A row's level as its buttons show it; a level outside the scale sets no button.
+    int level(std::size_t skill) const { return rows[skill]->checkedId(); }
+};
+
+SkillsDlg::SkillsDlg(HeroRecord& hero, QWidget* parent)
+    : QDialog(parent)
+    , hero_(hero)
+    , ui_(new Ui)
+{
+    setWindowTitle(tr("Editing Secondary Skills For ") + FromLatin1(TextOf(hero.Name)));
+
+    auto* frame = new QGroupBox(tr("Hero Secondary Skills"));
+    auto* grid = new QGridLayout(frame);
+    for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
+        const int row = static_cast<int>(skill);
+        const QString name = FromLatin1(SecondarySkillNames[skill]);
+        grid->addWidget(new QLabel(name), row, 0);
+        auto* group = new QButtonGroup(this);
+        for (std::size_t level = 0; level < SkillLevelCount; ++level) {
+            auto* button = new QPushButton(FromLatin1(SkillLevelNames[level]));
+            button->setCheckable(true);
+            button->setAutoDefault(false);
+            button->setAccessibleName(name + QLatin1Char(' ') + FromLatin1(SkillLevelNames[level]));
+            group->addButton(button, static_cast<int>(level));
+            grid->addWidget(button, row, static_cast<int>(level) + 1);
+        }
+        if (hero.SkillLevels[skill] < SkillLevelCount)
+            group->button(hero.SkillLevels[skill])->setChecked(true);
+        connect(group, &QButtonGroup::idClicked, this, &SkillsDlg::updateCount);
+        ui_->rows[skill] = group;
+    }
+    ui_->countLine = new QLineEdit;
+    ui_->countLine->setReadOnly(true);
+    ui_->countLine->setAccessibleName(tr("Number of Skills"));
+    grid->addWidget(ui_->countLine, static_cast<int>(SecondarySkillCount), 0, 1, 5);
+
+    auto* help = new QPushButton(tr("&Help"));
+    auto* cancel = new QPushButton(tr("Cancel"));
+    auto* ok = new QPushButton(tr("OK"));
+    help->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    ok->setDefault(true);
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Hero Secondary Skills")); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &SkillsDlg::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(help);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    updateCount();
+}
+
+SkillsDlg::~SkillsDlg()
+{
+    delete ui_;
+}
+
+void SkillsDlg::updateCount()
+{
+    std::size_t count = 0;
+    for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill)
+        count += ui_->level(skill) != 0 ? 1 : 0;
+    if (count == ui_->shownCount)
+        return;
+
+    // At exactly the limit no further skill can be chosen; a hero that comes with more is left
+    // alone until it is back at the limit.
+    const bool locked = count == SecondarySkillLimit;
+    for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
+        const bool enabled = !locked || ui_->level(skill) != 0;
+        for (QAbstractButton* button : ui_->rows[skill]->buttons())
+            button->setEnabled(enabled);
+    }
+    ui_->shownCount = count;
+    ui_->countLine->setText(tr("8 Skill Max - Current Number of Skills %1").arg(count));
+}
+
+void SkillsDlg::accept()
+{
+    SkillLevels levels = hero_.SkillLevels;
+    for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
+        // A row without a set button holds a level the buttons cannot show; it is kept as read.
+        if (const int level = ui_->level(skill); level >= 0)
+            levels[skill] = static_cast<std::uint8_t>(level);
+    }
+    SetSkillLevels(hero_, levels);
+    QDialog::accept();
+}
+
+} // namespace kesh

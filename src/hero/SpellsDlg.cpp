@@ -1,0 +1,114 @@
+#include "hero/SpellsDlg.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/Help.h"
+#include "game/Spell.h"
+#include "hero/Latin1.h"
+
+namespace kesh {
+
+namespace {
+
+// Which column of the dialog each group box stands in, top to bottom in SpellGroup order.
+constexpr std::array<int, SpellGroupCount> GroupColumns = {
+    0, // Offensive
+    1, // Attribute enhancements
+    1, // Army growth
+    0, // Combat area
+    0, // Miscellaneous combat
+    2, // Adventuring
+};
+constexpr int ColumnCount = 3;
+// Check boxes per row inside a group box.
+constexpr int BoxesPerRow = 2;
+
+} // namespace
+
+struct SpellsDlg::Ui {
+    std::array<QCheckBox*, SpellCount> boxes{};
+};
+
+SpellsDlg::SpellsDlg(HeroRecord& hero, QWidget* parent)
+    : QDialog(parent)
+    , hero_(hero)
+    , ui_(new Ui)
+{
+    setWindowTitle(tr("Editing Spells For ") + FromLatin1(TextOf(hero.Name)));
+
+    std::array<QGridLayout*, SpellGroupCount> groups{};
+    std::array<QVBoxLayout*, ColumnCount> columns{};
+    auto* columnsLayout = new QHBoxLayout;
+    for (QVBoxLayout*& column : columns) {
+        column = new QVBoxLayout;
+        columnsLayout->addLayout(column, 1);
+    }
+    for (std::size_t group = 0; group < SpellGroupCount; ++group) {
+        auto* box = new QGroupBox(FromLatin1(SpellGroupNames[group]));
+        groups[group] = new QGridLayout(box);
+        columns[static_cast<std::size_t>(GroupColumns[group])]->addWidget(box);
+    }
+    for (QVBoxLayout* column : columns)
+        column->addStretch();
+
+    for (const SpellInfo& spell : Spells) {
+        auto* box = new QCheckBox(FromLatin1(spell.Name));
+        box->setChecked(HasSpell(hero.Spells[spell.Id]));
+        QGridLayout* group = groups[static_cast<std::size_t>(spell.Group)];
+        const int place = group->count();
+        group->addWidget(box, place / BoxesPerRow, place % BoxesPerRow);
+        ui_->boxes[spell.Id] = box;
+    }
+
+    auto* selectAll = new QPushButton(tr("Select &All"));
+    auto* selectNone = new QPushButton(tr("Select &None"));
+    auto* help = new QPushButton(tr("&Help"));
+    auto* cancel = new QPushButton(tr("&Cancel"));
+    auto* ok = new QPushButton(tr("&OK"));
+    for (QPushButton* button : {selectAll, selectNone, help, cancel})
+        button->setAutoDefault(false);
+    ok->setDefault(true);
+    connect(selectAll, &QPushButton::clicked, this, [this] { checkAll(true); });
+    connect(selectNone, &QPushButton::clicked, this, [this] { checkAll(false); });
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Hero Spells")); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &SpellsDlg::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(selectAll);
+    buttons->addWidget(selectNone);
+    buttons->addStretch();
+    buttons->addWidget(help);
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columnsLayout);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+SpellsDlg::~SpellsDlg()
+{
+    delete ui_;
+}
+
+void SpellsDlg::checkAll(bool checked)
+{
+    for (QCheckBox* box : ui_->boxes)
+        box->setChecked(checked);
+}
+
+void SpellsDlg::accept()
+{
+    for (std::size_t spell = 0; spell < SpellCount; ++spell)
+        hero_.Spells[spell] = ui_->boxes[spell]->isChecked() ? 1 : 0;
+    QDialog::accept();
+}
+
+} // namespace kesh
