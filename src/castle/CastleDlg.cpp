@@ -130,7 +130,7 @@ void CastleDlg::Store(CastleRecord& castle) const
     castle.Type = Chosen(type_);
     castle.MageGuildLevel = guildLevel;
     army_->StoreInto(castle);
-    castle.GuildSlots = GuildSlotsFor(castle.MageGuildLevel, castle.Type, castle.Buildings);
+    castle.GuildSlots = GuildSlotsFor(castle.MageGuildLevel, castle.Type, castle.Buildings, castle_.GuildSlots);
 }
 
 } // namespace kesh

@@ -100,7 +100,7 @@ constexpr WritableField ArmyTypeField(std::string_view pattern, FieldSetter set)
 void SettleCastle(const GameData& game, CastleRecord& castle)
 {
     castle.Buildings = BuildingsAsEdited(castle.Buildings, castle.Type, castle.MageGuildLevel, IsExpansion(game.Kind()));
-    castle.GuildSlots = GuildSlotsFor(castle.MageGuildLevel, castle.Type, castle.Buildings);
+    castle.GuildSlots = GuildSlotsFor(castle.MageGuildLevel, castle.Type, castle.Buildings, castle.GuildSlots);
 }
 
 template <std::uint8_t CastleRecord::*Member>

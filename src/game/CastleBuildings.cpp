@@ -179,11 +179,12 @@ std::uint32_t BuildingsAsEdited(std::uint32_t buildings, int type, int guildLeve
     return ComposeBuildings(SplitBuildings(buildings & CheckableBits(type, expansion)), guildLevel > 0, buildings);
 }
 
-std::array<std::uint8_t, 6> GuildSlotsFor(int guildLevel, int type, std::uint32_t buildings)
+std::array<std::uint8_t, 6> GuildSlotsFor(int guildLevel, int type, std::uint32_t buildings,
+                                          const std::array<std::uint8_t, 6>& stored)
 {
-    std::array<std::uint8_t, 6> slots{};
-    if (guildLevel >= 0 && guildLevel < static_cast<int>(MageGuildLevelCount))
-        slots = GuildSlotsByLevel[static_cast<std::size_t>(guildLevel)];
+    if (guildLevel < 0 || guildLevel >= static_cast<int>(MageGuildLevelCount))
+        return stored;
+    std::array<std::uint8_t, 6> slots = GuildSlotsByLevel[static_cast<std::size_t>(guildLevel)];
     if (type == Wizard && (buildings & InfoOf(B::Special).Bit()) != 0) {
         for (std::size_t i = 0; i < 5; ++i)
             ++slots[i];

@@ -109,7 +109,8 @@ std::uint32_t ComposeBuildings(const BuildingChecks& checks, bool guildPresent, 
 std::uint32_t BuildingsAsEdited(std::uint32_t buildings, int type, int guildLevel, bool expansion);
 
 // The six GuildSlots bytes that follow from the guild level; a Wizard's library adds one to each
-// of the first five.
-std::array<std::uint8_t, 6> GuildSlotsFor(int guildLevel, int type, std::uint32_t buildings);
+// of the first five. A level outside the table says nothing about them, so the stored bytes stay.
+std::array<std::uint8_t, 6> GuildSlotsFor(int guildLevel, int type, std::uint32_t buildings,
+                                          const std::array<std::uint8_t, 6>& stored);
 
 } // namespace kesh

@@ -99,7 +99,7 @@ protected:
             castle.Type = Knight;
             castle.MageGuildLevel = 0;
             castle.Buildings = 0;
-            castle.GuildSlots = GuildSlotsFor(0, Knight, 0);
+            castle.GuildSlots = GuildSlotsFor(0, Knight, 0, {});
             change(castle);
         });
         StartWithGame();
@@ -365,7 +365,7 @@ TEST_F(CastleEditorTest, NecromancersShrineStaysInAnExpansionGame)
             castle.Type = Necromancer;
             castle.MageGuildLevel = 0;
             castle.Buildings = Bit(B::Tavern);
-            castle.GuildSlots = GuildSlotsFor(0, Necromancer, castle.Buildings);
+            castle.GuildSlots = GuildSlotsFor(0, Necromancer, castle.Buildings, {});
         },
         FileKind::ExpansionGame);
     Edit([](CastleDlg& dialog) {
@@ -383,7 +383,7 @@ TEST_F(CastleEditorTest, OkComposesTheBuildingsAndGuildSlotsAndSaveWritesOnlyThe
         castle.Type = Wizard;
         castle.MageGuildLevel = 0;
         castle.Buildings = Bit(B::Moat);
-        castle.GuildSlots = GuildSlotsFor(0, Wizard, castle.Buildings);
+        castle.GuildSlots = GuildSlotsFor(0, Wizard, castle.Buildings, {});
     });
     const std::vector<std::uint8_t> before = Disk();
     Edit([](CastleDlg& dialog) {
@@ -436,7 +436,7 @@ TEST_P(UntouchedOk, ChangesOnlyWhatTheBoxesCannotHold)
     });
     EXPECT_TRUE(Edit(Ok));
     EXPECT_EQ(Castle().Buildings, c.Written);
-    EXPECT_EQ(Castle().GuildSlots, GuildSlotsFor(c.GuildLevel, c.Type, c.Written));
+    EXPECT_EQ(Castle().GuildSlots, GuildSlotsFor(c.GuildLevel, c.Type, c.Written, {}));
     EXPECT_EQ(Action("save")->isEnabled(), c.Changed);
 }
 
@@ -455,6 +455,7 @@ TEST_F(CastleEditorTest, UnknownTypeAndGuildLevelAreKeptUnlessChanged)
         castle.Type = 9;
         castle.MageGuildLevel = 7;
         castle.Buildings = GuildBit | Bit(B::Upgrade7);
+        castle.GuildSlots = {9, 8, 7, 6, 5, 4};
     });
     EXPECT_EQ(Child<QListWidget>("castleList")->item(0)->text().section(QLatin1Char('\t'), 1), QStringLiteral("Unknown"));
     Edit([](CastleDlg& dialog) {
@@ -466,6 +467,7 @@ TEST_F(CastleEditorTest, UnknownTypeAndGuildLevelAreKeptUnlessChanged)
     EXPECT_EQ(Castle().Type, 9);
     EXPECT_EQ(Castle().MageGuildLevel, 7);
     EXPECT_EQ(Castle().Buildings, GuildBit | Bit(B::Upgrade7));
+    EXPECT_EQ(Castle().GuildSlots, (std::array<std::uint8_t, 6>{9, 8, 7, 6, 5, 4}));
     EXPECT_FALSE(Action("save")->isEnabled());
 
     Edit([](CastleDlg& dialog) {

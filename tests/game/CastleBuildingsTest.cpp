@@ -202,10 +202,13 @@ struct SlotsCase {
 
 class GuildSlots : public testing::TestWithParam<SlotsCase> {};
 
+// What a castle held before; only a level outside the table keeps it.
+constexpr std::array<std::uint8_t, 6> StoredSlots = {9, 8, 7, 6, 5, 4};
+
 TEST_P(GuildSlots, FollowTheGuildLevel)
 {
     const SlotsCase& c = GetParam();
-    EXPECT_EQ(GuildSlotsFor(c.GuildLevel, c.Type, c.Buildings), c.Slots);
+    EXPECT_EQ(GuildSlotsFor(c.GuildLevel, c.Type, c.Buildings, StoredSlots), c.Slots);
 }
 
 constexpr std::uint32_t Library = 0x2000u; // the Special bit
@@ -218,11 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SlotsCase{"Level3Sorceress", 3, Sorceress, Library, {3, 3, 2, 0, 0, 4}},
                     SlotsCase{"Level4", 4, Warlock, 0, {3, 3, 2, 2, 0, 5}},
                     SlotsCase{"Level5", 5, Necromancer, 0, {3, 3, 2, 2, 1, 5}},
-                    SlotsCase{"OtherLevel", 6, Knight, 0, {0, 0, 0, 0, 0, 0}},
+                    SlotsCase{"OtherLevelKeepsTheStoredSlots", 6, Knight, 0, StoredSlots},
                     SlotsCase{"Level3WizardWithLibrary", 3, Wizard, Library, {4, 4, 3, 1, 1, 4}},
                     SlotsCase{"Level3WizardWithoutLibrary", 3, Wizard, ~Library, {3, 3, 2, 0, 0, 4}},
                     SlotsCase{"NoGuildWizardWithLibrary", 0, Wizard, Library, {1, 1, 1, 1, 1, 2}},
-                    SlotsCase{"OtherLevelWizardWithLibrary", 200, Wizard, Library, {1, 1, 1, 1, 1, 0}}),
+                    SlotsCase{"OtherLevelWizardWithLibraryKeepsTheStoredSlots", 200, Wizard, Library, StoredSlots}),
     [](const testing::TestParamInfo<SlotsCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
