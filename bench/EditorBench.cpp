@@ -1,19 +1,26 @@
-// How long the hero editor takes to open and to change its army filter, against opening the
-// Options dialog, measured side by side on Qt's offscreen platform.
+// How long the hero and castle editors take to open and to follow their main choices, against
+// opening the Options dialog, measured side by side on Qt's offscreen platform.
 //
-// Each opening creates the dialog, shows it and lets Qt process the events that showing posts
-// (layout and painting), then destroys it. For the hero editor the five creature lists are
-// filled by then. FilterChange clicks the next army filter of an open hero editor (all five
-// lists rebuilt) and lets Qt process the events that follow.
+// Each opening builds the dialog, shows it and lets Qt process the events that showing posts
+// (layout and painting); by then the hero editor's five creature lists are filled. Destroying
+// the dialog is not part of opening it and is left out of the time. FilterChange clicks the next
+// army filter of a shown hero editor (all five lists rebuilt); CastleTypeChange chooses the next
+// castle type of a shown castle editor (boxes relabelled, shown and hidden, laid out anew).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
+
 #include <QApplication>
+#include <QComboBox>
 #include <QRadioButton>
 
 #include "RatioReporter.h"
 #include "app/OptionsDlg.h"
 #include "army/ArmySection.h"
+#include "castle/CastleDlg.h"
+#include "game/CastleBuildings.h"
 #include "hero/HeroDlg.h"
 
 namespace kesh::bench {
@@ -34,25 +41,61 @@ HeroRecord BenchHero()
     return hero;
 }
 
+CastleRecord BenchCastle()
+{
+    CastleRecord castle;
+    castle.Type = 0;
+    castle.MageGuildLevel = 3;
+    castle.Buildings = 0x3FF8BFDFu;
+    castle.ArmyTypes = {0, 12, 24, EmptySlot, 65};
+    castle.ArmyCounts = {100, 20, 3, 0, 7};
+    const char name[] = "Bench Castle";
+    std::copy(std::begin(name), std::end(name), castle.Name.begin());
+    return castle;
+}
+
+// The offscreen platform says, each time a dialog of fixed size is shown, that it cannot pass the
+// size on; that says nothing about the measurements.
+QtMessageHandler PassOn = nullptr;
+
+void DropSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QLatin1String("propagateSizeHints")))
+        PassOn(type, context, message);
+}
+
+// Times building and showing the dialog that make() returns, not its destruction.
+template <typename Make>
+void TimeOpening(benchmark::State& state, Make make)
+{
+    for (auto _ : state) {
+        auto dialog = make();
+        dialog->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+
 void OpenOptions(benchmark::State& state)
 {
     const EditorSettings settings;
-    for (auto _ : state) {
-        OptionsDlg dialog(settings);
-        dialog.show();
-        QApplication::processEvents();
-    }
+    TimeOpening(state, [&] { return std::make_unique<OptionsDlg>(settings); });
 }
 
 void OpenHeroEditor(benchmark::State& state)
 {
     const EditorSettings settings;
     HeroRecord hero = BenchHero();
-    for (auto _ : state) {
-        HeroDlg dialog(hero, settings, FileKind::StandardGame);
-        dialog.show();
-        QApplication::processEvents();
-    }
+    TimeOpening(state, [&] { return std::make_unique<HeroDlg>(hero, settings, FileKind::StandardGame); });
+}
+
+void OpenCastleEditor(benchmark::State& state)
+{
+    const EditorSettings settings;
+    const CastleRecord castle = BenchCastle();
+    TimeOpening(state, [&] { return std::make_unique<CastleDlg>(castle, true, settings); });
 }
 
 void FilterChange(benchmark::State& state)
@@ -70,9 +113,26 @@ void FilterChange(benchmark::State& state)
     }
 }
 
+void CastleTypeChange(benchmark::State& state)
+{
+    const EditorSettings settings;
+    CastleDlg dialog(BenchCastle(), true, settings);
+    dialog.show();
+    QApplication::processEvents();
+    auto* type = dialog.findChild<QComboBox*>(QStringLiteral("castleType"));
+    int next = 0;
+    for (auto _ : state) {
+        next = (next + 1) % static_cast<int>(CastleTypeCount);
+        type->setCurrentIndex(next);
+        QApplication::processEvents();
+    }
+}
+
 BENCHMARK(OpenOptions)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenHeroEditor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FilterChange)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenCastleEditor)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(CastleTypeChange)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -83,11 +143,15 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kesh::bench::PassOn = qInstallMessageHandler(kesh::bench::DropSizeHintNotes);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    kesh::bench::RatioReporter reporter({{"OpenHeroEditor", "OpenOptions"}, {"FilterChange", "OpenOptions"}},
+    kesh::bench::RatioReporter reporter({{"OpenHeroEditor", "OpenOptions"},
+                                         {"FilterChange", "OpenOptions"},
+                                         {"OpenCastleEditor", "OpenOptions"},
+                                         {"CastleTypeChange", "OpenOptions"}},
                                         benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
