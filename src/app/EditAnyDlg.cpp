@@ -15,7 +15,7 @@
 #include "app/DialogUnits.h"
 #include "app/ListLines.h"
 #include "app/View.h"
-#include "dialogs/Help.h"
+#include "dialogs/DialogButtons.h"
 #include "game/CastleType.h"
 #include "savegame/GameData.h"
 
@@ -90,12 +90,8 @@ EditAnyDlg::EditAnyDlg(View& view, const GameData& game, QWidget* parent)
 
     auto* edit = new QPushButton(tr("&Edit"));
     edit->setObjectName(QStringLiteral("edit"));
-    auto* help = new QPushButton(tr("&Help"));
-    auto* cancel = new QPushButton(tr("Cancel"));
-    auto* ok = new QPushButton(tr("OK"));
-    for (QPushButton* button : {edit, help, cancel})
-        button->setAutoDefault(false);
-    ok->setDefault(true);
+    edit->setAutoDefault(false);
+    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Edit Any"));
     auto* buttons = new QVBoxLayout;
     buttons->addSpacing(units.Size(0, 32).height());
     buttons->addWidget(edit);
@@ -118,9 +114,6 @@ EditAnyDlg::EditAnyDlg(View& view, const GameData& game, QWidget* parent)
     });
     connect(edit, &QPushButton::clicked, this, &EditAnyDlg::editSelected);
     connect(list_, &QListWidget::itemDoubleClicked, this, &EditAnyDlg::editSelected);
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Edit Any")); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void EditAnyDlg::setHeadings(const QString& left, const QString& right)

@@ -11,8 +11,8 @@
 
 #include <type_traits>
 
+#include "dialogs/DialogButtons.h"
 #include "dialogs/FieldWidth.h"
-#include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/NumberCheck.h"
 
@@ -132,15 +132,7 @@ OptionsDlg::OptionsDlg(const EditorSettings& settings, QWidget* parent)
     for (const FieldSpec& field : Fields)
         ui_->edit(field)->setText(field.ShowValue(settings));
 
-    auto* help = new QPushButton(tr("&Help"));
-    auto* cancel = new QPushButton(tr("Cancel"));
-    auto* ok = new QPushButton(tr("OK"));
-    help->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    ok->setDefault(true);
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Options")); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &OptionsDlg::accept);
+    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Options"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(help);

@@ -12,7 +12,7 @@
 
 #include "army/ArmySection.h"
 #include "castle/BuildingSection.h"
-#include "dialogs/Help.h"
+#include "dialogs/DialogButtons.h"
 #include "dialogs/MessageBox.h"
 #include "game/CastleBuildings.h"
 #include "game/CastleLimits.h"
@@ -69,12 +69,7 @@ CastleDlg::CastleDlg(const CastleRecord& castle, bool expansion, const EditorSet
     buildings_ = new BuildingSection(expansion);
     army_ = new ArmySection(settings, GarrisonCountRules);
 
-    auto* ok = new QPushButton(tr("&OK"));
-    auto* cancel = new QPushButton(tr("&Cancel"));
-    auto* help = new QPushButton(tr("&Help"));
-    ok->setDefault(true);
-    cancel->setAutoDefault(false);
-    help->setAutoDefault(false);
+    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Castle Editor"), tr("&OK"), tr("&Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -92,9 +87,6 @@ CastleDlg::CastleDlg(const CastleRecord& castle, bool expansion, const EditorSet
 
     connect(type_, &QComboBox::currentIndexChanged, this, [this] { buildings_->Relabel(Chosen(type_)); });
     connect(buildings_, &BuildingSection::shipyardChecked, this, &CastleDlg::warnOfShipyard);
-    connect(ok, &QPushButton::clicked, this, &CastleDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Castle Editor")); });
 }
 
 void CastleDlg::load()

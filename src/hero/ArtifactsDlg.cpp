@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/Help.h"
+#include "dialogs/DialogButtons.h"
 #include "dialogs/MessageBox.h"
 #include "hero/Latin1.h"
 #include "savegame/HeroEdits.h"
@@ -52,15 +52,7 @@ ArtifactsDlg::ArtifactsDlg(HeroRecord& hero, FileKind kind, QWidget* parent)
         ui_->lists[slot] = list;
     }
 
-    auto* help = new QPushButton(tr("&Help"));
-    auto* cancel = new QPushButton(tr("Cancel"));
-    auto* ok = new QPushButton(tr("OK"));
-    help->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    ok->setDefault(true);
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Hero Artifacts")); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &ArtifactsDlg::accept);
+    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Hero Artifacts"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(help);

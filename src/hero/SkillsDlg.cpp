@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "dialogs/Help.h"
+#include "dialogs/DialogButtons.h"
 #include "game/SecondarySkill.h"
 #include "hero/Latin1.h"
 #include "savegame/HeroEdits.h"
@@ -60,15 +60,7 @@ SkillsDlg::SkillsDlg(HeroRecord& hero, QWidget* parent)
     ui_->countLine->setAccessibleName(tr("Number of Skills"));
     grid->addWidget(ui_->countLine, static_cast<int>(SecondarySkillCount), 0, 1, 5);
 
-    auto* help = new QPushButton(tr("&Help"));
-    auto* cancel = new QPushButton(tr("Cancel"));
-    auto* ok = new QPushButton(tr("OK"));
-    help->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    ok->setDefault(true);
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Hero Secondary Skills")); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &SkillsDlg::accept);
+    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Hero Secondary Skills"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(help);

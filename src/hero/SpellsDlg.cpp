@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/Help.h"
+#include "dialogs/DialogButtons.h"
 #include "game/Spell.h"
 #include "hero/Latin1.h"
 
@@ -67,17 +67,11 @@ SpellsDlg::SpellsDlg(HeroRecord& hero, QWidget* parent)
 
     auto* selectAll = new QPushButton(tr("Select &All"));
     auto* selectNone = new QPushButton(tr("Select &None"));
-    auto* help = new QPushButton(tr("&Help"));
-    auto* cancel = new QPushButton(tr("&Cancel"));
-    auto* ok = new QPushButton(tr("&OK"));
-    for (QPushButton* button : {selectAll, selectNone, help, cancel})
+    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Hero Spells"), tr("&OK"), tr("&Cancel"));
+    for (QPushButton* button : {selectAll, selectNone})
         button->setAutoDefault(false);
-    ok->setDefault(true);
     connect(selectAll, &QPushButton::clicked, this, [this] { checkAll(true); });
     connect(selectNone, &QPushButton::clicked, this, [this] { checkAll(false); });
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Hero Spells")); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &SpellsDlg::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(selectAll);
