@@ -157,6 +157,7 @@ std::vector<std::string> NamesIn(const fs::path& folder)
 
 struct BackupFailure {
     const char* Name;
+    friend void PrintTo(const BackupFailure& c, std::ostream* out) { *out << c.Name; }
     int Error;
     std::function<OpenResult(GameData&, const fs::path&)> Open;
 };

@@ -155,6 +155,7 @@ TEST(SaveLayout, RegionsInFileOrder)
 // program's change picks from: a byte missing from either would lose a user's change.
 struct PieceList {
     const char* Name;
+    friend void PrintTo(const PieceList& c, std::ostream* out) { *out << c.Name; }
     std::vector<Piece> (*List)(const SaveLayout&);
 };
 
