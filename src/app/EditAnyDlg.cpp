@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -114,6 +115,12 @@ EditAnyDlg::EditAnyDlg(View& view, const GameData& game, QWidget* parent)
     });
     connect(edit, &QPushButton::clicked, this, &EditAnyDlg::editSelected);
     connect(list_, &QListWidget::itemDoubleClicked, this, &EditAnyDlg::editSelected);
+    // Enter in the list edits its line, as a double click does, rather than pressing OK.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), list_);
+        enter->setContext(Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this, &EditAnyDlg::editSelected);
+    }
 }
 
 void EditAnyDlg::setHeadings(const QString& left, const QString& right)
