@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -49,6 +50,16 @@ void PasteDigits(QLineEdit* field, QClipboard::Mode mode)
         field->insert(DigitsOf(QGuiApplication::clipboard()->text(mode)));
 }
 
+// The Paste item of a field's own menu, known by Qt's text for it (its shortcut follows a tab).
+QAction* PasteAction(const QMenu* menu)
+{
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions())
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == paste)
+            return action;
+    return nullptr;
+}
+
 class DigitsOnlyFilter : public QObject {
 public:
     explicit DigitsOnlyFilter(QLineEdit* field)
@@ -89,7 +100,7 @@ private:
     {
         QMenu* menu = field_->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        if (QAction* paste = PasteAction(menu)) {
             paste->disconnect();
             QLineEdit* field = field_;
             connect(paste, &QAction::triggered, field, [field] { PasteDigits(field, QClipboard::Clipboard); });

@@ -366,8 +366,9 @@ TEST_F(SettingsPlace, APortableCopyKeepsItsFileBesideIt)
 
     // One this user cannot write is another user's file, not a portable copy of theirs.
     fs::permissions(folder() / "kesh.INI", fs::perms::all, fs::perm_options::remove);
-    if (geteuid() != 0) // root may write anywhere
+    if (geteuid() != 0) { // root may write anywhere
         EXPECT_EQ(SettingsPath(folder() / "kesh"), userFile());
+    }
     fs::permissions(folder() / "kesh.INI", fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
 }
 

@@ -112,8 +112,9 @@ TEST_F(ProgramTest, AnswersVersionAndHelpWithoutADisplay)
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
         const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
         EXPECT_TRUE(out.startsWith(QLatin1String(answer.begins))) << out.toStdString();
-        if (out.startsWith(QLatin1String("Usage: ")))
+        if (out.startsWith(QLatin1String("Usage: "))) {
             EXPECT_TRUE(out.contains(QLatin1String("--version"))) << out.toStdString();
+        }
     }
 }
 

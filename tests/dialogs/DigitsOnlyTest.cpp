@@ -44,9 +44,11 @@ TEST_F(DigitsOnlyTest, TheContextMenusPasteKeepsTheDigits)
 {
     bool shown = false;
     QTimer::singleShot(0, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* menu = qobject_cast<QMenu*>(window);
-            auto* paste = menu != nullptr ? menu->findChild<QAction*>(QStringLiteral("edit-paste")) : nullptr;
+        for (QMenu* menu : field_.findChildren<QMenu*>()) {
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QLatin1String("&Paste")))
+                    paste = action;
             if (paste != nullptr && menu->isVisible()) {
                 shown = true;
                 paste->trigger();
