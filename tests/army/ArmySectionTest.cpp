@@ -1,5 +1,6 @@
 // The army section as a user meets it in either editor: lists, filters, "M" buttons, counts.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
