@@ -28,6 +28,10 @@ TEST(About, BoxShowsTheIconTheReleaseTextAndOk)
     EXPECT_FALSE(lines[1].isEmpty());
     EXPECT_NE(lines[1], "Version Data Not Found!") << "the build gives the release text";
 
+    auto* about = box.findChild<QLabel*>(QStringLiteral("aboutText"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->text().contains("GNU General Public License, version 3 or later")) << about->text().toStdString();
+
     bool hasIcon = false;
     for (auto* label : box.findChildren<QLabel*>())
         hasIcon = hasIcon || !label->pixmap().isNull();
