@@ -34,22 +34,33 @@ int main(int argc, char** argv)
     using namespace kesh::cli;
 
     CLI::App app("Shows and edits a Heroes of Might and Magic II saved game. The kind of game is told "
-                 "from the file name's last two characters (.GM1 to .GM6, .GMC, .GX1 to .GX6, .GXC).",
+                 "from the file name's last two characters (.GM1 to .GM6, .GMC, .GX1 to .GX6, .GXC) "
+                 "unless --kind names it; a file whose content fits another kind is only shown, with a warning.",
                  "kesh-cli");
     app.require_subcommand(1);
 
     std::string path;
     bool backup = false;
     std::vector<std::string> assignments;
+    std::string kindText;
+    const auto addKind = [&kindText](CLI::App* command) {
+        command->add_option("--kind", kindText,
+                            "The kind of game, when the file's name does not tell it rightly: gm (standard game), "
+                            "gmc (standard campaign), gx (expansion game) or gxc (expansion campaign). The content "
+                            "is then read as that kind without a doubt.")
+            ->check(CLI::IsMember({"gm", "gmc", "gx", "gxc"}, CLI::ignore_case));
+    };
 
     CLI::App* dump = app.add_subcommand("dump", "Print every field read from the saved game as one JSON object. "
                                                 "The file is opened read-only and not changed.");
     dump->add_option("FILE", path, "Saved game file")->required();
+    addKind(dump);
 
     CLI::App* set = app.add_subcommand("set", "Assign values to fields and save the file in place. Every assignment "
                                               "is checked first; when one is bad, nothing is written.");
     set->add_flag("--backup", backup, "Before changing the file, copy it beside itself with the extension .bak");
     set->add_option("FILE", path, "Saved game file")->required();
+    addKind(set);
     set->add_option("ASSIGNMENT", assignments,
                     "PATH=VALUE with a path as dump shows it and a decimal integer, such as "
                     "Players[2].Resources.Gold=50000. Writable: the seven Resources "
@@ -71,6 +82,7 @@ int main(int argc, char** argv)
                                                              "and save the file in place.");
     uncover->add_flag("--backup", backup, "Before changing the file, copy it beside itself with the extension .bak");
     uncover->add_option("FILE", path, "Saved game file")->required();
+    addKind(uncover);
 
     try {
         app.parse(argc, argv);
@@ -83,11 +95,12 @@ int main(int argc, char** argv)
     }
 
     try {
+        const kesh::FileKind kind = KindFromOption(kindText);
         if (dump->parsed())
-            return Dump(path, std::cout, std::cerr);
+            return Dump(path, kind, std::cout, std::cerr);
         if (set->parsed())
-            return Set(path, backup, assignments, std::cerr);
-        return UncoverPuzzle(path, backup, std::cerr);
+            return Set(path, kind, backup, assignments, std::cerr);
+        return UncoverPuzzle(path, kind, backup, std::cerr);
     } catch (const std::exception& error) {
         // Whatever went wrong, say so on one line rather than abort.
         std::cerr << "kesh-cli: " << error.what() << '\n';

@@ -12,6 +12,7 @@
 
 #include "game/CastleType.h"
 #include "savegame/GameFolder.h"
+#include "savegame/KindCheck.h"
 #include "savegame/PathRules.h"
 #include "savegame/RecordIo.h"
 
@@ -51,10 +52,11 @@ GameData::GameData(std::string gameFolder)
 
 GameData::~GameData() = default;
 
-void GameData::PrepareFile(std::string path)
+void GameData::PrepareFile(std::string path, FileKind kind)
 {
     path_ = std::move(path);
-    kind_ = KindFromName(path_);
+    kindGiven_ = kind != FileKind::None;
+    kind_ = kindGiven_ ? kind : KindFromName(path_);
     layout_ = LayoutFor(kind_);
     title_ = TitleOf(path_);
 }
@@ -65,11 +67,11 @@ void GameData::ChooseFile(std::string path)
     PrepareFile(std::move(path));
 }
 
-OpenResult GameData::OpenPath(const std::string& path, OpenMode mode)
+OpenResult GameData::OpenPath(const std::string& path, OpenMode mode, FileKind kind)
 {
     if (IsOpen())
-        return {false, "Cannot open " + Quoted(path) + ": another game is still open.", {}};
-    PrepareFile(path);
+        return {false, "Cannot open " + Quoted(path) + ": another game is still open.", {}, {}};
+    PrepareFile(path, kind);
     return OpenAndParse(mode);
 }
 
@@ -110,9 +112,14 @@ OpenResult GameData::OpenAndParse(OpenMode mode)
         result.Error = "Cannot open " + Quoted(path_) + ": " + reason + ".";
         return result;
     }
+    if (!kindGiven_) {
+        if (const FileKind better = BetterFittingKind(image, kind_); better != FileKind::None)
+            result.KindWarning = KindMismatchMessage(path_, kind_, better);
+    }
     if (Settings.MakeBackups != 0)
         result.BackupError = makeBackup(image);
     ParseImage(std::move(image));
+    kindWarning_ = result.KindWarning;
     result.Opened = true;
     return result;
 }
@@ -299,6 +306,8 @@ void GameData::Close()
     parsed_ = false;
     dirty_ = false;
     kind_ = FileKind::None;
+    kindGiven_ = false;
+    kindWarning_.clear();
 }
 
 SaveResult GameData::WriteAll(bool overwriteExternalChanges)
@@ -307,6 +316,8 @@ SaveResult GameData::WriteAll(bool overwriteExternalChanges)
         return {SaveStatus::Failed, "No saved game is open."};
     if (!file_.IsWritable())
         return {SaveStatus::Failed, "Cannot save " + Quoted(path_) + ": it was opened for reading only."};
+    if (!kindWarning_.empty())
+        return {SaveStatus::Failed, kindWarning_ + " Kesh does not save it under this name."};
     const bool heldAlready = file_.IsLocked();
     SaveResult result = writeLocked(overwriteExternalChanges);
     if (!heldAlready)

@@ -333,6 +333,50 @@ TEST_F(CliProgramTest, RefusedFilesExitOne)
     EXPECT_FALSE(std::filesystem::exists(folder_ / "S.bak"));
 }
 
+// A standard game renamed .GX3: read at the expansion's offsets its fields are garbage, so the
+// commands that save refuse, naming the kind it is, and dump warns.
+TEST_F(CliProgramTest, AGameNamedAsAnotherKindIsNotWritten)
+{
+    const std::string renamed = (folder_ / "R.GX3").string();
+    sample::WriteBytes(renamed, original_);
+    const std::vector<std::vector<std::string>> commands = {
+        {"set", "--backup", renamed, "Players[0].Resources.Gold=77"},
+        {"uncover-puzzle", "--backup", renamed},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(testing::PrintToString(command));
+        const Outcome outcome = Run(command);
+
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_NE(outcome.Err.find("looks like a Standard Game (.GM1 to .GM6), not "), std::string::npos) << outcome.Err;
+        EXPECT_NE(outcome.Err.find("--kind"), std::string::npos) << outcome.Err;
+        EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+        EXPECT_EQ(test::ReadBytes(renamed), original_);
+        EXPECT_FALSE(std::filesystem::exists(folder_ / "R.bak"));
+    }
+
+    const Outcome dump = Run({"dump", renamed});
+    EXPECT_EQ(dump.Status, 0) << dump.Err;
+    EXPECT_EQ(dump.Err.rfind("kesh-cli: warning: [" + renamed + "] looks like a Standard Game", 0), 0u) << dump.Err;
+    EXPECT_EQ(Json::parse(dump.Out)["Kind"], static_cast<int>(FileKind::ExpansionGame));
+
+    // The user who knows better names the kind; the game is then read and written as that kind.
+    const Outcome forcedDump = Run({"dump", "--kind", "GM", renamed});
+    EXPECT_EQ(forcedDump.Status, 0) << forcedDump.Err;
+    EXPECT_EQ(forcedDump.Err, "");
+    EXPECT_EQ(Json::parse(forcedDump.Out)["Players"][0]["Resources"]["Gold"],
+              Json::parse(Run({"dump", Game().string()}).Out)["Players"][0]["Resources"]["Gold"]);
+    const Outcome forcedSet = Run({"set", "--kind", "gm", renamed, "Players[0].Resources.Gold=77"});
+    EXPECT_EQ(forcedSet.Status, 0) << forcedSet.Err;
+    std::vector<std::uint8_t> expected = original_;
+    test::PutNumber(expected, layout_.PlayerOffset(0) + 139 + 24, 4, 77);
+    EXPECT_EQ(test::ReadBytes(renamed), expected);
+
+    // A right name is never doubted, and --kind takes only the four kinds.
+    EXPECT_EQ(Run({"dump", Game().string()}).Err, "");
+    EXPECT_EQ(Run({"dump", "--kind", "gx9", Game().string()}).Status, 2);
+}
+
 TEST_F(CliProgramTest, WrongUsageExitsTwo)
 {
     const std::vector<std::vector<std::string>> usages = {
