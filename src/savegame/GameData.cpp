@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include <fcntl.h>
@@ -36,6 +37,21 @@ std::string FirstWord(const std::string& field)
 std::string Quoted(const std::string& path)
 {
     return "[" + path + "]";
+}
+
+// The runs of bytes where after differs from before; both have the same size.
+std::vector<Piece> DifferingRuns(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after)
+{
+    std::vector<Piece> runs;
+    const auto end = before.end();
+    auto at = std::mismatch(before.begin(), end, after.begin());
+    while (at.first != end) {
+        const auto same = std::mismatch(at.first, end, at.second, std::not_equal_to<>());
+        const auto offset = static_cast<std::size_t>(at.first - before.begin());
+        runs.push_back({offset, static_cast<std::size_t>(same.first - at.first)});
+        at = std::mismatch(same.first, end, same.second);
+    }
+    return runs;
 }
 
 } // namespace
@@ -358,33 +374,43 @@ SaveResult GameData::writeLocked(bool overwriteExternalChanges)
 
     // Only the fields that the user changed since the file was read go onto the disk's bytes;
     // when no other program wrote, that gives exactly the records as they are in memory.
-    const std::vector<std::uint8_t> mine = SavedImage();
-    for (const Piece& field : WrittenFields(*layout_)) {
-        const auto from = static_cast<std::ptrdiff_t>(field.Offset);
-        const auto to = from + static_cast<std::ptrdiff_t>(field.Size);
-        if (!std::equal(mine.begin() + from, mine.begin() + to, image_.begin() + from))
-            std::copy(mine.begin() + from, mine.begin() + to, disk.begin() + from);
+    std::vector<std::uint8_t> next = SavedImage();
+    if (disk != image_) {
+        std::vector<std::uint8_t> merged = disk;
+        for (const Piece& field : WrittenFieldsOf(kind_)) {
+            const auto from = static_cast<std::ptrdiff_t>(field.Offset);
+            const auto to = from + static_cast<std::ptrdiff_t>(field.Size);
+            if (!std::equal(next.begin() + from, next.begin() + to, image_.begin() + from))
+                std::copy(next.begin() + from, next.begin() + to, merged.begin() + from);
+        }
+        next = std::move(merged);
     }
 
-    // One write from the first record to the puzzle's end: the bytes between the pieces are
-    // the ones just read, so only the pieces can change. Its room on the disk is taken first,
-    // so that a full disk stops the save before any byte is written.
-    const std::size_t begin = layout_->WrittenBegin();
-    const std::size_t end = layout_->RequiredSize();
-    const std::span<const std::uint8_t> span(disk.data() + begin, end - begin);
-    if (const std::string reason = file_.Reserve(begin, end - begin); !reason.empty())
-        return {SaveStatus::Failed, cannotSave + reason + "."};
-    std::string reason = file_.WriteAt(begin, span);
-    if (reason.empty())
+    // Only the runs of bytes that differ from the disk are written: a program that writes the
+    // file without the lock (the game itself) keeps whatever it wrote elsewhere meanwhile. Their
+    // room on the disk is taken first, so that a full disk stops the save before any byte is
+    // written.
+    const std::vector<Piece> runs = DifferingRuns(disk, next);
+    for (const Piece& run : runs) {
+        if (const std::string reason = file_.Reserve(run.Offset, run.Size); !reason.empty())
+            return {SaveStatus::Failed, cannotSave + reason + "."};
+    }
+    std::string reason;
+    for (const Piece& run : runs) {
+        reason = file_.WriteAt(run.Offset, std::span<const std::uint8_t>(next.data() + run.Offset, run.Size));
+        if (!reason.empty())
+            break;
+    }
+    if (reason.empty() && !runs.empty())
         reason = file_.Flush();
     if (!reason.empty()) {
-        adoptOwnPartialWrite(disk);
+        adoptOwnPartialWrite(next);
         return {SaveStatus::Failed, cannotSave + reason + "."};
     }
 
     // The records take in what another program wrote, so that the next save keeps it too.
-    const bool merged = disk != mine;
-    image_ = std::move(disk);
+    const bool merged = disk != image_;
+    image_ = std::move(next);
     if (merged) {
         readHeader();
         parse();

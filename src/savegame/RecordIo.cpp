@@ -199,6 +199,20 @@ std::vector<Piece> WrittenFields(const SaveLayout& layout)
     return fields;
 }
 
+const std::vector<Piece>& WrittenFieldsOf(FileKind kind)
+{
+    // A few thousand pieces per kind: made once rather than on every save.
+    static const std::array<std::vector<Piece>, 4> fields = [] {
+        std::array<std::vector<Piece>, 4> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = WrittenFields(*LayoutFor(static_cast<FileKind>(i)));
+        return all;
+    }();
+    static const std::vector<Piece> none;
+    const int index = static_cast<int>(kind);
+    return index >= 0 && index < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(index)] : none;
+}
+
 void ReadPlayer(std::span<const std::uint8_t> image, const SaveLayout& layout, PlayerRecord& player)
 {
     VisitPlayer(layout, player, Loader{image});
