@@ -106,10 +106,13 @@ OpenResult GameData::OpenAndParse(OpenMode mode)
         result.Error = "Cannot open " + Quoted(path_) + ": " + reason + ".";
         return result;
     }
-    if (mode == OpenMode::ReadWriteLocked) {
-        std::string reason = file_.Lock(LockPatience);
+    // A reader waits for a program of Kesh that is half-way through a save, so that neither the
+    // document nor its backup holds half old, half new bytes.
+    const bool keepLocked = mode == OpenMode::ReadWriteLocked;
+    {
+        std::string reason = file_.Lock(LockPatience, keepLocked ? SaveFile::LockKind::Exclusive : SaveFile::LockKind::Shared);
         // Locked only now: the file may have been replaced while this waited.
-        if (reason.empty() && !file_.IsStillAt(path_))
+        if (keepLocked && reason.empty() && !file_.IsStillAt(path_))
             reason = "another program replaced it while Kesh opened it; try again";
         if (!reason.empty()) {
             file_.Close();
@@ -118,9 +121,12 @@ OpenResult GameData::OpenAndParse(OpenMode mode)
         }
     }
     std::vector<std::uint8_t> image;
-    if (const std::string reason = file_.ReadAll(image); !reason.empty()) {
+    const std::string readFailure = file_.ReadAll(image);
+    if (!keepLocked)
+        file_.Unlock();
+    if (!readFailure.empty()) {
         file_.Close();
-        result.Error = "Cannot read " + Quoted(path_) + ": " + reason + ".";
+        result.Error = "Cannot read " + Quoted(path_) + ": " + readFailure + ".";
         return result;
     }
     if (const std::string reason = imageRefusal(image.size()); !reason.empty()) {
