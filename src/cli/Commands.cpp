@@ -10,6 +10,7 @@
 #include "cli/Assignment.h"
 #include "cli/GameJson.h"
 #include "savegame/GameData.h"
+#include "savegame/GameDiff.h"
 #include "savegame/PathRules.h"
 
 namespace kesh::cli {
@@ -111,6 +112,50 @@ int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostr
             return Fail(err, opened.KindWarning + KindHint);
     }
     return Edit(path, kind, backup, err, [](GameData& game) { game.UncoverPuzzle(); });
+}
+
+namespace {
+
+Json ValueToJson(const ChangeValue& value)
+{
+    return value.IsText ? Json(Utf8FromLatin1(value.Text)) : Json(value.Number);
+}
+
+} // namespace
+
+int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, bool json, std::ostream& out,
+         std::ostream& err)
+{
+    const auto trouble = [&err](const std::string& message) {
+        err << "kesh-cli: " << message << '\n';
+        return ExitUsage;
+    };
+    GameData before(FolderOf(oldPath));
+    GameData after(FolderOf(newPath));
+    for (auto [game, path] : {std::pair{&before, &oldPath}, std::pair{&after, &newPath}}) {
+        const OpenResult opened = game->OpenPath(*path, OpenMode::ReadOnly, kind);
+        if (!opened.Opened)
+            return trouble(opened.Error);
+        if (!opened.KindWarning.empty())
+            err << "kesh-cli: warning: " << opened.KindWarning << '\n';
+    }
+    if (before.Kind() != after.Kind())
+        return trouble("[" + oldPath + "] is a saved game of the kind " + std::string(KindName(before.Kind())) + " and ["
+                       + newPath + "] of the kind " + std::string(KindName(after.Kind()))
+                       + ": only saved games of the same kind can be compared.");
+
+    const std::vector<FieldChange> changes = CompareGames(before, after);
+    const auto text = [](const ChangeValue& value) { return ValueToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace); };
+    if (json) {
+        Json list = Json::array();
+        for (const FieldChange& change : changes)
+            list.push_back(Json{{"path", change.Path}, {"old", ValueToJson(change.Old)}, {"new", ValueToJson(change.New)}});
+        out << list.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    } else {
+        for (const FieldChange& change : changes)
+            out << change.Path << ": " << text(change.Old) << " -> " << text(change.New) << '\n';
+    }
+    return changes.empty() ? ExitOk : ExitRefused;
 }
 
 } // namespace kesh::cli

@@ -29,6 +29,12 @@ int Set(const std::string& path, FileKind kind, bool backup, std::span<const std
 // Marks every puzzle piece uncovered and saves.
 int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostream& err);
 
+// Prints the fields that differ between two saved games of the same kind, one line each
+// ("Heroes[3].Attack: 3 -> 5"), or as a JSON array of {path, old, new}. Returns as diff(1)
+// does: ExitOk when they are equal, ExitRefused when they differ, ExitUsage on trouble.
+int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, bool json, std::ostream& out,
+         std::ostream& err);
+
 // The kind that --kind names: gm, gmc, gx or gxc, in either case; FileKind::None otherwise.
 FileKind KindFromOption(const std::string& text);
 

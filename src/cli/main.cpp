@@ -84,6 +84,17 @@ int main(int argc, char** argv)
     uncover->add_option("FILE", path, "Saved game file")->required();
     addKind(uncover);
 
+    std::string newPath;
+    bool json = false;
+    CLI::App* diff = app.add_subcommand("diff", "Print the fields that differ between two saved games of the same kind, one "
+                                                "line each, by the paths that dump shows and set takes, such as "
+                                                "\"Heroes[3].Attack: 3 -> 5\". Exit status 0 when they are equal, 1 "
+                                                "when they differ, 2 on trouble. Neither file is changed.");
+    diff->add_flag("--json", json, "Print a JSON array of objects {\"path\", \"old\", \"new\"} instead");
+    diff->add_option("OLD", path, "The saved game as it was")->required();
+    diff->add_option("NEW", newPath, "The saved game as it is now")->required();
+    addKind(diff);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -100,10 +111,12 @@ int main(int argc, char** argv)
             return Dump(path, kind, std::cout, std::cerr);
         if (set->parsed())
             return Set(path, kind, backup, assignments, std::cerr);
+        if (diff->parsed())
+            return Diff(path, newPath, kind, json, std::cout, std::cerr);
         return UncoverPuzzle(path, kind, backup, std::cerr);
     } catch (const std::exception& error) {
         // Whatever went wrong, say so on one line rather than abort.
         std::cerr << "kesh-cli: " << error.what() << '\n';
-        return ExitRefused;
+        return diff->parsed() ? ExitUsage : ExitRefused;
     }
 }

@@ -377,6 +377,60 @@ TEST_F(CliProgramTest, AGameNamedAsAnotherKindIsNotWritten)
     EXPECT_EQ(Run({"dump", "--kind", "gx9", Game().string()}).Status, 2);
 }
 
+TEST_F(CliProgramTest, DiffNamesEveryChangedFieldAndExitsAsDiffDoes)
+{
+    const auto changed = folder_ / "N.GM1";
+    std::vector<std::uint8_t> bytes = original_;
+    const std::size_t hero = static_cast<std::size_t>(layout_.HeroOffset(3));
+    bytes[hero + 63] = static_cast<std::uint8_t>(original_[hero + 63] + 2);
+    test::PutNumber(bytes, layout_.PlayerOffset(2) + 139 + 24, 4, 99999);
+    test::PutText(bytes, layout_.CastleOffset(5) + 84, "Zed");
+    sample::WriteBytes(changed, bytes);
+    const int attack = original_[hero + 63];
+    const auto gold = Json::parse(Run({"dump", Game().string()}).Out)["Players"][2]["Resources"]["Gold"].get<int>();
+    const auto castle = Json::parse(Run({"dump", Game().string()}).Out)["Castles"][5]["Name"].get<std::string>();
+
+    const Outcome text = Run({"diff", Game().string(), changed.string()});
+    EXPECT_EQ(text.Status, 1) << text.Err;
+    EXPECT_EQ(text.Err, "");
+    EXPECT_EQ(text.Out, "Players[2].Resources.Gold: " + std::to_string(gold) + " -> 99999\n"
+                            "Heroes[3].Attack: " + std::to_string(attack) + " -> " + std::to_string(attack + 2) + "\n"
+                            "Castles[5].Name: \"" + castle + "\" -> \"Zed\"\n");
+
+    const Outcome json = Run({"diff", "--json", Game().string(), changed.string()});
+    EXPECT_EQ(json.Status, 1) << json.Err;
+    EXPECT_EQ(Json::parse(json.Out), Json::parse(R"([
+        {"path": "Players[2].Resources.Gold", "old": )" + std::to_string(gold) + R"(, "new": 99999},
+        {"path": "Heroes[3].Attack", "old": )" + std::to_string(attack) + R"(, "new": )" + std::to_string(attack + 2) + R"(},
+        {"path": "Castles[5].Name", "old": ")" + castle + R"(", "new": "Zed"}])"));
+
+    const Outcome same = Run({"diff", Game().string(), Game().string()});
+    EXPECT_EQ(same.Status, 0) << same.Err;
+    EXPECT_EQ(same.Out, "");
+    EXPECT_EQ(Json::parse(Run({"diff", "--json", Game().string(), Game().string()}).Out), Json::array());
+
+    // Trouble: exit status 2 with one line that says what is wrong.
+    sample::WriteBytes(folder_ / "X.GX1", sample::MakeSampleGame(FileKind::ExpansionGame));
+    const struct {
+        std::string New;
+        std::string Says;
+    } troubles[] = {
+        {(folder_ / "X.GX1").string(), "only saved games of the same kind can be compared"},
+        {(folder_ / "M.GM1").string(), "M.GM1"},
+        {(folder_ / "G.TXT").string(), "G.TXT"},
+    };
+    for (const auto& trouble : troubles) {
+        SCOPED_TRACE(trouble.New);
+        const Outcome outcome = Run({"diff", Game().string(), trouble.New});
+        EXPECT_EQ(outcome.Status, 2);
+        EXPECT_EQ(outcome.Out, "");
+        EXPECT_NE(outcome.Err.find(trouble.Says), std::string::npos) << outcome.Err;
+        EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+    }
+    EXPECT_EQ(test::ReadBytes(Game()), original_);
+    EXPECT_EQ(test::ReadBytes(changed), bytes);
+}
+
 TEST_F(CliProgramTest, WrongUsageExitsTwo)
 {
     const std::vector<std::vector<std::string>> usages = {
@@ -406,7 +460,7 @@ TEST_F(CliProgramTest, AWordThatIsNoCommandIsNamed)
     const Outcome outcome = Run({"edit", Game().string()});
 
     EXPECT_EQ(outcome.Status, 2);
-    EXPECT_EQ(outcome.Err, "kesh-cli: edit is not a command; the commands are dump, set and uncover-puzzle\n");
+    EXPECT_EQ(outcome.Err, "kesh-cli: edit is not a command; the commands are dump, set, uncover-puzzle and diff\n");
     EXPECT_EQ(test::ReadBytes(Game()), original_);
 }
 
@@ -435,7 +489,7 @@ TEST_F(CliProgramTest, HelpDescribesEveryCommand)
     const Outcome outcome = Run({"--help"});
 
     EXPECT_EQ(outcome.Status, 0);
-    for (const char* command : {"dump", "set", "uncover-puzzle"})
+    for (const char* command : {"dump", "set", "uncover-puzzle", "diff"})
         EXPECT_NE(outcome.Out.find(command), std::string::npos) << command;
 
     const Outcome set = Run({"set", "--help"});
