@@ -475,24 +475,38 @@ void GameData::CommitResources(const ResourceSet& shown)
         currentPlayer_->Resources = shown;
 }
 
+namespace {
+
+// The position of the i-th entry of a player's list that names a record, as HeroPositions() and
+// CastlePositions() give it; found without building the list, since the view asks for every row.
+template <std::size_t N>
+std::optional<std::size_t> NthPosition(const std::array<std::uint8_t, N>& entries, std::size_t records, std::size_t i)
+{
+    for (const std::uint8_t entry : entries) {
+        if (entry < records && i-- == 0)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::string GameData::HeroName(const PlayerRecord& player, std::size_t i) const
 {
-    const auto positions = player.HeroPositions();
-    return i < positions.size() && positions[i] < heroes_.size() ? TextOf(heroes_[positions[i]].Name) : std::string();
+    const auto position = NthPosition(player.Heroes, heroes_.size(), i);
+    return position ? TextOf(heroes_[*position].Name) : std::string();
 }
 
 std::string GameData::CastleName(const PlayerRecord& player, std::size_t i) const
 {
-    const auto positions = player.CastlePositions();
-    return i < positions.size() && positions[i] < castles_.size() ? TextOf(castles_[positions[i]].Name) : std::string();
+    const auto position = NthPosition(player.Castles, castles_.size(), i);
+    return position ? TextOf(castles_[*position].Name) : std::string();
 }
 
 std::string GameData::CastleTypeName(const PlayerRecord& player, std::size_t i) const
 {
-    const auto positions = player.CastlePositions();
-    return i < positions.size() && positions[i] < castles_.size()
-        ? std::string(kesh::CastleTypeName(castles_[positions[i]].Type))
-        : std::string();
+    const auto position = NthPosition(player.Castles, castles_.size(), i);
+    return position ? std::string(kesh::CastleTypeName(castles_[*position].Type)) : std::string();
 }
 
 } // namespace kesh

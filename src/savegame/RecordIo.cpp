@@ -77,7 +77,8 @@ struct IsByteArray<std::array<T, N>> : std::bool_constant<sizeof(T) == 1> {};
 template <class T>
 void Load(std::span<const std::uint8_t> image, std::size_t offset, T& value)
 {
-    if constexpr (IsByteArray<T>::value) {
+    if constexpr (IsByteArray<T>::value || (IsArray<T>::value && std::endian::native == std::endian::little)) {
+        // The file's order is the machine's: the whole list in one copy.
         std::memcpy(value.data(), image.data() + offset, sizeof(T));
     } else if constexpr (IsArray<T>::value) {
         for (auto& element : value) {
@@ -96,7 +97,7 @@ void Load(std::span<const std::uint8_t> image, std::size_t offset, T& value)
 template <class T>
 void Store(std::span<std::uint8_t> image, std::size_t offset, const T& value)
 {
-    if constexpr (IsByteArray<T>::value) {
+    if constexpr (IsByteArray<T>::value || (IsArray<T>::value && std::endian::native == std::endian::little)) {
         std::memcpy(image.data() + offset, value.data(), sizeof(T));
     } else if constexpr (IsArray<T>::value) {
         for (const auto& element : value) {
