@@ -24,7 +24,7 @@ public:
 
     // Captions, visibility and availability for a castle type; boxes that cannot be checked for
     // it lose their check. Clears the locks left by exclusive groups.
-    void Relabel(int type);
+    void Relabel(CastleType type);
 
     QCheckBox* Box(BuildingBox box) const { return boxes_[static_cast<std::size_t>(box)]; }
 
@@ -37,7 +37,7 @@ private:
     void boxClicked(BuildingBox box, bool checked);
 
     bool expansion_;
-    int type_ = -1;
+    CastleType type_{};
     std::array<QCheckBox*, BuildingBoxCount> boxes_{};
 };
 

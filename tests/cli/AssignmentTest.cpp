@@ -9,6 +9,7 @@
 #include "cli/Assignment.h"
 #include "cli/GameJson.h"
 #include "game/CastleBuildings.h"
+#include "savegame/CastleEdits.h"
 #include "savegame/GameData.h"
 #include "savegame/HeroEdits.h"
 
@@ -115,7 +116,7 @@ TEST_P(CastleAssignments, FollowTheCastleEditorsRules)
     EXPECT_EQ(castle.Buildings, c.After.Buildings);
     EXPECT_EQ(castle.ArmyTypes, c.After.ArmyTypes);
     EXPECT_EQ(castle.ArmyCounts, c.After.ArmyCounts);
-    EXPECT_EQ(castle.GuildSlots, GuildSlotsFor(c.After.MageGuildLevel, c.After.Type, c.After.Buildings, {}));
+    EXPECT_EQ(castle.GuildSlots, GuildSlotsFor(c.After.MageGuildLevel, TypeOf(c.After), c.After.Buildings, {}));
 }
 
 constexpr std::uint32_t Unshown = 0x20u | 0x40u << 8 | 0x07u << 16 | 0x80u << 24;
