@@ -1,14 +1,11 @@
 // The castle editor on one castle of an open game, driven as a user drives it.
 
-#include <QAccessible>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +18,8 @@
 #include "dialogs/MessageBox.h"
 #include "game/CastleBuildings.h"
 #include "savegame/GameData.h"
+#include "support/Modal.h"
+#include "support/Widgets.h"
 
 namespace kesh::testing {
 namespace {
@@ -29,12 +28,6 @@ using B = BuildingBox;
 
 // Type numbers as a record stores them.
 enum Type : std::uint8_t { Knight, Barbarian, Sorceress, Warlock, Wizard, Necromancer };
-
-QString AccessibleName(QWidget* widget)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
-}
 
 QCheckBox* Box(CastleDlg& dialog, B box)
 {
@@ -50,20 +43,9 @@ QComboBox* List(CastleDlg& dialog, const char* name)
     return list;
 }
 
-void Press(CastleDlg& dialog, const QString& text)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    ADD_FAILURE() << text.toStdString();
-}
-
 void Ok(CastleDlg& dialog)
 {
-    Press(dialog, QStringLiteral("&OK"));
+    Press(&dialog, QStringLiteral("&OK"));
 }
 
 // A click on the box's indicator: a box takes clicks only there and on its caption.
@@ -76,28 +58,6 @@ void Click(CastleDlg& dialog, B box)
 std::uint32_t Bit(B box)
 {
     return InfoOf(box).Bit();
-}
-
-// Runs open, which shows a modal dialog of type D, and act on the dialog once it is up; a dialog
-// act leaves open is cancelled. False when no such dialog came up.
-template <class D>
-bool WithDialog(const std::function<void()>& open, const std::function<void(D&)>& act)
-{
-    bool shown = false;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || shown)
-            return;
-        shown = true;
-        timer.stop();
-        act(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    timer.start(0);
-    open();
-    return shown;
 }
 
 // A game whose first castle of the first player is made to order, edited as EditCastle edits it.
@@ -385,7 +345,7 @@ TEST_F(CastleDlgTest, CancelChangesNothing)
         List(dialog, "castleType")->setCurrentIndex(Warlock);
         List(dialog, "mageGuild")->setCurrentIndex(5);
         Click(dialog, B::Well);
-        Press(dialog, QStringLiteral("&Cancel"));
+        Press(&dialog, QStringLiteral("&Cancel"));
     }));
     EXPECT_EQ(Castle(), before);
     EXPECT_FALSE(game_->Dirty());
@@ -429,7 +389,7 @@ TEST_P(GarrisonLimits, OkTakesOnlyCountsWithinTheSlotsLimit)
         EXPECT_EQ(MessageBox::history().front().text, refusal);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.focusWidget(), field);
-        Press(dialog, QStringLiteral("&Cancel"));
+        Press(&dialog, QStringLiteral("&Cancel"));
     }));
     std::array<std::int16_t, 5> expected = before;
     if (refusal.isEmpty())
