@@ -16,6 +16,7 @@
 
 #include "dialogs/DigitsOnly.h"
 #include "dialogs/FieldWidth.h"
+#include "dialogs/FocusedWheel.h"
 #include "dialogs/GameText.h"
 
 namespace kesh {
@@ -86,6 +87,7 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
         row.Type->setObjectName(QStringLiteral("armyType") + number);
         row.Type->setAccessibleName(tr("Type %1").arg(number));
         row.Type->setMaxVisibleItems(20);
+        WheelOnlyWhenFocused(row.Type);
         const int at = static_cast<int>(slot) + 1;
         grid->addWidget(row.Max, at, 0);
         grid->addWidget(row.Count, at, 1);

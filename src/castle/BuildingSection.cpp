@@ -108,30 +108,35 @@ BuildingSection::BuildingSection(bool expansion, QWidget* parent)
 
 BuildingChecks BuildingSection::Checks() const
 {
-    BuildingChecks checks{};
-    for (std::size_t i = 0; i < BuildingBoxCount; ++i)
-        checks[i] = boxes_[i]->isChecked();
+    BuildingChecks checks = kept_;
+    for (std::size_t i = 0; i < BuildingBoxCount; ++i) {
+        if (available_[i])
+            checks[i] = boxes_[i]->isChecked();
+    }
     return checks;
 }
 
 void BuildingSection::SetChecks(const BuildingChecks& checks)
 {
+    kept_ = checks;
     for (std::size_t i = 0; i < BuildingBoxCount; ++i)
-        boxes_[i]->setChecked(checks[i]);
+        boxes_[i]->setChecked(available_[i] && checks[i]);
 }
 
 void BuildingSection::Relabel(CastleType type)
 {
+    const BuildingChecks checks = Checks();
     type_ = type;
     for (const BuildingBoxInfo& info : BuildingBoxes) {
         const BoxLook look = LookOf(info.Box, type, expansion_);
-        QCheckBox* box = Box(info.Box);
-        if (!look.Shown || !look.Enabled)
-            box->setChecked(false);
+        const auto i = static_cast<std::size_t>(info.Box);
+        available_[i] = look.Shown && look.Enabled;
+        QCheckBox* box = boxes_[i];
         box->setText(GameText(look.Caption));
         box->setEnabled(look.Enabled);
         box->setHidden(!look.Shown);
     }
+    SetChecks(checks);
 }
 
 void BuildingSection::boxClicked(BuildingBox box, bool checked)

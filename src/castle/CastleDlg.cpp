@@ -12,6 +12,7 @@
 #include "army/ArmySection.h"
 #include "castle/BuildingSection.h"
 #include "dialogs/DialogButtons.h"
+#include "dialogs/FocusedWheel.h"
 #include "dialogs/GameText.h"
 #include "dialogs/InvalidField.h"
 #include "dialogs/MessageBox.h"
@@ -53,6 +54,8 @@ CastleDlg::CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileK
     type_->setObjectName(QStringLiteral("castleType"));
     guild_ = new QComboBox;
     guild_->setObjectName(QStringLiteral("mageGuild"));
+    WheelOnlyWhenFocused(type_);
+    WheelOnlyWhenFocused(guild_);
     auto* typeLabel = new QLabel(tr("Castle Type"));
     typeLabel->setBuddy(type_);
     auto* guildLabel = new QLabel(tr("Mage Guild"));

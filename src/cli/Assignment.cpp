@@ -94,47 +94,43 @@ constexpr WritableField ArmyTypeField(std::string_view pattern, FieldSetter set)
     return {pattern, 0, CreatureKinds - 1, set, std::nullopt, EmptySlot};
 }
 
-// A castle changes as the castle editor changes it on OK.
-void SettleCastle(const GameData& game, CastleRecord& castle)
+// The castle's type, guild level and buildings change as the castle editor's OK changes them:
+// the boxes that the type lacks lose their buildings, the guild bit follows the guild level, the
+// bits no box shows stay, and the guild slots follow. A value the castle already holds writes
+// nothing.
+template <class Choose>
+void ChooseBuildings(GameData& game, std::span<const std::size_t> indices, Choose choose)
 {
-    SetBuildingChoice(castle, BuildingChoiceOf(castle), game.Kind());
+    CastleRecord& castle = game.Castles()[indices[0]];
+    BuildingChoice choice = BuildingChoiceOf(castle);
+    choose(choice);
+    SetBuildingChoice(castle, choice, game.Kind());
 }
 
 void SetCastleType(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
 {
-    CastleRecord& castle = game.Castles()[indices[0]];
-    castle.Type = static_cast<std::uint8_t>(value);
-    SettleCastle(game, castle);
+    ChooseBuildings(game, indices, [value](BuildingChoice& choice) { choice.Type = static_cast<CastleType>(value); });
 }
 
 void SetMageGuildLevel(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
 {
-    CastleRecord& castle = game.Castles()[indices[0]];
-    castle.MageGuildLevel = static_cast<std::uint8_t>(value);
-    SettleCastle(game, castle);
+    ChooseBuildings(game, indices, [value](BuildingChoice& choice) { choice.MageGuildLevel = static_cast<std::uint8_t>(value); });
 }
 
 // Only the bits of the boxes that the castle shows are taken from the value.
 void SetCastleBuildings(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
 {
-    CastleRecord& castle = game.Castles()[indices[0]];
-    BuildingChoice choice = BuildingChoiceOf(castle);
-    choice.Checks = SplitBuildings(static_cast<std::uint32_t>(value));
-    SetBuildingChoice(castle, choice, game.Kind());
+    ChooseBuildings(game, indices, [value](BuildingChoice& choice) { choice.Checks = SplitBuildings(static_cast<std::uint32_t>(value)); });
 }
 
 void SetCastleArmyType(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
 {
-    CastleRecord& castle = game.Castles()[indices[0]];
-    castle.ArmyTypes[indices[1]] = static_cast<std::uint8_t>(value);
-    SettleCastle(game, castle);
+    game.Castles()[indices[0]].ArmyTypes[indices[1]] = static_cast<std::uint8_t>(value);
 }
 
 void SetCastleArmyCount(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
 {
-    CastleRecord& castle = game.Castles()[indices[0]];
-    castle.ArmyCounts[indices[1]] = static_cast<std::int16_t>(value);
-    SettleCastle(game, castle);
+    game.Castles()[indices[0]].ArmyCounts[indices[1]] = static_cast<std::int16_t>(value);
 }
 
 NumberRule GarrisonSlotRule(std::span<const std::size_t> indices)

@@ -9,6 +9,8 @@ BuildingChoice BuildingChoiceOf(const CastleRecord& castle)
 
 void SetBuildingChoice(CastleRecord& castle, const BuildingChoice& choice, FileKind kind)
 {
+    if (choice == BuildingChoiceOf(castle))
+        return;
     const std::uint32_t chosen = ComposeBuildings(choice.Checks, false, castle.Buildings);
     castle.Type = static_cast<std::uint8_t>(choice.Type);
     castle.MageGuildLevel = choice.MageGuildLevel;

@@ -30,7 +30,9 @@ BuildingChoice BuildingChoiceOf(const CastleRecord& castle);
 
 // Stores the choice as the castle editor's OK does: Buildings anew from the boxes the type can
 // hold (the bits no box shows stay, the guild bit follows the level), then GuildSlots from the
-// level, the type and the Wizard's library.
+// level, the type and the Wizard's library. A choice that is the castle's own writes nothing, so
+// that buildings stored in a form the editor would not write stay as read until the user
+// changes the type, the guild level or a building.
 void SetBuildingChoice(CastleRecord& castle, const BuildingChoice& choice, FileKind kind);
 
 } // namespace kesh

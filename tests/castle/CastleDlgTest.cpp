@@ -1,11 +1,13 @@
 // The castle editor on one castle of an open game, driven as a user drives it.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -148,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(CastleEditor, CastleTypeBoxes,
                                            TypeCase{"KnightExpansion", Knight, FileKind::ExpansionGame}),
                          [](const ::testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.Name); });
 
-TEST_F(CastleDlgTest, ATypeChangeHidesAndClearsTheUpgradesTheNewTypeLacks)
+// A box the type lacks keeps its check while the dialog is open; OK clears it when the final type
+// lacks it too.
+TEST_F(CastleDlgTest, ATypeChangeHidesTheUpgradesTheNewTypeLacksAndOkClearsThem)
 {
     Open([](CastleRecord& castle) {
         castle.Type = Knight;
@@ -162,8 +166,8 @@ TEST_F(CastleDlgTest, ATypeChangeHidesAndClearsTheUpgradesTheNewTypeLacks)
         EXPECT_EQ(Box(dialog, B::Upgrade2)->text(), QStringLiteral("Upg. Stick Hut"));
         type->setCurrentIndex(Knight);
         EXPECT_TRUE(Box(dialog, B::Upgrade3)->isVisible());
-        EXPECT_FALSE(Box(dialog, B::Upgrade3)->isChecked());
-        EXPECT_FALSE(Box(dialog, B::Upgrade6)->isChecked());
+        EXPECT_TRUE(Box(dialog, B::Upgrade3)->isChecked());
+        EXPECT_TRUE(Box(dialog, B::Upgrade6)->isChecked());
         EXPECT_TRUE(Box(dialog, B::Upgrade2)->isChecked());
         EXPECT_TRUE(Box(dialog, B::Dwelling5)->isChecked());
         type->setCurrentIndex(Barbarian);
@@ -300,38 +304,171 @@ struct UntouchedCase {
     int Type;
     std::uint8_t GuildLevel;
     std::uint32_t Stored;
-    std::uint32_t Written;
-    bool Changed;
+    FileKind Kind = FileKind::StandardGame;
     friend void PrintTo(const UntouchedCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class UntouchedOk : public CastleDlgTest, public ::testing::WithParamInterface<UntouchedCase> {};
 
-// OK without a touch recomputes GuildSlots, which alone is no change, and keeps the bits that no
-// box shows; what the boxes cannot hold is cleared, and that is a change.
-TEST_P(UntouchedOk, ChangesOnlyWhatTheBoxesCannotHold)
+// OK without a touch writes neither Buildings nor GuildSlots, whatever the boxes could not hold.
+TEST_P(UntouchedOk, LeavesTheBuildingsAsStored)
 {
     const UntouchedCase& c = GetParam();
-    Open([&c](CastleRecord& castle) {
-        castle.Type = static_cast<std::uint8_t>(c.Type);
-        castle.MageGuildLevel = c.GuildLevel;
-        castle.Buildings = c.Stored;
-        castle.GuildSlots = {9, 9, 9, 9, 9, 9};
-    });
+    Open(
+        [&c](CastleRecord& castle) {
+            castle.Type = static_cast<std::uint8_t>(c.Type);
+            castle.MageGuildLevel = c.GuildLevel;
+            castle.Buildings = c.Stored;
+            castle.GuildSlots = {9, 8, 7, 6, 5, 4};
+        },
+        c.Kind);
+    const CastleRecord before = Castle();
     EXPECT_TRUE(Edit(Ok));
-    EXPECT_EQ(Castle().Buildings, c.Written);
-    EXPECT_EQ(Castle().GuildSlots, GuildSlotsFor(c.GuildLevel, static_cast<CastleType>(c.Type), c.Written, {}));
-    EXPECT_EQ(game_->Dirty(), c.Changed);
+    EXPECT_TRUE(outcome_.Accepted);
+    EXPECT_EQ(Castle(), before);
+    EXPECT_FALSE(game_->Dirty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CastleEditor, UntouchedOk,
-    ::testing::Values(UntouchedCase{"Clean", Knight, 2, GuildBit | (0x00FF00FEu & ~UnshownBits), GuildBit | (0x00FF00FEu & ~UnshownBits), false},
-                      UntouchedCase{"UnshownBitsKept", Sorceress, 0, UnshownBits | Bit(B::Statue), UnshownBits | Bit(B::Statue), false},
-                      UntouchedCase{"HiddenUpgradeCleared", Barbarian, 0, Bit(B::Upgrade3), 0, true},
-                      UntouchedCase{"GuildBitWithoutGuild", Warlock, 0, GuildBit, 0, true},
-                      UntouchedCase{"GuildWithoutGuildBit", Warlock, 1, 0, GuildBit, true}),
+    ::testing::Values(UntouchedCase{"Clean", Knight, 2, GuildBit | (0x00FF00FEu & ~UnshownBits)},
+                      UntouchedCase{"UnshownBitsKept", Sorceress, 0, UnshownBits | Bit(B::Statue)},
+                      UntouchedCase{"HiddenUpgradeKept", Barbarian, 0, Bit(B::Upgrade3)},
+                      UntouchedCase{"GuildBitWithoutGuildKept", Warlock, 0, GuildBit},
+                      UntouchedCase{"GuildWithoutGuildBitKept", Warlock, 1, 0},
+                      UntouchedCase{"AllBitsSet", Knight, 0, 0xFFFFFFFFu},
+                      UntouchedCase{"NecromancersTavernInAStandardGame", Necromancer, 0, Bit(B::Tavern)}),
     [](const ::testing::TestParamInfo<UntouchedCase>& info) { return std::string(info.param.Name); });
+
+// A turn of the wheel over the list, or the arrow keys in it.
+void Step(QComboBox* list, bool byWheel, bool down)
+{
+    if (!byWheel) {
+        QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
+        return;
+    }
+    const QPointF at = list->rect().center();
+    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+}
+
+struct StepCase {
+    const char* Name;
+    bool ByWheel;
+    friend void PrintTo(const StepCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class TypeSteps : public CastleDlgTest, public ::testing::WithParamInterface<StepCase> {};
+
+// Through a type that lacks some of the castle's buildings and back: every box as it was, and
+// OK writes nothing of the buildings, even those stored in a form the editor would not write.
+TEST_P(TypeSteps, KeepEveryBox)
+{
+    const bool byWheel = GetParam().ByWheel;
+    const std::uint32_t stored = 0xFFFFFFFFu;
+    Open([&](CastleRecord& castle) {
+        castle.Type = Knight;
+        castle.MageGuildLevel = 0;
+        castle.Buildings = stored;
+        castle.GuildSlots = {9, 8, 7, 6, 5, 4};
+    });
+    const CastleRecord before = Castle();
+    ASSERT_TRUE(Edit([&](CastleDlg& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QComboBox* type = List(dialog, "castleType");
+        type->setFocus();
+        Step(type, byWheel, true);
+        ASSERT_EQ(type->currentIndex(), Barbarian);
+        EXPECT_FALSE(Box(dialog, B::Upgrade3)->isVisible());
+        Step(type, byWheel, false);
+        ASSERT_EQ(type->currentIndex(), Knight);
+        for (const BuildingBoxInfo& info : BuildingBoxes) {
+            const BoxLook look = LookOf(info.Box, CastleType::Knight, false);
+            EXPECT_EQ(Box(dialog, info.Box)->isChecked(), look.Shown) << info.DefaultCaption;
+        }
+        Ok(dialog);
+    }));
+    EXPECT_EQ(Castle(), before);
+    EXPECT_FALSE(game_->Dirty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CastleEditor, TypeSteps, ::testing::Values(StepCase{"ArrowKeys", false}, StepCase{"Wheel", true}),
+                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.Name); });
+
+class UnfocusedWheel : public CastleDlgTest, public ::testing::WithParamInterface<const char*> {};
+
+// The wheel over a list without the focus picks nothing and leaves the focus where it is.
+TEST_P(UnfocusedWheel, ChangesNoList)
+{
+    Open([](CastleRecord& castle) {
+        castle.Type = Sorceress;
+        castle.MageGuildLevel = 2;
+        castle.ArmyTypes = {3, 4, 5, 6, 7};
+    });
+    ASSERT_TRUE(Edit([](CastleDlg& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QComboBox* list = List(dialog, GetParam());
+        QWidget* focused = ButtonOf(&dialog, QStringLiteral("&OK"));
+        focused->setFocus();
+        const int before = list->currentIndex();
+        Step(list, true, true);
+        Step(list, true, true);
+        EXPECT_EQ(list->currentIndex(), before);
+        EXPECT_EQ(QApplication::focusWidget(), focused);
+        list->setFocus();
+        Step(list, true, true);
+        EXPECT_EQ(list->currentIndex(), before + 1);
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(CastleEditor, UnfocusedWheel, ::testing::Values("castleType", "mageGuild", "armyType1", "armyType5"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Only the garrison changed: the stored buildings and guild slots stay as they are, whatever
+// their form.
+TEST_F(CastleDlgTest, AGarrisonEditLeavesTheBuildingsAsStored)
+{
+    Open([](CastleRecord& castle) {
+        castle.Type = Wizard;
+        castle.MageGuildLevel = 0;
+        castle.Buildings = 0xFFFFFFFFu;
+        castle.GuildSlots = {9, 8, 7, 6, 5, 4};
+        castle.ArmyCounts = {1, 2, 3, 4, 5};
+    });
+    CastleRecord expected = Castle();
+    expected.ArmyCounts[0] = 77;
+    ASSERT_TRUE(Edit([](CastleDlg& dialog) {
+        auto* count = dialog.findChild<QLineEdit*>(QStringLiteral("armyCount1"));
+        ASSERT_NE(count, nullptr);
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("77"));
+        Ok(dialog);
+    }));
+    EXPECT_EQ(Castle(), expected);
+    EXPECT_TRUE(game_->Dirty());
+}
+
+// A change to the buildings writes them in the editor's form: what the type cannot hold goes.
+TEST_F(CastleDlgTest, ABoxChangeWritesTheBuildingsAnew)
+{
+    Open([](CastleRecord& castle) {
+        castle.Type = Knight;
+        castle.MageGuildLevel = 0;
+        castle.Buildings = 0xFFFFFFFFu;
+        castle.GuildSlots = {9, 8, 7, 6, 5, 4};
+    });
+    ASSERT_TRUE(Edit([](CastleDlg& dialog) {
+        Click(dialog, B::Well);
+        Ok(dialog);
+    }));
+    const std::uint32_t expected = (CheckableBits(CastleType::Knight, false) & ~Bit(B::Well)) | UnshownBits;
+    EXPECT_EQ(Castle().Buildings, expected);
+    EXPECT_EQ(Castle().GuildSlots, GuildSlotsFor(0, CastleType::Knight, expected, {}));
+    EXPECT_TRUE(game_->Dirty());
+}
 
 TEST_F(CastleDlgTest, CancelChangesNothing)
 {

@@ -174,6 +174,22 @@ TEST_F(CliProgramTest, SetWritesACastlesGuildWithItsBitAndSlots)
     EXPECT_EQ(test::ReadBytes(Game()), expected);
 }
 
+// A garrison count is all that set writes, though the castle's buildings, all 32 bits set, are
+// not in the form the castle editor writes.
+TEST_F(CliProgramTest, SetOfAGarrisonCountWritesOnlyThatCount)
+{
+    const std::size_t at = layout_.CastleOffset(10);
+    test::PutNumber(original_, at + static_cast<std::size_t>(layout_.CastleBuildingsAt), 4, 0xFFFFFFFFu);
+    sample::WriteBytes(Game(), original_);
+
+    const Outcome outcome = Run({"set", Game().string(), "Castles[10].ArmyCounts[0]=77"});
+
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+    std::vector<std::uint8_t> expected = original_;
+    test::PutNumber(expected, at + static_cast<std::size_t>(layout_.CastleArmyAt) + 5, 2, 77);
+    EXPECT_EQ(test::ReadBytes(Game()), expected);
+}
+
 TEST_F(CliProgramTest, SetWritesHeroSkillsSpellsAndArtifactsInPlace)
 {
     const std::size_t hero = layout_.HeroOffset(4);
