@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/SettingRules.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/FieldWidth.h"
 #include "dialogs/InvalidField.h"
@@ -48,13 +49,7 @@ struct FieldSpec {
     std::int32_t (*ShowValue)(const EditorSettings&);
 };
 
-constexpr NumberRule SkillRule{NumberKind::Unsigned8, 0, 127};
-constexpr NumberRule Minimum16Rule{NumberKind::Signed16, 0, 32767};
-constexpr NumberRule Maximum16Rule{NumberKind::Signed32, 0, 32767};
-constexpr NumberRule ResourceRule{NumberKind::Signed32, 0, 2147483647};
-
-// In the order OK reads them. The 16-bit maxima are read as 32-bit numbers, the 16-bit minima must
-// fit 16 bits, so 40000 gets a different message in each.
+// In the order OK reads them.
 constexpr FieldSpec Fields[] = {
     {Armies, Maximum, Maximum16Rule, &WriteMember<&EditorSettings::MaxArmy>, &ReadMember<&EditorSettings::MaxArmy>},
     {Attributes, Maximum, Maximum16Rule, &WriteMember<&EditorSettings::MaxAttribute>, &ReadMember<&EditorSettings::MaxAttribute>},

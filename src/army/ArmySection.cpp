@@ -16,6 +16,7 @@
 
 #include "dialogs/DigitsOnly.h"
 #include "dialogs/FieldWidth.h"
+#include "dialogs/FindAsTyped.h"
 #include "dialogs/FocusedWheel.h"
 #include "dialogs/GameText.h"
 
@@ -86,8 +87,12 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
         row.Type = new CreatureList(longestName, infoBox_);
         row.Type->setObjectName(QStringLiteral("armyType") + number);
         row.Type->setAccessibleName(tr("Type %1").arg(number));
+        // A drop-down list is named by its current entry on Linux's accessibility bus; the
+        // description carries which list it is.
+        row.Type->setAccessibleDescription(tr("Type %1").arg(number));
         row.Type->setMaxVisibleItems(20);
         WheelOnlyWhenFocused(row.Type);
+        FindByAnyPart(row.Type);
         const int at = static_cast<int>(slot) + 1;
         grid->addWidget(row.Max, at, 0);
         grid->addWidget(row.Count, at, 1);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DialogButtons.h"
+#include "dialogs/FindAsTyped.h"
 #include "dialogs/GameText.h"
 #include "dialogs/MessageBox.h"
 #include "savegame/HeroEdits.h"
@@ -35,6 +36,9 @@ ArtifactsDlg::ArtifactsDlg(HeroRecord& hero, FileKind kind, QWidget* parent)
     for (std::size_t slot = 0; slot < ArtifactSlotCount; ++slot) {
         auto* list = new QComboBox;
         list->setAccessibleName(tr("Slot %1").arg(slot + 1));
+        // Linux's accessibility bus names a drop-down list by its current entry; this tells the slot.
+        list->setAccessibleDescription(tr("Slot %1").arg(slot + 1));
+        FindByAnyPart(list);
         const int index = static_cast<int>(slot);
         grid->addWidget(list, index % SlotsPerColumn, index / SlotsPerColumn);
         ui_->lists[slot] = list;

@@ -196,7 +196,9 @@ std::string GameData::makeBackup(const std::vector<std::uint8_t>& bytes) const
 {
     const std::string backupPath = BackupPathOf(path_);
     const auto failure = [&backupPath](const char* what, int error) {
-        return "Error [" + std::to_string(error) + "]: Cannot " + what + " [" + backupPath + "] for backup";
+        // The number alone tells the user nothing: the system's reason follows it.
+        return "Error [" + std::to_string(error) + "]: Cannot " + what + " [" + backupPath + "] for backup: "
+            + SystemReason(error);
     };
     // A backup that the user made read-only is kept, as writing it in place would have kept it.
     // A symbolic link is replaced itself; the file it points to is never written.
