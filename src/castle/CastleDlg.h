@@ -23,8 +23,6 @@ public:
     // The kind of the file tells whether the Necromancer's tavern is the expansion's shrine.
     CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileKind kind, QWidget* parent = nullptr);
 
-    CastleRecord& Castle() { return castle_; }
-
 public slots:
     void accept() override;
 
