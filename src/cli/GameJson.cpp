@@ -6,6 +6,7 @@
 #include "game/Resource.h"
 #include "game/SecondarySkill.h"
 #include "game/Spell.h"
+#include "savegame/CastleEdits.h"
 
 namespace kesh::cli {
 
@@ -105,7 +106,7 @@ Json BuildingNames(const CastleRecord& castle, bool expansion)
     Json names = Json::array();
     for (const BuildingBoxInfo& info : BuildingBoxes) {
         if ((castle.Buildings & info.Bit()) != 0)
-            names.push_back(std::string(LookOf(info.Box, castle.Type, expansion).Caption));
+            names.push_back(std::string(LookOf(info.Box, TypeOf(castle), expansion).Caption));
     }
     return names;
 }

@@ -74,4 +74,11 @@ bool HeroRecordsDiffer(const HeroRecord& record, const HeroRecord& snapshot)
         || record.Spells != snapshot.Spells || record.Artifacts != snapshot.Artifacts;
 }
 
+bool CastleRecordsDiffer(const CastleRecord& record, const CastleRecord& snapshot)
+{
+    return record.FileOffset != snapshot.FileOffset || record.Index != snapshot.Index || record.Type != snapshot.Type
+        || record.ArmyTypes != snapshot.ArmyTypes || record.ArmyCounts != snapshot.ArmyCounts || record.Buildings != snapshot.Buildings
+        || record.MageGuildLevel != snapshot.MageGuildLevel || TextOf(record.Name) != TextOf(snapshot.Name);
+}
+
 } // namespace kesh

@@ -17,6 +17,7 @@
 #include "cli/Assignment.h"
 #include "cli/GameJson.h"
 #include "game/CastleBuildings.h"
+#include "savegame/CastleEdits.h"
 #include "savegame/GameData.h"
 #include "savegame/SaveLayout.h"
 
@@ -170,8 +171,24 @@ TEST_F(CliProgramTest, SetWritesACastlesGuildWithItsBitAndSlots)
     const std::uint32_t buildings = level > 0 ? castle.Buildings | GuildBit : castle.Buildings & ~GuildBit;
     test::PutNumber(expected, at + 21, 4, buildings);
     test::PutNumber(expected, at + 25, 1, level);
-    const auto guildSlots = GuildSlotsFor(level, castle.Type, buildings, castle.GuildSlots);
+    const auto guildSlots = GuildSlotsFor(level, TypeOf(castle), buildings, castle.GuildSlots);
     std::copy(guildSlots.begin(), guildSlots.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + 77));
+    EXPECT_EQ(test::ReadBytes(Game()), expected);
+}
+
+// A garrison count is all that set writes, though the castle's buildings, all 32 bits set, are
+// not in the form the castle editor writes.
+TEST_F(CliProgramTest, SetOfAGarrisonCountWritesOnlyThatCount)
+{
+    const std::size_t at = layout_.CastleOffset(10);
+    test::PutNumber(original_, at + static_cast<std::size_t>(layout_.CastleBuildingsAt), 4, 0xFFFFFFFFu);
+    sample::WriteBytes(Game(), original_);
+
+    const Outcome outcome = Run({"set", Game().string(), "Castles[10].ArmyCounts[0]=77"});
+
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+    std::vector<std::uint8_t> expected = original_;
+    test::PutNumber(expected, at + static_cast<std::size_t>(layout_.CastleArmyAt) + 5, 2, 77);
     EXPECT_EQ(test::ReadBytes(Game()), expected);
 }
 
