@@ -63,8 +63,11 @@ NewFileFailure WriteNewFile(const std::string& path, const std::vector<std::uint
     const std::wstring target = win::Wide(path);
     if (target.empty())
         return {"create", ENOENT};
-    // A file that the user made read-only is kept, as writing it in place would have kept it.
+    // A folder of that name is no file to replace. A file that the user made read-only is kept,
+    // as writing it in place would have kept it.
     const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return {"create", EISDIR};
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0
         && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
         return {"create", EACCES};
