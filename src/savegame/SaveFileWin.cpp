@@ -42,21 +42,29 @@ int LastErrno()
     return error != 0 ? error : EIO;
 }
 
-// Makes the file's allocation reach the span's end. A file holds disk space for all bytes up to
-// its end, except a sparse or compressed one; a larger allocation is asked for only there.
+// Takes the disk space of the span before it is written. Where the span reaches past the end,
+// the file is made that long first, as posix_fallocate does: a file holds its space up to its
+// end, so a full disk fails here. Within the end only a sparse or compressed file may lack
+// space; its allocation is raised where the file system allows that.
 int SystemReserve(int fd, std::int64_t offset, std::int64_t length)
 {
     const HANDLE file = HandleOf(fd);
     FILE_STANDARD_INFO standard {};
     if (!GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof(standard)))
         return LastErrno();
+    if (standard.EndOfFile.QuadPart < offset + length) {
+        FILE_END_OF_FILE_INFO end {};
+        end.EndOfFile.QuadPart = offset + length;
+        return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof(end)) ? 0 : LastErrno();
+    }
     if (standard.AllocationSize.QuadPart >= offset + length)
         return 0;
     FILE_ALLOCATION_INFO allocation {};
     allocation.AllocationSize.QuadPart = offset + length;
-    if (!SetFileInformationByHandle(file, FileAllocationInfo, &allocation, sizeof(allocation)))
-        return LastErrno();
-    return 0;
+    if (SetFileInformationByHandle(file, FileAllocationInfo, &allocation, sizeof(allocation)))
+        return 0;
+    const int error = LastErrno();
+    return error == ENOSPC ? ENOSPC : EOPNOTSUPP;
 }
 
 SpaceReserver Reserver = SystemReserve;
@@ -140,6 +148,10 @@ std::string SaveFile::Open(const std::string& path, bool writable)
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return std::strerror(EISDIR);
+    // The read-only attribute bars writing for everyone, administrators too; Wine running as
+    // root would let the open through.
+    if (writable && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return std::strerror(EACCES);
     // Other programs may go on reading, writing, renaming and deleting the file, as on Linux.
     const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ | (writable ? GENERIC_WRITE : 0),
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -266,6 +278,10 @@ std::string SaveFile::Flush()
 
 bool SaveFile::IsStillAt(const std::string& path) const
 {
+    // A file that another program deleted may keep its name until Kesh closes it.
+    FILE_STANDARD_INFO standard {};
+    if (!GetFileInformationByHandleEx(HandleOf(fd_), FileStandardInfo, &standard, sizeof(standard)) || standard.DeletePending)
+        return false;
     const HANDLE named = CreateFileW(win::Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (named == INVALID_HANDLE_VALUE)

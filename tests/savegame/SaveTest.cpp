@@ -431,6 +431,7 @@ TEST_F(SavedGame, ASaveThatCannotGetTheLockWritesNothing)
 // deletes it. A save must not then report success while the file at the path lacks the edits.
 TEST_F(SavedGame, AReplacedFileIsNotReportedSavedWithoutTheEdits)
 {
+    KESH_SKIP_ON_WINDOWS("Windows lets no program put another file in the place of one that is open");
     doc.UncoverPuzzle();
     const Bytes replacement = sample::MakeSampleGame(kind, 99);
     WriteFile(dir / "NEW.tmp", replacement);
@@ -447,6 +448,7 @@ TEST_F(SavedGame, AReplacedFileIsNotReportedSavedWithoutTheEdits)
 
 TEST_F(SavedGame, AReplacedFileIsAskedAboutAndThenOverwrittenAtItsPath)
 {
+    KESH_SKIP_ON_WINDOWS("Windows lets no program put another file in the place of one that is open");
     doc.UncoverPuzzle();
     const Bytes replacement = sample::MakeSampleGame(kind, 99);
     WriteFile(dir / "NEW.tmp", replacement);
@@ -466,6 +468,10 @@ TEST_F(SavedGame, AReplacedFileIsAskedAboutAndThenOverwrittenAtItsPath)
 
 TEST_F(SavedGame, ADeletedFileIsNotReportedSaved)
 {
+    // Windows takes the name away or refuses to open it again; Wine keeps it, as the same file,
+    // until the last program closes it, and does not tell that it is to be deleted.
+    if (UnderWine())
+        GTEST_SKIP() << "Wine keeps a deleted file's name while it is open and does not report the deletion";
     doc.UncoverPuzzle();
     fs::remove(path);
     const SaveResult result = doc.WriteAll();

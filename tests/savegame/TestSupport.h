@@ -24,6 +24,7 @@
 
 #ifdef _WIN32
 #include <process.h>
+#include <windows.h>
 #else
 #include <grp.h>
 #include <sys/resource.h>
@@ -43,9 +44,15 @@ using Bytes = std::vector<std::uint8_t>;
 #ifdef _WIN32
 inline constexpr bool OnWindows = true;
 inline int ProcessId() { return ::_getpid(); }
+// Wine, unlike Windows, differs from Windows where a test says so.
+inline bool UnderWine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
 #else
 inline constexpr bool OnWindows = false;
 inline int ProcessId() { return ::getpid(); }
+inline bool UnderWine() { return false; }
 #endif
 
 // Skips the rest of a test on Windows, which lacks what it builds on.
