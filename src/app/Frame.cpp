@@ -88,7 +88,7 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     connect(view_, &View::statusText, this, &Frame::showStatus);
 
     if (const std::string problem = LoadSettings(settingsFile_, bars_, game_); !problem.empty())
-        MessageBox::show(nullptr, QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(problem));
+        statusBar()->showMessage(QString::fromLocal8Bit(problem));
     statusBar()->setHidden(bars_.StatBar == 0);
     toolBar_->setHidden(bars_.ToolBar == 0);
     statusBarCommand_->setChecked(bars_.StatBar != 0);
@@ -224,6 +224,9 @@ void Frame::closeEvent(QCloseEvent* event)
         return;
     }
     CloseHelp();
+    // Saved here as well as when the frame goes, while a failure can still be told.
+    if (const SettingsSaved saved = SaveSettings(settingsFile_, bars_, game_); !saved.Problem.empty())
+        MessageBox::show(this, QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(saved.Problem));
     event->accept();
 }
 

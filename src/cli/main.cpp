@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/Assignment.h"
 #include "cli/Commands.h"
 #ifdef _WIN32
 #include "cli/WindowsConsole.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     CLI::App app("Shows and edits a Heroes of Might and Magic II saved game. The kind of game is told "
                  "from the file name's last two characters (.GM1 to .GM6, .GMC, .GX1 to .GX6, .GXC).",
                  "kesh-cli");
+    app.set_version_flag("--version", "kesh-cli " KESH_VERSION, "Print the version and end");
     app.require_subcommand(1);
 
     std::string path;
@@ -60,19 +62,14 @@ int main(int argc, char** argv)
     set->add_option("FILE", path, "Saved game file")->required();
     set->add_option("ASSIGNMENT", assignments,
                     "PATH=VALUE with a path as dump shows it and a decimal integer, such as "
-                    "Players[2].Resources.Gold=50000. Writable: the seven Resources "
-                    "(Wood, Mercury, Ore, Sulfur, Crystal, Gems, Gold) of Players[0] to Players[5]; of "
-                    "Heroes[0] to Heroes[53], with the hero editor's ranges: SpellPoints, SeaMovement, "
-                    "LandMovement (0 to 32767), Experience (0 to 2000000000), Attack, Defense, SpellPower, "
-                    "Knowledge (0 to 127), ArmyTypes[0] to [4] (a creature 0 to 65, or 255 for an empty slot) "
-                    "and ArmyCounts[0] to [4] (-1 to 32767); and with the hero dialogs' rules: SkillLevels[0] "
-                    "to [13] (0 to 3; the order numbers and SkillCount follow), Spells[0] to [64] (0 or 1) "
-                    "and Artifacts[0] to [13] (an artifact id of the game's kind, or 255 for none; the "
-                    "primary skills change by the artifacts' bonuses, stopping at 0 and 255); of Castles[0] "
-                    "to Castles[71], with the castle editor's rules: Type (0 to 5), MageGuildLevel (0 to 5), "
-                    "Buildings, ArmyTypes[0] to [4] and ArmyCounts[0] to [4] (0 to 32675 in the first slot, "
-                    "0 to 32765 in the others). Buildings takes only the buildings the castle's type can "
-                    "have, the mage guild's bit follows MageGuildLevel, and GuildSlots are worked out anew.")
+                    "Players[2].Resources.Gold=50000. Writable, with [] for an index: "
+                    + WritableFieldsSummary()
+                    + ". The hero fields follow the hero editor and its dialogs: the skills' order numbers and "
+                      "SkillCount follow SkillLevels; an artifact must be one the game's kind knows (or 255 for "
+                      "none) and changes the primary skills by its bonuses, stopping at 0 and 255. The castle "
+                      "fields follow the castle editor: the first garrison slot holds at most 32675, Buildings "
+                      "takes only the buildings the castle's type can have, the mage guild's bit follows "
+                      "MageGuildLevel, and GuildSlots are worked out anew.")
         ->required();
 
     CLI::App* uncover = app.add_subcommand("uncover-puzzle", "Uncover every piece of the ultimate artifact puzzle "

@@ -153,8 +153,11 @@ std::vector<std::uint8_t> GameData::SavedImage() const
 std::string GameData::makeBackup(const std::vector<std::uint8_t>& bytes) const
 {
     const std::string backupPath = BackupPathOf(path_);
-    if (const NewFileFailure failure = WriteNewFile(backupPath, bytes); failure.Step != nullptr)
-        return "Error [" + std::to_string(failure.Error) + "]: Cannot " + failure.Step + " [" + backupPath + "] for backup";
+    if (const NewFileFailure failure = WriteNewFile(backupPath, bytes); failure.Step != nullptr) {
+        // The number alone tells the user nothing: the system's reason follows it.
+        return "Error [" + std::to_string(failure.Error) + "]: Cannot " + failure.Step + " [" + backupPath
+            + "] for backup: " + SystemReason(failure.Error);
+    }
     return {};
 }
 

@@ -31,6 +31,10 @@ TEST(About, BoxShowsTheIconTheReleaseTextAndOk)
     EXPECT_TRUE(release->font().bold());
     EXPECT_EQ(release->palette().color(QPalette::WindowText), QColor(0, 0, 64));
 
+    auto* about = box.findChild<QLabel*>(QStringLiteral("aboutText"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->text().contains("GNU General Public License, version 3 or later")) << about->text().toStdString();
+
     bool hasIcon = false;
     for (auto* label : box.findChildren<QLabel*>())
         hasIcon = hasIcon || !label->pixmap().isNull();

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -65,6 +66,18 @@ TEST_F(Help, EachKeywordOpensItsTopicInOneWindow)
         EXPECT_GT(window->Browser()->toPlainText().size(), 400) << "the page says something";
     }
     EXPECT_EQ(HelpWindow::Topics().size(), static_cast<qsizetype>(std::size(Keywords)));
+}
+
+TEST_F(Help, EscapeClosesTheWindow)
+{
+    ShowHelp(nullptr, QStringLiteral("Options"));
+    HelpWindow* window = OpenHelpWindow();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->Browser()->setFocus();
+    QTest::keyClick(window->Browser(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(Help, IndexLinksEveryTopic)

@@ -13,6 +13,7 @@
 #include "ChildProcess.h"
 #include "SampleGame.h"
 #include "TempGame.h"
+#include "cli/Assignment.h"
 #include "cli/GameJson.h"
 #include "game/CastleBuildings.h"
 #include "savegame/GameData.h"
@@ -66,11 +67,11 @@ protected:
     // that run at the same time apart.
     Started Start(std::vector<std::string> arguments, const std::string& tag) const
     {
-        Started started{test::StartChild(KESH_CLI_PATH, arguments, folder_ / ("stdout" + tag + ".txt"),
+        Started started{test::StartChild(program_, arguments, folder_ / ("stdout" + tag + ".txt"),
                                          folder_ / ("stderr" + tag + ".txt")),
                         tag};
         if (started.Child.Id == -1)
-            ADD_FAILURE() << "cannot start " << KESH_CLI_PATH;
+            ADD_FAILURE() << "cannot start " << program_;
         return started;
     }
 
@@ -85,6 +86,7 @@ protected:
         return outcome;
     }
 
+    const char* program_ = KESH_CLI_PATH;
     test::TempFolder folder_;
     SaveLayout layout_ = *LayoutFor(FileKind::StandardGame);
     std::vector<std::uint8_t> original_;
@@ -270,6 +272,46 @@ TEST_F(CliProgramTest, FailedBackupWritesNothing)
         EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
         EXPECT_EQ(test::ReadBytes(Game()), original_);
     }
+}
+
+TEST_F(CliProgramTest, SetsHelpNamesEveryWritableFieldWithItsValues)
+{
+    const Outcome help = Run({"set", "--help"});
+    EXPECT_EQ(help.Status, 0) << help.Err;
+    for (const WritableField& field : WritableFields()) {
+        const std::string entry = std::string(field.Pattern) + " (" + RangeText(field) + ")";
+        EXPECT_NE(help.Out.find(entry), std::string::npos) << entry;
+    }
+}
+
+TEST_F(CliProgramTest, VersionAndHelpAreAnsweredWithoutTouchingAnything)
+{
+    const Outcome version = Run({"--version"});
+    EXPECT_EQ(version.Status, 0) << version.Err;
+    EXPECT_EQ(version.Out, "kesh-cli " KESH_VERSION "\n");
+
+    program_ = KESH_MAKE_SAMPLE_PATH;
+    const Outcome sampleVersion = Run({"--version"});
+    EXPECT_EQ(sampleVersion.Status, 0) << sampleVersion.Err;
+    EXPECT_EQ(sampleVersion.Out, "kesh-make-sample " KESH_VERSION "\n");
+
+    const auto before = std::distance(std::filesystem::directory_iterator(std::filesystem::current_path()),
+                                      std::filesystem::directory_iterator());
+    for (const char* help : {"--help", "-h"}) {
+        SCOPED_TRACE(help);
+        const Outcome outcome = Run({help});
+        EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+        EXPECT_EQ(outcome.Out.rfind("Usage: kesh-make-sample FOLDER\n", 0), 0u) << outcome.Out;
+    }
+    const Outcome unknown = Run({"--nonsense"});
+    EXPECT_EQ(unknown.Status, 2);
+    EXPECT_EQ(unknown.Err.rfind("Usage: kesh-make-sample FOLDER\n", 0), 0u) << unknown.Err;
+    EXPECT_FALSE(std::filesystem::exists("--help"));
+    EXPECT_FALSE(std::filesystem::exists("--nonsense"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::current_path()),
+                            std::filesystem::directory_iterator()),
+              before)
+        << "no folder was made";
 }
 
 TEST_F(CliProgramTest, RefusedFilesExitOne)
