@@ -202,7 +202,7 @@ void Frame::fitToView()
 
 void Frame::updateCommands()
 {
-    command("save")->setEnabled(game_.Dirty());
+    command("save")->setEnabled(game_.Dirty() && game_.KindWarning().empty());
     command("close")->setEnabled(game_.IsOpen());
     // Uncovering needs a game to uncover; otherwise Save would be offered with nothing open.
     command("uncoverPuzzle")->setEnabled(game_.IsParsed());

@@ -43,7 +43,8 @@ int main(int argc, char** argv)
 #endif
 
     CLI::App app("Shows and edits a Heroes of Might and Magic II saved game. The kind of game is told "
-                 "from the file name's last two characters (.GM1 to .GM6, .GMC, .GX1 to .GX6, .GXC).",
+                 "from the file name's last two characters (.GM1 to .GM6, .GMC, .GX1 to .GX6, .GXC) "
+                 "unless --kind names it; a file whose content fits another kind is only shown, with a warning.",
                  "kesh-cli");
     app.set_version_flag("--version", "kesh-cli " KESH_VERSION, "Print the version and end");
     app.require_subcommand(1);
@@ -51,15 +52,25 @@ int main(int argc, char** argv)
     std::string path;
     bool backup = false;
     std::vector<std::string> assignments;
+    std::string kindText;
+    const auto addKind = [&kindText](CLI::App* command) {
+        command->add_option("--kind", kindText,
+                            "The kind of game, when the file's name does not tell it rightly: gm (standard game), "
+                            "gmc (standard campaign), gx (expansion game) or gxc (expansion campaign). The content "
+                            "is then read as that kind without a doubt.")
+            ->check(CLI::IsMember({"gm", "gmc", "gx", "gxc"}, CLI::ignore_case));
+    };
 
     CLI::App* dump = app.add_subcommand("dump", "Print every field read from the saved game as one JSON object. "
                                                 "The file is opened read-only and not changed.");
     dump->add_option("FILE", path, "Saved game file")->required();
+    addKind(dump);
 
     CLI::App* set = app.add_subcommand("set", "Assign values to fields and save the file in place. Every assignment "
                                               "is checked first; when one is bad, nothing is written.");
     set->add_flag("--backup", backup, "Before changing the file, copy it beside itself with the extension .bak");
     set->add_option("FILE", path, "Saved game file")->required();
+    addKind(set);
     set->add_option("ASSIGNMENT", assignments,
                     "PATH=VALUE with a path as dump shows it and a decimal integer, such as "
                     "Players[2].Resources.Gold=50000. Writable, with [] for an index: "
@@ -76,6 +87,18 @@ int main(int argc, char** argv)
                                                              "and save the file in place.");
     uncover->add_flag("--backup", backup, "Before changing the file, copy it beside itself with the extension .bak");
     uncover->add_option("FILE", path, "Saved game file")->required();
+    addKind(uncover);
+
+    std::string newPath;
+    bool json = false;
+    CLI::App* diff = app.add_subcommand("diff", "Print the fields that differ between two saved games of the same kind, one "
+                                                "line each, by the paths that dump shows and set takes, such as "
+                                                "\"Heroes[3].Attack: 3 -> 5\". Exit status 0 when they are equal, 1 "
+                                                "when they differ, 2 on trouble. Neither file is changed.");
+    diff->add_flag("--json", json, "Print a JSON array of objects {\"path\", \"old\", \"new\"} instead");
+    diff->add_option("OLD", path, "The saved game as it was")->required();
+    diff->add_option("NEW", newPath, "The saved game as it is now")->required();
+    addKind(diff);
 
     try {
         app.parse(argc, argv);
@@ -88,14 +111,17 @@ int main(int argc, char** argv)
     }
 
     try {
+        const kesh::FileKind kind = KindFromOption(kindText);
         if (dump->parsed())
-            return Dump(path, std::cout, std::cerr);
+            return Dump(path, kind, std::cout, std::cerr);
         if (set->parsed())
-            return Set(path, backup, assignments, std::cerr);
-        return UncoverPuzzle(path, backup, std::cerr);
+            return Set(path, kind, backup, assignments, std::cerr);
+        if (diff->parsed())
+            return Diff(path, newPath, kind, json, std::cout, std::cerr);
+        return UncoverPuzzle(path, kind, backup, std::cerr);
     } catch (const std::exception& error) {
         // Whatever went wrong, say so on one line rather than abort.
         std::cerr << "kesh-cli: " << error.what() << '\n';
-        return ExitRefused;
+        return diff->parsed() ? ExitUsage : ExitRefused;
     }
 }

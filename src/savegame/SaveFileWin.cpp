@@ -123,7 +123,7 @@ SaveFile::~SaveFile()
 SaveFile::SaveFile(SaveFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1))
     , writable_(std::exchange(other.writable_, false))
-    , locked_(std::exchange(other.locked_, false))
+    , lock_(std::exchange(other.lock_, Unlocked))
 {
 }
 
@@ -133,7 +133,7 @@ SaveFile& SaveFile::operator=(SaveFile&& other) noexcept
         Close();
         fd_ = std::exchange(other.fd_, -1);
         writable_ = std::exchange(other.writable_, false);
-        locked_ = std::exchange(other.locked_, false);
+        lock_ = std::exchange(other.lock_, Unlocked);
     }
     return *this;
 }
@@ -179,19 +179,23 @@ void SaveFile::Close()
         _close(fd_); // closes the handle, which releases the lock
     fd_ = -1;
     writable_ = false;
-    locked_ = false;
+    lock_ = Unlocked;
 }
 
-std::string SaveFile::Lock(std::chrono::milliseconds patience)
+std::string SaveFile::Lock(std::chrono::milliseconds patience, LockKind kind)
 {
-    if (locked_)
+    if (lock_ == static_cast<int>(kind) || lock_ == static_cast<int>(LockKind::Exclusive))
         return {};
+    // Windows cannot turn a shared lock into an exclusive one: the shared one goes first, as
+    // flock's conversion lets it go on Linux.
+    Unlock();
+    const DWORD flags = (kind == LockKind::Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0) | LOCKFILE_FAIL_IMMEDIATELY;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
         OVERLAPPED at {};
         at.OffsetHigh = LockOffsetHigh;
-        if (LockFileEx(HandleOf(fd_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
-            locked_ = true;
+        if (LockFileEx(HandleOf(fd_), flags, 0, 1, 0, &at)) {
+            lock_ = static_cast<int>(kind);
             return {};
         }
         if (const DWORD error = GetLastError(); error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING)
@@ -204,12 +208,12 @@ std::string SaveFile::Lock(std::chrono::milliseconds patience)
 
 void SaveFile::Unlock()
 {
-    if (locked_) {
+    if (lock_ != Unlocked) {
         OVERLAPPED at {};
         at.OffsetHigh = LockOffsetHigh;
         UnlockFileEx(HandleOf(fd_), 0, 1, 0, &at);
     }
-    locked_ = false;
+    lock_ = Unlocked;
 }
 
 std::string SaveFile::ReadAll(std::vector<std::uint8_t>& bytes)

@@ -127,19 +127,24 @@ QStringList Sentences(const QString& keyword)
     return text.split(QRegularExpression(QStringLiteral("(?<=[.!?])\\s+")), Qt::SkipEmptyParts);
 }
 
-// The close box and Alt+F4 close a changed game with the same question as Exit: no page may tell
-// the user that they drop changes without one.
+// The close box and Alt+F4 close a changed game with the same question as Exit: the page on
+// closing says so, and no page may tell the user that they drop changes without one.
 TEST_F(Help, WhatThePagesSayOfTheCloseBoxIsWhatItDoes)
 {
     QStringList keywords = HelpWindow::Topics();
     keywords << QString();
+    QStringList closingPage;
     for (const QString& keyword : keywords) {
         for (const QString& sentence : Sentences(keyword)) {
             if (sentence.contains(QLatin1String("close box")) || sentence.contains(QLatin1String("Alt+F4"))) {
                 EXPECT_TRUE(sentence.contains(QLatin1String("asks"))) << sentence.toStdString();
+                if (keyword == QLatin1String("Program Operation"))
+                    closingPage << sentence;
             }
         }
     }
+    ASSERT_FALSE(closingPage.isEmpty()) << "the page on closing a game mentions the close box";
+    EXPECT_TRUE(closingPage.join(QLatin1Char(' ')).contains(QLatin1String("Alt+F4")));
 }
 
 TEST_F(Help, TheTitleNamesThePageOnce)
