@@ -52,7 +52,7 @@ void OpenParse(benchmark::State& state)
 {
     GameData game(SamplePath.parent_path().string());
     for (auto _ : state) {
-        if (!game.OpenPath(SamplePath.string(), OpenMode::ReadOnly).Opened) {
+        if (!game.OpenPath(SamplePath.string(), OpenMode::ReadOnly)) {
             state.SkipWithError("cannot open the sample");
             break;
         }
@@ -84,13 +84,13 @@ void WriteFile(benchmark::State& state)
 void Save(benchmark::State& state)
 {
     GameData game(SamplePath.parent_path().string());
-    if (!game.OpenPath(SamplePath.string(), OpenMode::ReadWrite).Opened) {
+    if (!game.OpenPath(SamplePath.string(), OpenMode::ReadWrite)) {
         state.SkipWithError("cannot open the sample");
         return;
     }
     for (auto _ : state) {
         game.SetDirty();
-        if (game.WriteAll().Status != SaveStatus::Saved) {
+        if (!game.WriteAll()) {
             state.SkipWithError("cannot save the sample");
             break;
         }

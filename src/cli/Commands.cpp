@@ -26,15 +26,14 @@ int Edit(const std::string& path, bool backup, std::ostream& err, const std::fun
 {
     GameData game(FolderOf(path));
     game.Settings.MakeBackups = backup ? 1 : 0;
-    const OpenResult opened = game.OpenPath(path, OpenMode::ReadWriteLocked);
-    if (!opened.Opened)
-        return Fail(err, opened.Error);
-    if (!opened.BackupError.empty())
-        return Fail(err, opened.BackupError);
+    const Result opened = game.OpenPath(path, OpenMode::ReadWriteLocked);
+    if (!opened)
+        return Fail(err, opened.Message());
+    if (!opened.Warning().empty())
+        return Fail(err, opened.Warning());
     edit(game);
-    const SaveResult saved = game.WriteAll();
-    if (saved.Status != SaveStatus::Saved)
-        return Fail(err, saved.Message);
+    if (const Result saved = game.WriteAll(); !saved)
+        return Fail(err, saved.Message());
     return ExitOk;
 }
 
@@ -43,9 +42,9 @@ int Edit(const std::string& path, bool backup, std::ostream& err, const std::fun
 int Dump(const std::string& path, std::ostream& out, std::ostream& err)
 {
     GameData game(FolderOf(path));
-    const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly);
-    if (!opened.Opened)
-        return Fail(err, opened.Error);
+    const Result opened = game.OpenPath(path, OpenMode::ReadOnly);
+    if (!opened)
+        return Fail(err, opened.Message());
     // Paths come from the system and need not be valid UTF-8; the file's own texts always are.
     out << GameToJson(game).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     return ExitOk;
@@ -58,11 +57,13 @@ int Set(const std::string& path, bool backup, std::span<const std::string> texts
     std::vector<Assignment> assignments;
     {
         GameData game(FolderOf(path));
-        const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly);
-        if (!opened.Opened)
-            return Fail(err, opened.Error);
-        if (const std::string error = ParseAssignments(game, texts, assignments); !error.empty())
-            return Fail(err, error);
+        const Result opened = game.OpenPath(path, OpenMode::ReadOnly);
+        if (!opened)
+            return Fail(err, opened.Message());
+        ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game, texts);
+        if (!parsed)
+            return Fail(err, parsed.Message());
+        assignments = std::move(parsed.Value());
     }
     return Edit(path, backup, err, [&](GameData& game) { ApplyAssignments(game, assignments); });
 }
