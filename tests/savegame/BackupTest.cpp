@@ -191,6 +191,39 @@ INSTANTIATE_TEST_SUITE_P(Backup, BackupMode,
                                                                            | fs::perms::group_read | fs::perms::others_read}),
                          [](const ::testing::TestParamInfo<SaveMode>& info) { return std::string(info.param.Name); });
 
+// A user who may not give the backup the save's owner (another user's save, opened by nobody)
+// keeps a backup of their own that they can read and replace at the next open.
+TEST(Backup, OfAnotherUsersSaveStaysTheUsersToReplace)
+{
+    TempDir dir;
+    const fs::path path = dir / "MY.GM1";
+    const Bytes bytes = sample::MakeSampleGame(FileKind::StandardGame, 3);
+    WriteFile(path, bytes);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string outcome = AsUnprivileged({dir.Path()}, [&] {
+        std::string seen;
+        for (int open = 0; open < 2; ++open) {
+            GameData doc(dir.Path().string());
+            doc.Settings.MakeBackups = 1;
+            const Result result = doc.OpenPath(path.string(), OpenMode::ReadOnly);
+            struct stat backup {};
+            if (!result || ::stat((dir / "MY.bak").c_str(), &backup) != 0)
+                return "refused: " + result.Message();
+            const bool mine = backup.st_uid == ::geteuid();
+            seen += "[" + result.Warning() + "] " + (mine ? "mine " : "not mine ") + std::to_string(backup.st_mode & 0777) + "\n";
+        }
+        return seen;
+    });
+    struct stat game {};
+    ASSERT_EQ(::stat(path.c_str(), &game), 0);
+    // As root the backup is nobody's, with the save's bits and nobody's right to write it; as
+    // anyone else the save is their own, and so are its bits.
+    const mode_t expected = (game.st_mode & 0777) | (::geteuid() == 0 ? (S_IRUSR | S_IWUSR) : 0);
+    const std::string line = "[] mine " + std::to_string(expected) + "\n";
+    EXPECT_EQ(outcome, line + line);
+    EXPECT_EQ(ReadFile(dir / "MY.bak"), bytes);
+}
+
 // Root may replace any file, so the open runs without root's rights.
 TEST(Backup, AReadOnlyBackupIsReportedAndTheFileStillOpens)
 {
