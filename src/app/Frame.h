@@ -18,9 +18,9 @@ class GameData;
 class PlayerForm;
 class View;
 
-// The main window: menu, toolbar, status bar and the player view. It reads the settings file
-// when it is created and writes it when it is destroyed; it fits itself to the view and cannot
-// be resized.
+// The main window: menu, toolbar, status bar and the player form, whose commands the View
+// carries out. It reads the settings file when it is created and writes it when it is
+// destroyed; it fits itself to the form and cannot be resized.
 class Frame : public QMainWindow {
     Q_OBJECT
 public:
