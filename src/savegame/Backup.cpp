@@ -50,16 +50,17 @@ int WriteChunks(int fd, const std::vector<std::uint8_t>& bytes)
 }
 
 // Gives the backup the game file's owner, group and permission bits, where the system lets this
-// user give them: a user who may not give the owner may still give a group of their own, and
-// keeps the rights to read and write the backup, so that the next backup can replace it. Where
-// the permissions cannot be set (a file system without them), the backup stays readable by its
-// owner only, as it was created.
+// user give them. A user who may not give the owner keeps the rights to read and write the
+// backup, so that the next backup can replace it; where the group cannot be given either, the
+// user's own group gets no more than everyone else. Where the permissions cannot be set at all
+// (a file system without them), the backup stays readable by its owner only, as it was created.
 void TakeOwnerAndMode(int fd, const struct stat& game)
 {
     mode_t mode = game.st_mode & 0777;
     if (::fchown(fd, game.st_uid, game.st_gid) != 0) {
-        (void)::fchown(fd, static_cast<uid_t>(-1), game.st_gid);
         mode |= S_IRUSR | S_IWUSR;
+        if (::fchown(fd, static_cast<uid_t>(-1), game.st_gid) != 0)
+            mode = (mode & ~static_cast<mode_t>(S_IRWXG)) | ((mode & S_IRWXO) << 3);
     }
     (void)::fchmod(fd, mode);
 }
