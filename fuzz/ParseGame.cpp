@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kesh::PlayerSelection selection(game);
     for (std::size_t p = 0; p < game.Players().size(); ++p) {
         selection.Select(p);
-        const kesh::PlayerRecord& player = *selection.Current();
+        const kesh::PlayerRecord& player = *selection.CurrentPlayer();
         // The view asks for each entry of the player's lists; the last and one past the end
         // stand for them all.
         const std::size_t heroes = player.HeroPositions().size();

@@ -20,28 +20,28 @@ void PlayerSelection::Clear()
 
 void PlayerSelection::Refresh()
 {
-    if (const PlayerRecord* player = Current())
+    if (const PlayerRecord* player = CurrentPlayer())
         scratch_ = *player;
 }
 
-PlayerRecord* PlayerSelection::Current()
+PlayerRecord* PlayerSelection::CurrentPlayer()
 {
     return position_ && *position_ < game_.Players().size() ? &game_.Players()[*position_] : nullptr;
 }
 
-const PlayerRecord* PlayerSelection::Current() const
+const PlayerRecord* PlayerSelection::CurrentPlayer() const
 {
     return position_ && *position_ < game_.Players().size() ? &game_.Players()[*position_] : nullptr;
 }
 
-const PlayerRecord* PlayerSelection::Scratch() const
+const PlayerRecord* PlayerSelection::PlayerScratch() const
 {
-    return Current() != nullptr && scratch_ ? &*scratch_ : nullptr;
+    return CurrentPlayer() != nullptr && scratch_ ? &*scratch_ : nullptr;
 }
 
 bool PlayerSelection::CheckResources(const ResourceSet& shown)
 {
-    const PlayerRecord* current = Current();
+    const PlayerRecord* current = CurrentPlayer();
     if (current == nullptr || !scratch_)
         return game_.Dirty();
     scratch_->Resources = shown;
@@ -52,7 +52,7 @@ bool PlayerSelection::CheckResources(const ResourceSet& shown)
 
 void PlayerSelection::CommitResources(const ResourceSet& shown)
 {
-    if (PlayerRecord* current = Current())
+    if (PlayerRecord* current = CurrentPlayer())
         current->Resources = shown;
 }
 

@@ -24,10 +24,10 @@ public:
     // The copy takes in the current player's record anew, after the records were read again.
     void Refresh();
 
-    PlayerRecord* Current();
-    const PlayerRecord* Current() const;
+    PlayerRecord* CurrentPlayer();
+    const PlayerRecord* CurrentPlayer() const;
     // The copy of the current player; null while none is shown.
-    const PlayerRecord* Scratch() const;
+    const PlayerRecord* PlayerScratch() const;
 
     // Save's availability check: the shown amounts go into the copy, and the game is marked
     // changed when they differ from the current player's. Returns whether the game is changed.

@@ -138,8 +138,8 @@ bool View::save()
             == QMessageBox::Yes) {
         result = game_.WriteAll(true);
         // The other program's changes are now part of the game; show them.
-        if (result && selection_.Current() != nullptr)
-            showPlayer(selection_.Current()->Index);
+        if (result && selection_.CurrentPlayer() != nullptr)
+            showPlayer(selection_.CurrentPlayer()->Index);
     }
     // The records hold what the file holds now; so does the copy of the player shown.
     if (result)
@@ -165,8 +165,8 @@ void View::clearView()
 void View::selectPlayer(std::size_t position)
 {
     // What was typed for the player shown stays with that player.
-    if (!viewEmpty_ && selection_.Current() != nullptr) {
-        const ResourceSet kept = TypedAmounts(form_.FieldTexts(), selection_.Current()->Resources);
+    if (!viewEmpty_ && selection_.CurrentPlayer() != nullptr) {
+        const ResourceSet kept = TypedAmounts(form_.FieldTexts(), selection_.CurrentPlayer()->Resources);
         selection_.CheckResources(kept);
         selection_.CommitResources(kept);
         emit commandsChanged();
@@ -177,7 +177,7 @@ void View::selectPlayer(std::size_t position)
 void View::showPlayer(std::size_t position)
 {
     selection_.Select(position);
-    const PlayerRecord* player = selection_.Current();
+    const PlayerRecord* player = selection_.CurrentPlayer();
     if (player == nullptr)
         return;
 
@@ -278,8 +278,8 @@ void View::editCastle(std::size_t position, QWidget* parent)
     if (!game_.IsParsed())
         return;
     const CastleEditOutcome outcome = EditCastle(game_, position, parent);
-    if (outcome.TypeChanged && selection_.Current() != nullptr)
-        form_.FillPlayerLists(game_, *selection_.Current());
+    if (outcome.TypeChanged && selection_.CurrentPlayer() != nullptr)
+        form_.FillPlayerLists(game_, *selection_.CurrentPlayer());
     if (outcome.Accepted)
         emit commandsChanged();
 }

@@ -67,7 +67,7 @@ void TakeOwnerAndMode(int fd, const struct stat& game)
 
 } // namespace
 
-Result WriteBackup(const std::string& gamePath, const std::vector<std::uint8_t>& bytes)
+Result MakeBackup(const std::string& gamePath, const std::vector<std::uint8_t>& bytes)
 {
     const std::string backupPath = BackupPathOf(gamePath);
     const auto failure = [&backupPath](const char* what, int error) {

@@ -13,6 +13,6 @@ namespace kesh {
 // private save does not leave a copy that others can read. A backup that the user made
 // read-only is kept; a symbolic link in the backup's place is replaced, never followed. The new
 // backup is complete on disk before it takes the old one's place.
-Result WriteBackup(const std::string& gamePath, const std::vector<std::uint8_t>& bytes);
+Result MakeBackup(const std::string& gamePath, const std::vector<std::uint8_t>& bytes);
 
 } // namespace kesh

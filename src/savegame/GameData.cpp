@@ -92,7 +92,7 @@ Result GameData::OpenAndParse(OpenMode mode)
     }
     Result backup;
     if (Settings.MakeBackups != 0)
-        backup = WriteBackup(path_, image);
+        backup = MakeBackup(path_, image);
     // The size was checked above, so the bytes parse.
     (void)ParseImage(std::move(image));
     return backup ? Result() : Result::DoneWithWarning(backup.Message());

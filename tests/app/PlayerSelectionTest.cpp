@@ -30,16 +30,16 @@ protected:
 TEST_F(PlayerSelectionTest, UnchangedAmountsDoNotMakeTheGameChanged)
 {
     selection_.Select(2);
-    ASSERT_NE(selection_.Current(), nullptr);
-    EXPECT_EQ(selection_.Current(), &game_.Players()[2]);
-    EXPECT_FALSE(selection_.CheckResources(selection_.Current()->Resources));
+    ASSERT_NE(selection_.CurrentPlayer(), nullptr);
+    EXPECT_EQ(selection_.CurrentPlayer(), &game_.Players()[2]);
+    EXPECT_FALSE(selection_.CheckResources(selection_.CurrentPlayer()->Resources));
     EXPECT_FALSE(game_.Dirty());
-    ResourceSet changed = selection_.Current()->Resources;
+    ResourceSet changed = selection_.CurrentPlayer()->Resources;
     changed.Gold += 1;
     EXPECT_TRUE(selection_.CheckResources(changed));
     EXPECT_TRUE(game_.Dirty());
     // The check only ever marks the game changed, never unchanged.
-    EXPECT_TRUE(selection_.CheckResources(selection_.Current()->Resources));
+    EXPECT_TRUE(selection_.CheckResources(selection_.CurrentPlayer()->Resources));
 }
 
 TEST_F(PlayerSelectionTest, ACheckKeepsNothingAndACommitStoresTheAmounts)
@@ -53,8 +53,8 @@ TEST_F(PlayerSelectionTest, ACheckKeepsNothingAndACommitStoresTheAmounts)
 
     // Choosing another player takes a fresh copy of that one.
     selection_.Select(3);
-    ASSERT_NE(selection_.Scratch(), nullptr);
-    EXPECT_TRUE(selection_.Scratch()->SameAs(game_.Players()[3]));
+    ASSERT_NE(selection_.PlayerScratch(), nullptr);
+    EXPECT_TRUE(selection_.PlayerScratch()->SameAs(game_.Players()[3]));
     EXPECT_EQ(game_.Players()[0].Resources, before);
 
     const ResourceSet shown{11, 22, 33, 44, 55, 66, 77};
@@ -67,13 +67,13 @@ TEST_F(PlayerSelectionTest, ACheckKeepsNothingAndACommitStoresTheAmounts)
 TEST_F(PlayerSelectionTest, NothingIsSelectedAfterClearOrPastTheList)
 {
     selection_.Select(game_.Players().size());
-    EXPECT_EQ(selection_.Current(), nullptr);
-    EXPECT_EQ(selection_.Scratch(), nullptr);
+    EXPECT_EQ(selection_.CurrentPlayer(), nullptr);
+    EXPECT_EQ(selection_.PlayerScratch(), nullptr);
     selection_.Select(1);
-    ASSERT_NE(selection_.Current(), nullptr);
+    ASSERT_NE(selection_.CurrentPlayer(), nullptr);
     selection_.Clear();
-    EXPECT_EQ(selection_.Current(), nullptr);
-    EXPECT_EQ(selection_.Scratch(), nullptr);
+    EXPECT_EQ(selection_.CurrentPlayer(), nullptr);
+    EXPECT_EQ(selection_.PlayerScratch(), nullptr);
     // Without a player the check and the commit change nothing.
     const std::vector<PlayerRecord> before = game_.Players();
     EXPECT_FALSE(selection_.CheckResources(ResourceSet{1, 2, 3, 4, 5, 6, 7}));
@@ -85,8 +85,8 @@ TEST_F(PlayerSelectionTest, NothingIsSelectedAfterClearOrPastTheList)
     // A closed game has no players: a selection made before shows none.
     selection_.Select(1);
     game_.Close();
-    EXPECT_EQ(selection_.Current(), nullptr);
-    EXPECT_EQ(selection_.Scratch(), nullptr);
+    EXPECT_EQ(selection_.CurrentPlayer(), nullptr);
+    EXPECT_EQ(selection_.PlayerScratch(), nullptr);
 }
 
 // A player's lists with holes, and positions past the game's records: the lines name only the
