@@ -67,7 +67,7 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     connect(form_, &PlayerForm::statusText, this, &Frame::showStatus);
 
     if (const std::string problem = LoadSettings(settingsFile_, bars_, game_); !problem.empty())
-        MessageBox::show(nullptr, QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(problem));
+        statusBar()->showMessage(QString::fromLocal8Bit(problem));
     statusBar()->setHidden(bars_.StatBar == 0);
     toolBar_->setHidden(bars_.ToolBar == 0);
     statusBarCommand_->setChecked(bars_.StatBar != 0);
@@ -196,7 +196,7 @@ void Frame::fitToView()
 
 void Frame::updateCommands()
 {
-    save_->setEnabled(game_.Dirty());
+    save_->setEnabled(game_.Dirty() && game_.KindWarning().empty());
     close_->setEnabled(game_.IsOpen());
     // Uncovering needs a game to uncover; otherwise Save would be offered with nothing open.
     uncoverPuzzle_->setEnabled(game_.IsParsed());
@@ -218,6 +218,9 @@ void Frame::closeEvent(QCloseEvent* event)
         return;
     }
     CloseHelp();
+    // Saved here as well as when the frame goes, while a failure can still be told.
+    if (const SettingsSaved saved = SaveSettings(settingsFile_, bars_, game_); !saved.Problem.empty())
+        MessageBox::show(this, QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(saved.Problem));
     event->accept();
 }
 

@@ -95,6 +95,9 @@ void View::showOpened(const Result& result)
         MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), QString::fromLocal8Bit(result.Warning()));
     if (!result)
         MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Message()));
+    if (result && !game_.KindWarning().empty())
+        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"),
+                         QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it."));
     form_.EnableControls(result.Ok());
     if (result)
         selectPlayer(0);

@@ -71,7 +71,9 @@ Result MakeBackup(const std::string& gamePath, const std::vector<std::uint8_t>& 
 {
     const std::string backupPath = BackupPathOf(gamePath);
     const auto failure = [&backupPath](const char* what, int error) {
-        return Result::Failure("Error [" + std::to_string(error) + "]: Cannot " + what + " [" + backupPath + "] for backup");
+        // The number alone tells the user nothing: the system's reason follows it.
+        return Result::Failure("Error [" + std::to_string(error) + "]: Cannot " + what + " [" + backupPath + "] for backup: "
+                               + SystemReason(error));
     };
     // A backup that the user made read-only is kept, as writing it in place would have kept it.
     // A symbolic link is replaced itself; the file it points to is never written.

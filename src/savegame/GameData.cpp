@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "savegame/Backup.h"
+#include "savegame/KindCheck.h"
 #include "savegame/PathRules.h"
 #include "savegame/RecordIo.h"
 
@@ -29,6 +31,21 @@ std::string Quoted(const std::string& path)
     return "[" + path + "]";
 }
 
+// The runs of bytes where after differs from before; both have the same size.
+std::vector<Piece> DifferingRuns(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after)
+{
+    std::vector<Piece> runs;
+    const auto end = before.end();
+    auto at = std::mismatch(before.begin(), end, after.begin());
+    while (at.first != end) {
+        const auto same = std::mismatch(at.first, end, at.second, std::not_equal_to<>());
+        const auto offset = static_cast<std::size_t>(at.first - before.begin());
+        runs.push_back({offset, static_cast<std::size_t>(same.first - at.first)});
+        at = std::mismatch(same.first, end, same.second);
+    }
+    return runs;
+}
+
 } // namespace
 
 GameData::GameData(std::string gameFolder)
@@ -38,10 +55,11 @@ GameData::GameData(std::string gameFolder)
 
 GameData::~GameData() = default;
 
-void GameData::PrepareFile(std::string path)
+void GameData::PrepareFile(std::string path, FileKind kind)
 {
     path_ = std::move(path);
-    kind_ = KindFromName(path_);
+    kindGiven_ = kind != FileKind::None;
+    kind_ = kindGiven_ ? kind : KindFromName(path_);
     layout_ = LayoutFor(kind_);
     title_ = TitleOf(path_);
 }
@@ -52,11 +70,11 @@ void GameData::ChooseFile(std::string path)
     PrepareFile(std::move(path));
 }
 
-Result GameData::OpenPath(const std::string& path, OpenMode mode)
+Result GameData::OpenPath(const std::string& path, OpenMode mode, FileKind kind)
 {
     if (IsOpen())
         return Result::Failure("Cannot open " + Quoted(path) + ": another game is still open.");
-    PrepareFile(path);
+    PrepareFile(path, kind);
     return OpenAndParse(mode);
 }
 
@@ -71,10 +89,13 @@ Result GameData::OpenAndParse(OpenMode mode)
         return cannot("open", checkSize(0).Message());
     if (const std::string reason = file_.Open(path_, mode != OpenMode::ReadOnly); !reason.empty())
         return cannot("open", reason);
-    if (mode == OpenMode::ReadWriteLocked) {
-        std::string reason = file_.Lock(LockPatience);
+    // A reader waits for a program of Kesh that is half-way through a save, so that neither the
+    // document nor its backup holds half old, half new bytes.
+    const bool keepLocked = mode == OpenMode::ReadWriteLocked;
+    {
+        std::string reason = file_.Lock(LockPatience, keepLocked ? SaveFile::LockKind::Exclusive : SaveFile::LockKind::Shared);
         // Locked only now: the file may have been replaced while this waited.
-        if (reason.empty() && !file_.IsStillAt(path_))
+        if (keepLocked && reason.empty() && !file_.IsStillAt(path_))
             reason = "another program replaced it while Kesh opened it; try again";
         if (!reason.empty()) {
             file_.Close();
@@ -82,19 +103,28 @@ Result GameData::OpenAndParse(OpenMode mode)
         }
     }
     std::vector<std::uint8_t> image;
-    if (const std::string reason = file_.ReadAll(image); !reason.empty()) {
+    const std::string readFailure = file_.ReadAll(image);
+    if (!keepLocked)
+        file_.Unlock();
+    if (!readFailure.empty()) {
         file_.Close();
-        return cannot("read", reason);
+        return cannot("read", readFailure);
     }
     if (const Result fits = checkSize(image.size()); !fits) {
         file_.Close();
         return cannot("open", fits.Message());
+    }
+    std::string kindWarning;
+    if (!kindGiven_) {
+        if (const FileKind better = BetterFittingKind(image, kind_); better != FileKind::None)
+            kindWarning = KindMismatchMessage(path_, kind_, better);
     }
     Result backup;
     if (Settings.MakeBackups != 0)
         backup = MakeBackup(path_, image);
     // The size was checked above, so the bytes parse.
     (void)ParseImage(std::move(image));
+    kindWarning_ = std::move(kindWarning);
     return backup ? Result() : Result::DoneWithWarning(backup.Message());
 }
 
@@ -205,6 +235,8 @@ void GameData::Close()
     parsed_ = false;
     dirty_ = false;
     kind_ = FileKind::None;
+    kindGiven_ = false;
+    kindWarning_.clear();
 }
 
 Result GameData::WriteAll(bool overwriteExternalChanges)
@@ -213,6 +245,8 @@ Result GameData::WriteAll(bool overwriteExternalChanges)
         return Result::Failure("No saved game is open.");
     if (!file_.IsWritable())
         return Result::Failure("Cannot save " + Quoted(path_) + ": it was opened for reading only.");
+    if (!kindWarning_.empty())
+        return Result::Failure(kindWarning_ + " Kesh does not save it under this name.");
     const bool heldAlready = file_.IsLocked();
     Result result = writeLocked(overwriteExternalChanges);
     if (!heldAlready)
@@ -253,33 +287,43 @@ Result GameData::writeLocked(bool overwriteExternalChanges)
 
     // Only the fields that the user changed since the file was read go onto the disk's bytes;
     // when no other program wrote, that gives exactly the records as they are in memory.
-    const std::vector<std::uint8_t> mine = SavedImage();
-    for (const Piece& field : WrittenFields(*layout_)) {
-        const auto from = static_cast<std::ptrdiff_t>(field.Offset);
-        const auto to = from + static_cast<std::ptrdiff_t>(field.Size);
-        if (!std::equal(mine.begin() + from, mine.begin() + to, image_.begin() + from))
-            std::copy(mine.begin() + from, mine.begin() + to, disk.begin() + from);
+    std::vector<std::uint8_t> next = SavedImage();
+    if (disk != image_) {
+        std::vector<std::uint8_t> merged = disk;
+        for (const Piece& field : WrittenFieldsOf(kind_)) {
+            const auto from = static_cast<std::ptrdiff_t>(field.Offset);
+            const auto to = from + static_cast<std::ptrdiff_t>(field.Size);
+            if (!std::equal(next.begin() + from, next.begin() + to, image_.begin() + from))
+                std::copy(next.begin() + from, next.begin() + to, merged.begin() + from);
+        }
+        next = std::move(merged);
     }
 
-    // One write from the first record to the puzzle's end: the bytes between the pieces are
-    // the ones just read, so only the pieces can change. Its room on the disk is taken first,
-    // so that a full disk stops the save before any byte is written.
-    const std::size_t begin = layout_->WrittenBegin();
-    const std::size_t end = layout_->RequiredSize();
-    const std::span<const std::uint8_t> span(disk.data() + begin, end - begin);
-    if (const std::string reason = file_.Reserve(begin, end - begin); !reason.empty())
-        return Result::Failure(cannotSave + reason + ".");
-    std::string reason = file_.WriteAt(begin, span);
-    if (reason.empty())
+    // Only the runs of bytes that differ from the disk are written: a program that writes the
+    // file without the lock (the game itself) keeps whatever it wrote elsewhere meanwhile. Their
+    // room on the disk is taken first, so that a full disk stops the save before any byte is
+    // written.
+    const std::vector<Piece> runs = DifferingRuns(disk, next);
+    for (const Piece& run : runs) {
+        if (const std::string reason = file_.Reserve(run.Offset, run.Size); !reason.empty())
+            return Result::Failure(cannotSave + reason + ".");
+    }
+    std::string reason;
+    for (const Piece& run : runs) {
+        reason = file_.WriteAt(run.Offset, std::span<const std::uint8_t>(next.data() + run.Offset, run.Size));
+        if (!reason.empty())
+            break;
+    }
+    if (reason.empty() && !runs.empty())
         reason = file_.Flush();
     if (!reason.empty()) {
-        adoptOwnPartialWrite(disk);
+        adoptOwnPartialWrite(next);
         return Result::Failure(cannotSave + reason + ".");
     }
 
     // The records take in what another program wrote, so that the next save keeps it too.
-    const bool merged = disk != mine;
-    image_ = std::move(disk);
+    const bool merged = disk != image_;
+    image_ = std::move(next);
     if (merged) {
         readHeader();
         parse();

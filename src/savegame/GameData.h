@@ -43,8 +43,9 @@ public:
     void SetGameFolder(std::string folder) { gameFolder_ = std::move(folder); }
 
     // Takes a chosen path: Path, Kind, Title and the layout. Used after the open dialog, which
-    // also moves GameFolder to the file's folder (ChooseFile).
-    void PrepareFile(std::string path);
+    // also moves GameFolder to the file's folder (ChooseFile). A kind given here replaces the
+    // one the name gives, and the content is then taken for that kind without a doubt.
+    void PrepareFile(std::string path, FileKind kind = FileKind::None);
     void ChooseFile(std::string path);
 
     // Opens the prepared file, backs it up when MakeBackups is set, reads it once and parses it.
@@ -52,7 +53,7 @@ public:
     // of a game that opened all the same.
     Result OpenAndParse(OpenMode mode = OpenMode::ReadWrite);
     // PrepareFile + OpenAndParse for a path named on a command line.
-    Result OpenPath(const std::string& path, OpenMode mode = OpenMode::ReadWrite);
+    Result OpenPath(const std::string& path, OpenMode mode = OpenMode::ReadWrite, FileKind kind = FileKind::None);
 
     // Parses the bytes of a saved game of the prepared kind, held in memory; no file is opened.
     // Fails with why the bytes are no saved game of that kind.
@@ -77,6 +78,10 @@ public:
     void SetDirty() { dirty_ = true; }
     bool IsOpen() const { return file_.IsOpen(); }
     bool IsParsed() const { return parsed_; }
+    // Why the open game must not be saved under its name: its content fits another kind than
+    // the name gives (KindMismatchMessage); the game is shown as read, and a save is refused.
+    // Empty when it may be saved.
+    const std::string& KindWarning() const { return kindWarning_; }
 
     FileKind Kind() const { return kind_; }
     const std::string& Path() const { return path_; }
@@ -108,6 +113,8 @@ private:
     std::string path_;
     std::string title_;
     FileKind kind_ = FileKind::None;
+    bool kindGiven_ = false;
+    std::string kindWarning_;
     std::optional<SaveLayout> layout_;
 
     SaveFile file_;
