@@ -17,7 +17,6 @@
 
 #include "app/DialogUnits.h"
 #include "app/ListLines.h"
-#include "app/View.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/GameText.h"
 #include "game/CastleType.h"
@@ -73,9 +72,8 @@ void FillSorted(QListWidget* list, std::vector<Line> lines)
 
 } // namespace
 
-EditAnyDlg::EditAnyDlg(View& view, const GameData& game, QWidget* parent)
+EditAnyDlg::EditAnyDlg(const GameData& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , view_(view)
     , game_(game)
 {
     setWindowTitle(tr("Edit Any Hero/Castle"));
@@ -181,10 +179,10 @@ void EditAnyDlg::editSelected()
     const QListWidgetItem* line = selected.isEmpty() ? list_->item(0) : selected.first();
     const auto position = static_cast<std::size_t>(line->data(Qt::UserRole).toULongLong());
     if (tabs_->currentIndex() == Heroes) {
-        view_.onEditHero(position);
+        emit heroChosen(position);
         return;
     }
-    view_.EditCastle(position, this);
+    emit castleChosen(position);
     fillCastles();
     // The same castle stays chosen, wherever its line now sorts.
     for (int i = 0; i < list_->count(); ++i) {

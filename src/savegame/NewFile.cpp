@@ -14,8 +14,8 @@ namespace kesh {
 
 namespace {
 
-// A new file beside path for its next content. Created with the usual permissions, as the file
-// itself would be.
+// A new file beside path for its next content, readable and writable by its owner only until it
+// has been given the model file's permissions.
 int CreateBeside(const std::string& path, std::string& tempPath)
 {
     static unsigned counter = 0;
@@ -23,7 +23,7 @@ int CreateBeside(const std::string& path, std::string& tempPath)
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = path + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-"
             + std::to_string(random() % 1000000) + ".tmp";
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -48,15 +48,35 @@ int WriteChunks(int fd, const std::vector<std::uint8_t>& bytes)
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
+// Gives the new file the model's owner, group and permission bits, where the system lets this
+// user give them. A user who may not give the owner keeps the rights to read and write the file,
+// so that the next one can replace it; where the group cannot be given either, the user's own
+// group gets no more than everyone else. Where the permissions cannot be set at all (a file
+// system without them), the file stays readable by its owner only, as it was created.
+void TakeOwnerAndMode(int fd, const struct stat& model)
+{
+    mode_t mode = model.st_mode & 0777;
+    if (::fchown(fd, model.st_uid, model.st_gid) != 0) {
+        mode |= S_IRUSR | S_IWUSR;
+        if (::fchown(fd, static_cast<uid_t>(-1), model.st_gid) != 0)
+            mode = (mode & ~static_cast<mode_t>(S_IRWXG)) | ((mode & S_IRWXO) << 3);
+    }
+    (void)::fchmod(fd, mode);
+}
+
 } // namespace
 
-NewFileFailure WriteNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+NewFileFailure WriteNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                            const std::string& modelPath)
 {
     // A file that the user made read-only is kept, as writing it in place would have kept it.
     // A symbolic link is replaced itself; the file it points to is never written.
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)
         && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return {"create", errno};
+    struct stat model {};
+    if (::stat(modelPath.c_str(), &model) != 0)
         return {"create", errno};
 
     std::string tempPath;
@@ -65,6 +85,8 @@ NewFileFailure WriteNewFile(const std::string& path, const std::vector<std::uint
     if (fd < 0)
         return {"create", errno};
     int error = WriteChunks(fd, bytes);
+    if (error == 0)
+        TakeOwnerAndMode(fd, model);
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error != 0) {

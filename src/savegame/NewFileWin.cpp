@@ -58,7 +58,7 @@ int WriteChunks(HANDLE file, int fd, const std::vector<std::uint8_t>& bytes)
 
 } // namespace
 
-NewFileFailure WriteNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+NewFileFailure WriteNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes, const std::string&)
 {
     const std::wstring target = win::Wide(path);
     if (target.empty())

@@ -29,7 +29,8 @@ void PrintTo(const DiffCase& c, std::ostream* out)
 void Parse(GameData& game, FileKind kind, const Bytes& bytes)
 {
     game.PrepareFile(NameFor(kind));
-    EXPECT_EQ(game.ParseImage(bytes), "");
+    const Result parsed = game.ParseImage(bytes);
+    EXPECT_TRUE(parsed) << parsed.Message();
 }
 
 Bytes NamedSample(FileKind kind)
