@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QAction>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,9 +11,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "app/DialogUnits.h"
+#include "app/History.h"
 #include "app/ListLines.h"
 #include "app/View.h"
 #include "dialogs/DialogButtons.h"
@@ -114,6 +117,15 @@ EditAnyDlg::EditAnyDlg(View& view, const GameData& game, QWidget* parent)
     });
     connect(edit, &QPushButton::clicked, this, &EditAnyDlg::editSelected);
     connect(list_, &QListWidget::itemDoubleClicked, this, &EditAnyDlg::editSelected);
+
+    // The window's Undo and Redo keys work here too, and the lists show what they put back.
+    QUndoStack* history = view_.history()->stack();
+    QAction* undo = history->createUndoAction(this);
+    undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    QAction* redo = history->createRedoAction(this);
+    redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    addActions({undo, redo});
+    connect(view_.history(), &History::recordsPut, this, &EditAnyDlg::refill);
 }
 
 void EditAnyDlg::setHeadings(const QString& left, const QString& right)
@@ -159,10 +171,20 @@ void EditAnyDlg::editSelected()
         return;
     }
     view_.EditCastle(position, this);
-    fillCastles();
-    // The same castle stays chosen, wherever its line now sorts.
-    for (int i = 0; i < list_->count(); ++i) {
-        if (list_->item(i)->data(Qt::UserRole).toULongLong() == position) {
+    refill();
+}
+
+void EditAnyDlg::refill()
+{
+    const QListWidgetItem* chosen = list_->currentItem();
+    const QVariant position = chosen != nullptr ? chosen->data(Qt::UserRole) : QVariant();
+    if (tabs_->currentIndex() == Heroes)
+        fillHeroes();
+    else
+        fillCastles();
+    // The same line stays chosen, wherever it now sorts.
+    for (int i = 0; position.isValid() && i < list_->count(); ++i) {
+        if (list_->item(i)->data(Qt::UserRole) == position) {
             list_->setCurrentRow(i);
             break;
         }

@@ -26,6 +26,8 @@ private:
     void fillHeroes();
     void fillCastles();
     void editSelected();
+    // Refills the list shown from the game, keeping its chosen line.
+    void refill();
 
     View& view_;
     const GameData& game_;

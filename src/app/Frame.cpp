@@ -11,8 +11,10 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include "app/FormKeys.h"
+#include "app/History.h"
 #include "app/Icons.h"
 #include "app/View.h"
 #include "dialogs/Help.h"
@@ -27,7 +29,7 @@ namespace {
 struct Command {
     const char* Name;
     const char* Text;
-    const char* Shortcut;
+    const char* Shortcut; // several are parted by "; "
     const char* Prompt;
     void (View::*Slot)();
 };
@@ -37,6 +39,8 @@ const Command Commands[] = {
     {"save", "&Save\tCtrl+S", "Ctrl+S", "Save the active Game file", &View::onSave},
     {"close", "&Close\tCtrl+C", "Ctrl+C", "Close the active file", &View::onClose},
     {"exit", "E&xit", "", "Exit this application", &View::onExit},
+    {"undo", "&Undo", "Ctrl+Z", "Undo the last change", &View::onUndo},
+    {"redo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y", "Redo the change last undone", &View::onRedo},
     {"settings", "S&ettings...\tCtrl+E", "Ctrl+E", "Modify Editor Settings", &View::onSettings},
     {"editAny", "Edit &Any...\tCtrl+A", "Ctrl+A", "Edit Any Castle or Hero in the Game", &View::onEditAny},
     {"uncoverPuzzle", "&Uncover Puzzle", "", "Reveal the Ultimate Artifact Puzzle", &View::onUncoverPuzzle},
@@ -47,18 +51,21 @@ const Command Commands[] = {
 
 struct ToolButton {
     const char* Command;
+    const char* ThemeIcon; // the desktop theme's icon preferred to the drawn one, if any
     IconKind Icon;
     const char* Caption;
     const char* ToolTip;
 };
 
 const ToolButton ToolButtons[] = {
-    {"open", IconKind::Open, "Open", "Open File"},
-    {"save", IconKind::Save, "Save", "Save File"},
-    {"settings", IconKind::Options, "Options", "Options"},
-    {"about", IconKind::About, "About", "About"},
-    {"help", IconKind::Help, "Help", "Help"},
-    {"exit", IconKind::Exit, "Exit", "Exit"},
+    {"open", nullptr, IconKind::Open, "Open", "Open File"},
+    {"save", nullptr, IconKind::Save, "Save", "Save File"},
+    {"undo", "edit-undo", IconKind::Undo, "Undo", nullptr},
+    {"redo", "edit-redo", IconKind::Redo, "Redo", nullptr},
+    {"settings", nullptr, IconKind::Options, "Options", "Options"},
+    {"about", nullptr, IconKind::About, "About", "About"},
+    {"help", nullptr, IconKind::Help, "Help", "Help"},
+    {"exit", nullptr, IconKind::Exit, "Exit", "Exit"},
 };
 
 } // namespace
@@ -110,7 +117,7 @@ void Frame::createActions()
     for (const Command& row : Commands) {
         auto* action = new QAction(tr(row.Text), this);
         action->setObjectName(QLatin1String(row.Name));
-        action->setShortcut(QKeySequence(QLatin1String(row.Shortcut)));
+        action->setShortcuts(QKeySequence::listFromString(QLatin1String(row.Shortcut)));
         action->setStatusTip(tr(row.Prompt));
         connect(action, &QAction::triggered, view_, row.Slot);
     }
@@ -120,6 +127,23 @@ void Frame::createActions()
     toolBarCommand_->setStatusTip(tr("Show or hide the toolbar"));
     toolBarCommand_->setCheckable(true);
     connect(toolBarCommand_, &QAction::triggered, this, [this] { toggleBar(toolBar_, bars_.ToolBar, toolBarCommand_); });
+
+    // Undo and Redo name the step they take back or make again.
+    const QUndoStack* history = view_->history()->stack();
+    const auto followHistory = [this, history](QAction* action, const QString& caption, void (QUndoStack::*textChanged)(const QString&),
+                                               void (QUndoStack::*available)(bool), bool now, const QString& step) {
+        const auto name = [action, caption](const QString& text) {
+            action->setText(text.isEmpty() ? caption : caption + QLatin1Char(' ') + text);
+        };
+        name(step);
+        action->setEnabled(now);
+        connect(history, textChanged, action, name);
+        connect(history, available, action, &QAction::setEnabled);
+    };
+    followHistory(command("undo"), tr("&Undo"), &QUndoStack::undoTextChanged, &QUndoStack::canUndoChanged, history->canUndo(),
+                  history->undoText());
+    followHistory(command("redo"), tr("&Redo"), &QUndoStack::redoTextChanged, &QUndoStack::canRedoChanged, history->canRedo(),
+                  history->redoText());
 
     statusBarCommand_ = new QAction(tr("&Status Bar"), this);
     statusBarCommand_->setObjectName(QStringLiteral("statusBar"));
@@ -150,6 +174,7 @@ void Frame::addCommands(QWidget* target, std::initializer_list<const char*> name
 void Frame::createMenus()
 {
     addCommands(menuBar()->addMenu(tr("&File")), {"open", "save", "close", "", "exit"});
+    addCommands(menuBar()->addMenu(tr("&Edit")), {"undo", "redo"});
     addCommands(menuBar()->addMenu(tr("&Options")), {"settings", "editAny", "uncoverPuzzle"});
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->addAction(toolBarCommand_);
@@ -171,9 +196,11 @@ void Frame::createToolBar()
             toolBar_->addSeparator();
         first = false;
         QAction* action = command(button.Command);
-        action->setIcon(DrawnIcon(button.Icon));
+        action->setIcon(button.ThemeIcon != nullptr ? ThemeIcon(button.ThemeIcon, button.Icon) : DrawnIcon(button.Icon));
         action->setIconText(tr(button.Caption));
-        action->setToolTip(tr(button.ToolTip));
+        // Without a tip of its own, a button's tip is its command's text, naming the step.
+        if (button.ToolTip != nullptr)
+            action->setToolTip(tr(button.ToolTip));
         toolBar_->addAction(action);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/View.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -17,11 +18,13 @@
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QSignalBlocker>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "app/AboutDlg.h"
 #include "app/DialogUnits.h"
 #include "app/EditAnyDlg.h"
+#include "app/History.h"
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
 #include "castle/EditCastle.h"
@@ -93,7 +96,10 @@ void ShowEntriesWhole(QComboBox* list)
 View::View(GameData& game, QWidget* parent)
     : QWidget(parent)
     , game_(game)
+    , history_(new History(game, this))
 {
+    connect(history_, &History::recordsPut, this, &View::showPut);
+    connect(history_, &History::cleanChanged, this, &View::updateChanged);
     buildForm();
     writeAmounts();
     EnableControls(false);
@@ -200,8 +206,10 @@ void View::buildForm()
         rows->addWidget(controls.Max, row, 2);
 
         connect(controls.Edit, &QLineEdit::textChanged, this, &View::checkResources);
-        connect(controls.Max, &QPushButton::clicked, this, [this, &controls] {
+        connect(controls.Edit, &QLineEdit::editingFinished, this, [this, kind = resource.Kind] { commitAmount(kind); });
+        connect(controls.Max, &QPushButton::clicked, this, [this, &controls, kind = resource.Kind] {
             controls.Edit->setText(QString::number(controls.Toggle.Next(game_.Settings.MaxResource, game_.Settings.MinResource)));
+            commitAmount(kind);
         });
     }
 
@@ -284,6 +292,7 @@ void View::showOpened(const OpenResult& result)
         MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), QString::fromLocal8Bit(result.BackupError));
     if (!result.Opened)
         MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Error));
+    history_->Clear();
     EnableControls(result.Opened);
     if (result.Opened)
         SelectPlayer(0);
@@ -303,6 +312,7 @@ bool View::CloseGame()
     }
     ClearView();
     game_.Close();
+    history_->Clear();
     EnableControls(false);
     emit commandsChanged();
     return true;
@@ -315,7 +325,7 @@ bool View::save()
 
     const QString path = FileName(game_.Path());
     emit statusText(tr("Saving %1 to disk....").arg(path));
-    game_.CommitResources(amounts_);
+    commitAmounts();
     // The fields show the amounts as stored: 99999999999 is kept as 2147483647.
     writeAmounts();
     SaveResult result = game_.WriteAll();
@@ -325,11 +335,18 @@ bool View::save()
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes) {
         result = game_.WriteAll(true);
-        // The other program's changes are now part of the game; show them.
-        if (result.Status == SaveStatus::Saved && game_.CurrentPlayer() != nullptr)
-            showPlayer(game_.CurrentPlayer()->Index);
+        if (result.Status == SaveStatus::Saved) {
+            // The other program's changes are now part of the game; show them.
+            if (game_.CurrentPlayer() != nullptr)
+                showPlayer(game_.CurrentPlayer()->Index);
+            // The records hold those changes too, which the steps' copies lack: undoing a step
+            // would take them back out of its records.
+            history_->Clear();
+        }
     }
-    emit commandsChanged();
+    if (result.Status == SaveStatus::Saved)
+        history_->MarkSaved();
+    updateChanged();
 
     if (result.Status == SaveStatus::Saved) {
         emit statusText(tr("%1 successfully saved").arg(path));
@@ -375,12 +392,7 @@ void View::EnableControls(bool on)
 void View::SelectPlayer(std::size_t position)
 {
     // What was typed for the player shown stays with that player.
-    if (!viewEmpty_ && game_.CurrentPlayer() != nullptr) {
-        const ResourceSet kept = TypedAmounts(fieldTexts(), game_.CurrentPlayer()->Resources);
-        game_.CheckResources(kept);
-        game_.CommitResources(kept);
-        emit commandsChanged();
-    }
+    commitAmounts();
     showPlayer(position);
 }
 
@@ -486,8 +498,49 @@ void View::checkResources()
     if (writing_ || viewEmpty_)
         return;
     readAmounts(false);
-    game_.CheckResources(amounts_);
+    updateChanged();
+}
+
+void View::commitAmounts()
+{
+    for (const Resource resource : ResourceReadOrder)
+        commitAmount(resource);
+}
+
+void View::commitAmount(Resource resource)
+{
+    PlayerRecord* player = game_.CurrentPlayer();
+    if (viewEmpty_ || player == nullptr)
+        return;
+    const auto amount = ReadAmount(resources_[static_cast<std::size_t>(resource)].Edit->text());
+    if (!amount || *amount == player->Resources[resource])
+        return;
+    const RecordSet before{.Players = {*player}};
+    player->Resources[resource] = *amount;
+    history_->Record(tr("Change %1").arg(QLatin1String(ResourceName(resource))), before);
+    updateChanged();
+}
+
+void View::updateChanged()
+{
+    const PlayerRecord* player = game_.CurrentPlayer();
+    const bool typed = !viewEmpty_ && player != nullptr && TypedAmounts(fieldTexts(), player->Resources) != player->Resources;
+    game_.SetDirty(!history_->IsClean() || typed);
     emit commandsChanged();
+}
+
+void View::showPut(const RecordSet& records)
+{
+    const PlayerRecord* player = game_.CurrentPlayer();
+    if (viewEmpty_ || player == nullptr)
+        return;
+    // A change to another player's amounts shows that player.
+    std::size_t shown = player->Index;
+    if (!records.Players.empty() && std::none_of(records.Players.begin(), records.Players.end(),
+                                                 [shown](const PlayerRecord& put) { return put.Index == shown; }))
+        shown = records.Players.front().Index;
+    showPlayer(shown);
+    updateChanged();
 }
 
 void View::markInvalid(QLineEdit* field)
@@ -538,9 +591,25 @@ void View::onSettings()
 
 void View::onUncoverPuzzle()
 {
+    const RecordSet before{.Puzzle = game_.Puzzle()};
     game_.UncoverPuzzle();
-    emit commandsChanged();
+    history_->Record(tr("Uncover Puzzle"), before);
+    updateChanged();
 }
+
+void View::onUndo()
+{
+    // An amount typed and not yet taken in is the latest change: it is the one undone.
+    commitAmounts();
+    history_->stack()->undo();
+}
+
+void View::onRedo()
+{
+    commitAmounts();
+    history_->stack()->redo();
+}
+
 
 void View::onHelpIndex()
 {
@@ -560,8 +629,13 @@ void View::onAbout()
 
 void View::onEditHero(std::size_t position)
 {
+    if (position >= game_.Heroes().size())
+        return;
+    const RecordSet before{.Heroes = {game_.Heroes()[position]}};
     EditHero(game_, position, window());
-    emit commandsChanged();
+    if (HeroRecordsDiffer(game_.Heroes()[position], before.Heroes.front()))
+        history_->Record(tr("Edit Hero %1").arg(GameText(TextOf(game_.Heroes()[position].Name))), before);
+    updateChanged();
 }
 
 void View::onEditCastle(std::size_t position)
@@ -571,13 +645,17 @@ void View::onEditCastle(std::size_t position)
 
 void View::EditCastle(std::size_t position, QWidget* parent)
 {
-    if (!game_.IsParsed())
+    if (!game_.IsParsed() || position >= game_.Castles().size())
         return;
+    const RecordSet before{.Castles = {game_.Castles()[position]}};
     const CastleEditOutcome outcome = kesh::EditCastle(game_, position, parent);
     if (outcome.TypeChanged)
         FillPlayerLists();
-    if (outcome.Accepted)
-        emit commandsChanged();
+    // The editor's normal form of stored values that it does not show is no change of its own.
+    if (outcome.Accepted && CastleRecordsDiffer(game_.Castles()[position], before.Castles.front())) {
+        history_->Record(tr("Edit Castle %1").arg(GameText(TextOf(game_.Castles()[position].Name))), before);
+        updateChanged();
+    }
 }
 
 void View::onEditAny()

@@ -7,6 +7,7 @@
 
 #include "app/ResourceFields.h"
 #include "savegame/GameData.h"
+#include "savegame/RecordSet.h"
 
 class QComboBox;
 class QLabel;
@@ -16,6 +17,8 @@ class QPushButton;
 
 namespace kesh {
 
+class History;
+
 // The form inside the main window: the saved game's name and scenario, the chosen player's
 // heroes, castles and resources. It carries out every command of the window but the two bar
 // toggles.
@@ -23,6 +26,9 @@ class View : public QWidget {
     Q_OBJECT
 public:
     explicit View(GameData& game, QWidget* parent = nullptr);
+
+    // The open game's history of changes, which Undo and Redo walk.
+    History* history() const { return history_; }
 
     // The first open of the run: the file named on the command line, else the open dialog.
     void OnInitialUpdate(const QString& commandLinePath);
@@ -57,6 +63,8 @@ public slots:
     void onAbout();
     void onEditHero(std::size_t position);
     void onEditCastle(std::size_t position);
+    void onUndo();
+    void onRedo();
 
 signals:
     // Save, Close or Uncover Puzzle may have become available or unavailable.
@@ -90,10 +98,19 @@ private:
     void showStoredAmounts();
     // Save's availability check, run whenever a resource field changes.
     void checkResources();
+    // Each amount typed for the player shown that differs from the stored one becomes the
+    // player's, as a step of the history.
+    void commitAmounts();
+    void commitAmount(Resource resource);
+    // The changed mark: a step since the last save or open, or an amount typed and not yet taken in.
+    void updateChanged();
+    // Shows what Undo or Redo put in the game.
+    void showPut(const RecordSet& records);
     void markInvalid(QLineEdit* field);
     void openWithDialog();
 
     GameData& game_;
+    History* history_ = nullptr;
     bool viewEmpty_ = true;
     // Set while the fields are being written, so that half-written fields are not read back.
     bool writing_ = false;

@@ -90,9 +90,10 @@ public:
     SaveResult WriteAll(bool overwriteExternalChanges = false);
 
     void UncoverPuzzle();
+    void SetPuzzle(const std::array<std::uint8_t, PuzzleSize>& puzzle) { puzzle_ = puzzle; }
 
     bool Dirty() const { return dirty_; }
-    void SetDirty() { dirty_ = true; }
+    void SetDirty(bool changed = true) { dirty_ = changed; }
     bool IsOpen() const { return file_.IsOpen(); }
     bool IsParsed() const { return parsed_; }
 
