@@ -292,7 +292,6 @@ void View::showOpened(const OpenResult& result)
         MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), QString::fromLocal8Bit(result.BackupError));
     if (!result.Opened)
         MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Error));
-    history_->Clear();
     EnableControls(result.Opened);
     if (result.Opened)
         SelectPlayer(0);
