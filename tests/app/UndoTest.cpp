@@ -48,18 +48,6 @@ std::size_t PositionOf(const QListWidgetItem* item)
     return item != nullptr ? static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong()) : SIZE_MAX;
 }
 
-// Ends an editor with its OK button, as a click does.
-void PressOk(QDialog& dialog)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (QString(button->text()).remove(QLatin1Char('&')) == QStringLiteral("OK")) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no OK button";
-}
-
 QStringList Lines(const QListWidget* list)
 {
     QStringList lines;
@@ -80,12 +68,12 @@ public:
 
     // Opens an editor by its button on the player's first line, acts on it and presses its OK.
     template <class D>
-    bool EditFirst(const char* button, const std::function<void(D&)>& act) const
+    bool EditFirst(const char* button, const QString& ok, const std::function<void(D&)>& act) const
     {
         return WithDialog<D>([this, button] { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); },
-                             [&act](D& dialog) {
+                             [&act, &ok](D& dialog) {
                                  act(dialog);
-                                 PressOk(dialog);
+                                 Press(&dialog, ok);
                              });
     }
 
@@ -116,7 +104,7 @@ struct StepCase {
 const StepCase StepCases[] = {
     {"EditHero",
      [](const UndoTest& test) {
-         ASSERT_TRUE(test.EditFirst<HeroDlg>("editHero", [](HeroDlg& dialog) {
+         ASSERT_TRUE(test.EditFirst<HeroDlg>("editHero", QStringLiteral("OK"), [](HeroDlg& dialog) {
              auto* attack = dialog.findChild<QLineEdit*>(QStringLiteral("attack"));
              attack->setText(QString::number(attack->text().toInt() + 7));
          }));
@@ -126,7 +114,7 @@ const StepCase StepCases[] = {
     {"EditCastle",
      [](const UndoTest& test) {
          const int next = (test.FirstCastle().Type + 1) % static_cast<int>(CastleTypeCount);
-         ASSERT_TRUE(test.EditFirst<CastleDlg>("editCastle", [next](CastleDlg& dialog) {
+         ASSERT_TRUE(test.EditFirst<CastleDlg>("editCastle", QStringLiteral("&OK"), [next](CastleDlg& dialog) {
              dialog.findChild<QComboBox*>(QStringLiteral("castleType"))->setCurrentIndex(next);
          }));
      },
@@ -351,7 +339,7 @@ TEST_F(UndoTest, UndoInsideEditAnyShowsTheUndoneCastleType)
         edited = WithDialog<CastleDlg>([&] { QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("edit")), Qt::LeftButton); },
                                        [next](CastleDlg& editor) {
                                            editor.findChild<QComboBox*>(QStringLiteral("castleType"))->setCurrentIndex(next);
-                                           PressOk(editor);
+                                           Press(&editor, QStringLiteral("&OK"));
                                        });
         ASSERT_NE(Lines(list), before);
         dialog.activateWindow();
