@@ -1,6 +1,8 @@
 #include "app/EditAnyDlg.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -9,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QUndoStack>
@@ -37,6 +40,31 @@ struct Line {
 };
 
 // Alphabetical, whatever the case; lines that differ only in case keep a stable order.
+// Takes Enter pressed in a widget for its own action, before the dialog takes it for OK.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(std::function<void()> action, QObject* parent)
+        : QObject(parent)
+        , action_(std::move(action))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                action_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 void FillSorted(QListWidget* list, std::vector<Line> lines)
 {
     std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
@@ -126,6 +154,8 @@ EditAnyDlg::EditAnyDlg(View& view, const GameData& game, QWidget* parent)
     redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     addActions({undo, redo});
     connect(view_.history(), &History::recordsPut, this, &EditAnyDlg::refill);
+    // Enter in the list edits its line, as a double click does, rather than pressing OK.
+    list_->installEventFilter(new EnterFilter([this] { editSelected(); }, list_));
 }
 
 void EditAnyDlg::setHeadings(const QString& left, const QString& right)
