@@ -52,7 +52,7 @@ void OpenParse(benchmark::State& state)
 {
     GameData game(SamplePath.parent_path().string());
     for (auto _ : state) {
-        if (!game.OpenPath(SamplePath.string(), OpenMode::ReadOnly).Opened) {
+        if (!game.OpenPath(SamplePath.string(), OpenMode::ReadOnly)) {
             state.SkipWithError("cannot open the sample");
             break;
         }
@@ -84,7 +84,7 @@ void WriteFile(benchmark::State& state)
 void Save(benchmark::State& state)
 {
     GameData game(SamplePath.parent_path().string());
-    if (!game.OpenPath(SamplePath.string(), OpenMode::ReadWrite).Opened) {
+    if (!game.OpenPath(SamplePath.string(), OpenMode::ReadWrite)) {
         state.SkipWithError("cannot open the sample");
         return;
     }
@@ -94,7 +94,7 @@ void Save(benchmark::State& state)
         game.Players()[0].Resources.Gold = round;
         game.Heroes()[0].Experience = round;
         game.SetDirty();
-        if (game.WriteAll().Status != SaveStatus::Saved) {
+        if (!game.WriteAll()) {
             state.SkipWithError("cannot save the sample");
             break;
         }

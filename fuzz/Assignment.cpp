@@ -27,7 +27,7 @@ Target& SampleTarget()
     static const std::unique_ptr<Target> target = [] {
         auto made = std::make_unique<Target>();
         made->Game.PrepareFile("SAMPLE.GM1");
-        if (!made->Game.ParseImage(kesh::sample::MakeSampleGame(kesh::FileKind::StandardGame)).empty())
+        if (!made->Game.ParseImage(kesh::sample::MakeSampleGame(kesh::FileKind::StandardGame)))
             std::abort();
         made->Fields = kesh::cli::GameToJson(made->Game);
         return made;
@@ -41,13 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Target& target = SampleTarget();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const kesh::cli::ParsedAssignment parsed = kesh::cli::ParseAssignment(text, target.Fields);
-    if (!parsed.Error.empty()) {
-        if (parsed.Error.compare(0, text.size() + 2, std::string(text) + ": ") != 0)
+    const kesh::ResultOf<kesh::cli::Assignment> parsed = kesh::cli::ParseAssignment(text, target.Fields);
+    if (!parsed) {
+        if (parsed.Message().compare(0, text.size() + 2, std::string(text) + ": ") != 0)
             std::abort();
         return 0;
     }
-    const kesh::cli::Assignment& assignment = parsed.Parsed;
+    const kesh::cli::Assignment& assignment = parsed.Value();
     if (assignment.Field == nullptr || assignment.Value < assignment.Field->Min || assignment.Value > assignment.Field->Max)
         std::abort();
     kesh::cli::ApplyAssignments(target.Game, std::span(&assignment, 1));

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/PlayerSelection.h"
 #include "savegame/GameData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     kesh::GameData game{std::string()};
     game.PrepareFile(KESH_FUZZ_FILE_NAME);
-    if (!game.ParseImage(std::vector<std::uint8_t>(data, data + size)).empty())
+    if (!game.ParseImage(std::vector<std::uint8_t>(data, data + size)))
         return 0;
 
     // Every text comes from a fixed field of the file and fits in it.
@@ -23,23 +24,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (text.size() > field)
             std::abort();
     };
+    kesh::PlayerSelection selection(game);
     for (std::size_t p = 0; p < game.Players().size(); ++p) {
-        game.SelectPlayer(p);
-        const kesh::PlayerRecord& player = *game.CurrentPlayer();
+        selection.Select(p);
+        const kesh::PlayerRecord& player = *selection.CurrentPlayer();
         // The view asks for each entry of the player's lists; the last and one past the end
         // stand for them all.
         const std::size_t heroes = player.HeroPositions().size();
         const std::size_t castles = player.CastlePositions().size();
         if (heroes > 0)
-            fits(game.HeroName(player, heroes - 1), kesh::RecordNameSize);
-        fits(game.HeroName(player, heroes), 0);
+            fits(kesh::HeroName(game, player, heroes - 1), kesh::RecordNameSize);
+        fits(kesh::HeroName(game, player, heroes), 0);
         if (castles > 0) {
-            fits(game.CastleName(player, castles - 1), kesh::RecordNameSize);
-            fits(game.CastleTypeName(player, castles - 1), 11);
+            fits(kesh::CastleName(game, player, castles - 1), kesh::RecordNameSize);
+            fits(kesh::CastleTypeName(game, player, castles - 1), 11);
         }
-        fits(game.CastleName(player, castles), 0);
-        fits(game.CastleTypeName(player, castles), 0);
-        if (game.CheckResources(player.Resources))
+        fits(kesh::CastleName(game, player, castles), 0);
+        fits(kesh::CastleTypeName(game, player, castles), 0);
+        if (selection.CheckResources(player.Resources))
             std::abort(); // the amounts as read are no change
     }
     for (const kesh::HeroRecord& hero : game.Heroes())

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include <QAction>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,13 +13,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "app/DialogUnits.h"
-#include "app/History.h"
 #include "app/ListLines.h"
-#include "app/View.h"
 #include "dialogs/DialogButtons.h"
 #include "game/CastleType.h"
 #include "savegame/GameData.h"
@@ -80,9 +76,8 @@ void FillSorted(QListWidget* list, std::vector<Line> lines)
 
 } // namespace
 
-EditAnyDlg::EditAnyDlg(View& view, const GameData& game, QWidget* parent)
+EditAnyDlg::EditAnyDlg(const GameData& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , view_(view)
     , game_(game)
 {
     setWindowTitle(tr("Edit Any Hero/Castle"));
@@ -145,15 +140,6 @@ EditAnyDlg::EditAnyDlg(View& view, const GameData& game, QWidget* parent)
     });
     connect(edit, &QPushButton::clicked, this, &EditAnyDlg::editSelected);
     connect(list_, &QListWidget::itemDoubleClicked, this, &EditAnyDlg::editSelected);
-
-    // The window's Undo and Redo keys work here too, and the lists show what they put back.
-    QUndoStack* history = view_.history()->stack();
-    QAction* undo = history->createUndoAction(this);
-    undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    QAction* redo = history->createRedoAction(this);
-    redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-    addActions({undo, redo});
-    connect(view_.history(), &History::recordsPut, this, &EditAnyDlg::refill);
     // Enter in the list edits its line, as a double click does, rather than pressing OK.
     list_->installEventFilter(new EnterFilter([this] { editSelected(); }, list_));
 }
@@ -197,14 +183,14 @@ void EditAnyDlg::editSelected()
     const QListWidgetItem* line = selected.isEmpty() ? list_->item(0) : selected.first();
     const auto position = static_cast<std::size_t>(line->data(Qt::UserRole).toULongLong());
     if (tabs_->currentIndex() == Heroes) {
-        view_.onEditHero(position);
+        emit heroChosen(position);
         return;
     }
-    view_.EditCastle(position, this);
-    refill();
+    emit castleChosen(position);
+    Refill();
 }
 
-void EditAnyDlg::refill()
+void EditAnyDlg::Refill()
 {
     const QListWidgetItem* chosen = list_->currentItem();
     const QVariant position = chosen != nullptr ? chosen->data(Qt::UserRole) : QVariant();

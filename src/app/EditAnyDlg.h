@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <QDialog>
 
 class QLabel;
@@ -9,15 +11,25 @@ class QTabBar;
 namespace kesh {
 
 class GameData;
-class View;
 
 // "Edit Any Hero/Castle": every hero, or every named castle, of the game, whoever owns it, in
-// alphabetical order; "&Edit" or a double-click opens the hero or castle editor on the chosen
-// line. The editors make and mark every change, so OK and Cancel only close the dialog.
+// alphabetical order; "&Edit" or a double-click says which hero or castle was chosen, for the
+// editor to be opened on it over this dialog. The editors make and mark every change, so OK and
+// Cancel only close the dialog.
 class EditAnyDlg : public QDialog {
     Q_OBJECT
 public:
-    EditAnyDlg(View& view, const GameData& game, QWidget* parent = nullptr);
+    explicit EditAnyDlg(const GameData& game, QWidget* parent = nullptr);
+
+    // Refills the list shown from the game, keeping its chosen line: after an editor, and after
+    // Undo or Redo put records back.
+    void Refill();
+
+signals:
+    // The chosen record's position in the game's hero or castle list. The castles' lines show
+    // the castle as it is once the editor has closed.
+    void heroChosen(std::size_t position);
+    void castleChosen(std::size_t position);
 
 private:
     enum Tab { Heroes, Castles };
@@ -26,10 +38,7 @@ private:
     void fillHeroes();
     void fillCastles();
     void editSelected();
-    // Refills the list shown from the game, keeping its chosen line.
-    void refill();
 
-    View& view_;
     const GameData& game_;
     QTabBar* tabs_ = nullptr;
     QLabel* leftHeading_ = nullptr;

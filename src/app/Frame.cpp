@@ -16,6 +16,7 @@
 #include "app/FormKeys.h"
 #include "app/History.h"
 #include "app/Icons.h"
+#include "app/PlayerForm.h"
 #include "app/View.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
@@ -25,8 +26,9 @@ namespace kesh {
 
 namespace {
 
-// The window's commands, all carried out by the view. The toolbar's Help has no menu item.
+// The window's commands, all carried out by the view.
 struct Command {
+    QAction* Frame::*Member;
     const char* Name;
     const char* Text;
     const char* Shortcut; // several are parted by "; "
@@ -34,38 +36,12 @@ struct Command {
     void (View::*Slot)();
 };
 
-const Command Commands[] = {
-    {"open", "&Open ...\tCtrl+O", "Ctrl+O", "Open a Heroes of Might & Magic II Save Game File", &View::onOpen},
-    {"save", "&Save\tCtrl+S", "Ctrl+S", "Save the active Game file", &View::onSave},
-    {"close", "&Close\tCtrl+C", "Ctrl+C", "Close the active file", &View::onClose},
-    {"exit", "E&xit", "", "Exit this application", &View::onExit},
-    {"undo", "&Undo", "Ctrl+Z", "Undo the last change", &View::onUndo},
-    {"redo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y", "Redo the change last undone", &View::onRedo},
-    {"settings", "S&ettings...\tCtrl+E", "Ctrl+E", "Modify Editor Settings", &View::onSettings},
-    {"editAny", "Edit &Any...\tCtrl+A", "Ctrl+A", "Edit Any Castle or Hero in the Game", &View::onEditAny},
-    {"uncoverPuzzle", "&Uncover Puzzle", "", "Reveal the Ultimate Artifact Puzzle", &View::onUncoverPuzzle},
-    {"helpIndex", "&Help Index", "F1", "Open the Kesh's Help File", &View::onHelpIndex},
-    {"about", "&About", "", "About Kesh", &View::onAbout},
-    {"help", "Help", "", "Help with this Dialog", &View::onHelp},
-};
-
 struct ToolButton {
-    const char* Command;
+    QAction* Frame::*Command;
     const char* ThemeIcon; // the desktop theme's icon preferred to the drawn one, if any
     IconKind Icon;
     const char* Caption;
     const char* ToolTip;
-};
-
-const ToolButton ToolButtons[] = {
-    {"open", nullptr, IconKind::Open, "Open", "Open File"},
-    {"save", nullptr, IconKind::Save, "Save", "Save File"},
-    {"undo", "edit-undo", IconKind::Undo, "Undo", nullptr},
-    {"redo", "edit-redo", IconKind::Redo, "Redo", nullptr},
-    {"settings", nullptr, IconKind::Options, "Options", "Options"},
-    {"about", nullptr, IconKind::About, "About", "About"},
-    {"help", nullptr, IconKind::Help, "Help", "Help"},
-    {"exit", nullptr, IconKind::Exit, "Exit", "Exit"},
 };
 
 } // namespace
@@ -81,18 +57,17 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     setWindowIcon(DrawnIcon(IconKind::App));
     setAcceptDrops(true);
 
-    view_ = new View(game_, this);
-    setCentralWidget(view_);
+    form_ = new PlayerForm(game_.Settings, this);
+    setCentralWidget(form_);
+    view_ = new View(game_, *form_, this);
     createActions();
     createMenus();
     createToolBar();
     createStatusBar();
-    QList<QAction*> commands;
-    for (const Command& row : Commands)
-        commands << command(row.Name);
-    new FormKeys(view_, commands, this);
+    new FormKeys(form_, {open_, save_, close_, exit_, undo_, redo_, settings_, editAny_, uncoverPuzzle_, helpIndex_, about_, help_}, this);
     connect(view_, &View::commandsChanged, this, &Frame::updateCommands);
     connect(view_, &View::statusText, this, &Frame::showStatus);
+    connect(form_, &PlayerForm::statusText, this, &Frame::showStatus);
 
     if (const std::string problem = LoadSettings(settingsFile_, bars_, game_); !problem.empty())
         statusBar()->showMessage(QString::fromLocal8Bit(problem));
@@ -114,12 +89,27 @@ Frame::~Frame()
 
 void Frame::createActions()
 {
-    for (const Command& row : Commands) {
+    const Command commands[] = {
+        {&Frame::open_, "open", "&Open ...\tCtrl+O", "Ctrl+O", "Open a Heroes of Might & Magic II Save Game File", &View::onOpen},
+        {&Frame::save_, "save", "&Save\tCtrl+S", "Ctrl+S", "Save the active Game file", &View::onSave},
+        {&Frame::close_, "close", "&Close\tCtrl+C", "Ctrl+C", "Close the active file", &View::onClose},
+        {&Frame::exit_, "exit", "E&xit", "", "Exit this application", &View::onExit},
+        {&Frame::undo_, "undo", "&Undo", "Ctrl+Z", "Undo the last change", &View::onUndo},
+        {&Frame::redo_, "redo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y", "Redo the change last undone", &View::onRedo},
+        {&Frame::settings_, "settings", "S&ettings...\tCtrl+E", "Ctrl+E", "Modify Editor Settings", &View::onSettings},
+        {&Frame::editAny_, "editAny", "Edit &Any...\tCtrl+A", "Ctrl+A", "Edit Any Castle or Hero in the Game", &View::onEditAny},
+        {&Frame::uncoverPuzzle_, "uncoverPuzzle", "&Uncover Puzzle", "", "Reveal the Ultimate Artifact Puzzle", &View::onUncoverPuzzle},
+        {&Frame::helpIndex_, "helpIndex", "&Help Index", "F1", "Open the Kesh's Help File", &View::onHelpIndex},
+        {&Frame::about_, "about", "&About", "", "About Kesh", &View::onAbout},
+        {&Frame::help_, "help", "Help", "", "Help with this Dialog", &View::onHelp},
+    };
+    for (const Command& row : commands) {
         auto* action = new QAction(tr(row.Text), this);
         action->setObjectName(QLatin1String(row.Name));
         action->setShortcuts(QKeySequence::listFromString(QLatin1String(row.Shortcut)));
         action->setStatusTip(tr(row.Prompt));
         connect(action, &QAction::triggered, view_, row.Slot);
+        this->*row.Member = action;
     }
 
     toolBarCommand_ = new QAction(tr("&Toolbar"), this);
@@ -140,9 +130,9 @@ void Frame::createActions()
         connect(history, textChanged, action, name);
         connect(history, available, action, &QAction::setEnabled);
     };
-    followHistory(command("undo"), tr("&Undo"), &QUndoStack::undoTextChanged, &QUndoStack::canUndoChanged, history->canUndo(),
+    followHistory(undo_, tr("&Undo"), &QUndoStack::undoTextChanged, &QUndoStack::canUndoChanged, history->canUndo(),
                   history->undoText());
-    followHistory(command("redo"), tr("&Redo"), &QUndoStack::redoTextChanged, &QUndoStack::canRedoChanged, history->canRedo(),
+    followHistory(redo_, tr("&Redo"), &QUndoStack::redoTextChanged, &QUndoStack::canRedoChanged, history->canRedo(),
                   history->redoText());
 
     statusBarCommand_ = new QAction(tr("&Status Bar"), this);
@@ -152,34 +142,28 @@ void Frame::createActions()
     connect(statusBarCommand_, &QAction::triggered, this, [this] { toggleBar(statusBar(), bars_.StatBar, statusBarCommand_); });
 }
 
-QAction* Frame::command(const char* name) const
+void Frame::addCommands(QWidget* target, std::initializer_list<QAction* Frame::*> commands)
 {
-    return findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-}
-
-// An empty name stands for a separator.
-void Frame::addCommands(QWidget* target, std::initializer_list<const char*> names)
-{
-    for (const char* name : names) {
-        if (*name == '\0') {
+    for (QAction* Frame::*command : commands) {
+        if (command == nullptr) {
             auto* separator = new QAction(target);
             separator->setSeparator(true);
             target->addAction(separator);
         } else {
-            target->addAction(command(name));
+            target->addAction(this->*command);
         }
     }
 }
 
 void Frame::createMenus()
 {
-    addCommands(menuBar()->addMenu(tr("&File")), {"open", "save", "close", "", "exit"});
-    addCommands(menuBar()->addMenu(tr("&Edit")), {"undo", "redo"});
-    addCommands(menuBar()->addMenu(tr("&Options")), {"settings", "editAny", "uncoverPuzzle"});
+    addCommands(menuBar()->addMenu(tr("&File")), {&Frame::open_, &Frame::save_, &Frame::close_, nullptr, &Frame::exit_});
+    addCommands(menuBar()->addMenu(tr("&Edit")), {&Frame::undo_, &Frame::redo_});
+    addCommands(menuBar()->addMenu(tr("&Options")), {&Frame::settings_, &Frame::editAny_, &Frame::uncoverPuzzle_});
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->addAction(toolBarCommand_);
     viewMenu->addAction(statusBarCommand_);
-    addCommands(menuBar()->addMenu(tr("&Help")), {"helpIndex", "about"});
+    addCommands(menuBar()->addMenu(tr("&Help")), {&Frame::helpIndex_, &Frame::about_});
 }
 
 void Frame::createToolBar()
@@ -190,12 +174,22 @@ void Frame::createToolBar()
     toolBar_->setFloatable(false);
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    const ToolButton buttons[] = {
+        {&Frame::open_, nullptr, IconKind::Open, "Open", "Open File"},
+        {&Frame::save_, nullptr, IconKind::Save, "Save", "Save File"},
+        {&Frame::undo_, "edit-undo", IconKind::Undo, "Undo", nullptr},
+        {&Frame::redo_, "edit-redo", IconKind::Redo, "Redo", nullptr},
+        {&Frame::settings_, nullptr, IconKind::Options, "Options", "Options"},
+        {&Frame::about_, nullptr, IconKind::About, "About", "About"},
+        {&Frame::help_, nullptr, IconKind::Help, "Help", "Help"},
+        {&Frame::exit_, nullptr, IconKind::Exit, "Exit", "Exit"},
+    };
     bool first = true;
-    for (const ToolButton& button : ToolButtons) {
+    for (const ToolButton& button : buttons) {
         if (!first)
             toolBar_->addSeparator();
         first = false;
-        QAction* action = command(button.Command);
+        QAction* action = this->*button.Command;
         action->setIcon(button.ThemeIcon != nullptr ? ThemeIcon(button.ThemeIcon, button.Icon) : DrawnIcon(button.Icon));
         action->setIconText(tr(button.Caption));
         // Without a tip of its own, a button's tip is its command's text, naming the step.
@@ -229,10 +223,10 @@ void Frame::fitToView()
 
 void Frame::updateCommands()
 {
-    command("save")->setEnabled(game_.Dirty() && game_.KindWarning().empty());
-    command("close")->setEnabled(game_.IsOpen());
+    save_->setEnabled(game_.Dirty() && game_.KindWarning().empty());
+    close_->setEnabled(game_.IsOpen());
     // Uncovering needs a game to uncover; otherwise Save would be offered with nothing open.
-    command("uncoverPuzzle")->setEnabled(game_.IsParsed());
+    uncoverPuzzle_->setEnabled(game_.IsParsed());
 }
 
 void Frame::showStatus(const QString& text)

@@ -15,11 +15,12 @@ class QToolBar;
 namespace kesh {
 
 class GameData;
+class PlayerForm;
 class View;
 
-// The main window: menu, toolbar, status bar and the player view. It reads the settings file
-// when it is created and writes it when it is destroyed; it fits itself to the view and cannot
-// be resized.
+// The main window: menu, toolbar, status bar and the player form, whose commands the View
+// carries out. It reads the settings file when it is created and writes it when it is
+// destroyed; it fits itself to the form and cannot be resized.
 class Frame : public QMainWindow {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ public:
     ~Frame() override;
 
     View* view() const { return view_; }
+    PlayerForm* form() const { return form_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,16 +46,32 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
-    QAction* command(const char* name) const;
-    void addCommands(QWidget* target, std::initializer_list<const char*> names);
+    // A null entry stands for a separator.
+    void addCommands(QWidget* target, std::initializer_list<QAction* Frame::*> commands);
     void toggleBar(QWidget* bar, std::int32_t& flag, QAction* action);
     void fitToView();
 
     GameData& game_;
     std::filesystem::path settingsFile_;
     FrameSettings bars_;
+    PlayerForm* form_ = nullptr;
     View* view_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+
+    // The commands that the view carries out; the toolbar's Help has no menu item.
+    QAction* open_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* close_ = nullptr;
+    QAction* exit_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* settings_ = nullptr;
+    QAction* editAny_ = nullptr;
+    QAction* uncoverPuzzle_ = nullptr;
+    QAction* helpIndex_ = nullptr;
+    QAction* about_ = nullptr;
+    QAction* help_ = nullptr;
+    // The frame's own toggles.
     QAction* toolBarCommand_ = nullptr;
     QAction* statusBarCommand_ = nullptr;
 };

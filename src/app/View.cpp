@@ -1,35 +1,18 @@
 #include "app/View.h"
 
 #include <algorithm>
-#include <limits>
-#include <optional>
-#include <vector>
 
-#include <QApplication>
-#include <QComboBox>
 #include <QFile>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QStyleOptionComboBox>
-#include <QSignalBlocker>
 #include <QUndoStack>
-#include <QVBoxLayout>
+#include <QWidget>
 
 #include "app/AboutDlg.h"
-#include "app/DialogUnits.h"
 #include "app/EditAnyDlg.h"
 #include "app/History.h"
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
+#include "app/PlayerForm.h"
 #include "castle/EditCastle.h"
-#include "dialogs/ElidedText.h"
-#include "dialogs/FieldWidth.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
@@ -64,193 +47,28 @@ QString FileName(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// The record position of the list's selected line, or of its first line when none is selected.
-std::optional<std::size_t> SelectedPosition(const QListWidget* list, const std::vector<std::size_t>& positions)
-{
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    const int line = selected.isEmpty() ? 0 : list->row(selected.first());
-    if (line < 0 || static_cast<std::size_t>(line) >= positions.size())
-        return std::nullopt;
-    return positions[static_cast<std::size_t>(line)];
-}
-
-// A long entry shows whole in the opened list, and as the closed list's tooltip.
-void ShowEntriesWhole(QComboBox* list)
-{
-    QAbstractItemView* entries = list->view();
-    const QFontMetrics metrics(entries->font());
-    int widest = 0;
-    for (int k = 0; k < list->count(); ++k)
-        widest = qMax(widest, metrics.horizontalAdvance(list->itemText(k) + QStringLiteral("  ")));
-    entries->setMinimumWidth(widest + 2 * entries->frameWidth() + entries->verticalScrollBar()->sizeHint().width());
-
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    const QRect shown = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-    const QString current = list->currentText();
-    list->setToolTip(list->fontMetrics().horizontalAdvance(current) > shown.width() ? current : QString());
-}
-
 } // namespace
 
-View::View(GameData& game, QWidget* parent)
-    : QWidget(parent)
+View::View(GameData& game, PlayerForm& form, QObject* parent)
+    : QObject(parent)
     , game_(game)
+    , form_(form)
+    , selection_(game)
     , history_(new History(game, this))
 {
     connect(history_, &History::recordsPut, this, &View::showPut);
     connect(history_, &History::cleanChanged, this, &View::updateChanged);
-    buildForm();
-    writeAmounts();
-    EnableControls(false);
+    connect(&form_, &PlayerForm::playerChosen, this, &View::selectPlayer);
+    connect(&form_, &PlayerForm::heroChosen, this, [this](std::size_t position) { editHero(position, window()); });
+    connect(&form_, &PlayerForm::castleChosen, this, [this](std::size_t position) { editCastle(position, window()); });
+    connect(&form_, &PlayerForm::amountsEdited, this, &View::checkResources);
+    connect(&form_, &PlayerForm::amountDone, this, [this](std::size_t field) { commitAmount(static_cast<Resource>(field)); });
+    connect(&form_, &PlayerForm::activated, this, &View::showStoredAmounts);
 }
 
-void View::buildForm()
+QWidget* View::window() const
 {
-    const DialogUnits units(font());
-
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPixelSize(12);
-    bold.setBold(true);
-    QPalette darkBlue = palette();
-    darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 64));
-    const auto makeText = [&](const char* name, QSize size) {
-        auto* text = new QLabel(this);
-        text->setObjectName(QLatin1String(name));
-        text->setTextFormat(Qt::PlainText);
-        text->setFont(bold);
-        text->setPalette(darkBlue);
-        text->setAutoFillBackground(true);
-        text->setFixedSize(size);
-        return text;
-    };
-    titleText_ = makeText("titleText", units.Size(73, 11));
-    scenarioNameText_ = makeText("scenarioNameText", units.Size(73, 11));
-    scenarioText_ = makeText("scenarioText", units.Size(125, 45));
-    scenarioText_->setWordWrap(true);
-    scenarioText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    playerList_ = new QComboBox(this);
-    playerList_->setObjectName(QStringLiteral("playerList"));
-    playerList_->setFixedWidth(units.X(74));
-    auto* playerLabel = new QLabel(tr("Current &Player"), this);
-    playerLabel->setBuddy(playerList_);
-
-    auto* names = new QGridLayout;
-    names->addWidget(playerLabel, 0, 0, Qt::AlignRight);
-    names->addWidget(playerList_, 0, 1);
-    names->addWidget(new QLabel(tr("Save Game Name"), this), 1, 0, Qt::AlignRight);
-    names->addWidget(titleText_, 1, 1);
-    names->addWidget(new QLabel(tr("Scenario Name"), this), 2, 0, Qt::AlignRight);
-    names->addWidget(scenarioNameText_, 2, 1);
-
-    auto* top = new QHBoxLayout;
-    top->addLayout(names);
-    top->addWidget(scenarioText_, 0, Qt::AlignTop);
-
-    // The lists' names also reach assistive technology, which does not take them from a label.
-    const auto makeList = [&](const char* name, const QString& caption, QSize size, int tabStop) {
-        auto* list = new QListWidget(this);
-        list->setObjectName(QLatin1String(name));
-        list->setFixedSize(size);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setItemDelegate(new ListLineDelegate(tabStop, list));
-        list->setAccessibleName(caption);
-        return list;
-    };
-    const auto makeButton = [&](const char* name, const QString& caption, QSize size) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(QLatin1String(name));
-        button->setFixedSize(size);
-        return button;
-    };
-    heroList_ = makeList("heroList", tr("Player's Heroes"), units.Size(62, 69), 0);
-    editHero_ = makeButton("editHero", tr("Edit &Hero"), units.Size(62, 15));
-    castleList_ = makeList("castleList", tr("Player's Castles"), units.Size(102, 68), units.X(48));
-    editCastle_ = makeButton("editCastle", tr("Edit &Castle"), units.Size(101, 15));
-
-    // One grid for both columns, so that the two lists and the two buttons line up.
-    auto* lists = new QGridLayout;
-    int column = 0;
-    for (QListWidget* list : {heroList_, castleList_}) {
-        auto* label = new QLabel(list->accessibleName(), this);
-        label->setBuddy(list);
-        lists->addWidget(label, 0, column);
-        lists->addWidget(list, 1, column, Qt::AlignTop);
-        ++column;
-    }
-    lists->addWidget(editHero_, 2, 0, Qt::AlignTop);
-    lists->addWidget(editCastle_, 2, 1, Qt::AlignTop);
-    lists->setRowStretch(3, 1);
-
-    auto* group = new QGroupBox(tr("Player Resources"), this);
-    auto* rows = new QGridLayout(group);
-    for (int row = 0; row < static_cast<int>(ResourceRows.size()); ++row) {
-        const ResourceRow& resource = ResourceRows[static_cast<std::size_t>(row)];
-        ResourceControls& controls = resources_[static_cast<std::size_t>(resource.Kind)];
-        const QString name = QLatin1String(resource.Name);
-        controls.Edit = new QLineEdit(group);
-        controls.Edit->setObjectName(name + QStringLiteral("Edit"));
-        controls.Edit->setFixedHeight(units.Size(43, 12).height());
-        FitField(controls.Edit, QString::number(std::numeric_limits<std::int32_t>::min()), units.X(43));
-        // A path dropped on the window opens that game; it is not typed into a field.
-        controls.Edit->setAcceptDrops(false);
-        controls.Max = new QPushButton(tr("M"), group);
-        controls.Max->setObjectName(name + QStringLiteral("Max"));
-        controls.Max->setFixedSize(units.Size(10, 10));
-        controls.Max->setFocusPolicy(Qt::NoFocus);
-        auto* label = new QLabel(tr(resource.Caption), group);
-        label->setBuddy(controls.Edit);
-        rows->addWidget(label, row, 0);
-        rows->addWidget(controls.Edit, row, 1);
-        rows->addWidget(controls.Max, row, 2);
-
-        connect(controls.Edit, &QLineEdit::textChanged, this, &View::checkResources);
-        connect(controls.Edit, &QLineEdit::editingFinished, this, [this, kind = resource.Kind] { commitAmount(kind); });
-        connect(controls.Max, &QPushButton::clicked, this, [this, &controls, kind = resource.Kind] {
-            controls.Edit->setText(QString::number(controls.Toggle.Next(game_.Settings.MaxResource, game_.Settings.MinResource)));
-            commitAmount(kind);
-        });
-    }
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addLayout(lists);
-    bottom->addWidget(group, 0, Qt::AlignTop);
-
-    auto* form = new QVBoxLayout(this);
-    form->addLayout(top);
-    form->addLayout(bottom);
-
-    QWidget* previous = playerList_;
-    for (QWidget* next : {static_cast<QWidget*>(heroList_), static_cast<QWidget*>(editHero_), static_cast<QWidget*>(castleList_),
-                          static_cast<QWidget*>(editCastle_)}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
-    for (const ResourceRow& resource : ResourceRows) {
-        QWidget* next = resources_[static_cast<std::size_t>(resource.Kind)].Edit;
-        setTabOrder(previous, next);
-        previous = next;
-    }
-
-    connect(playerList_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            SelectPlayer(static_cast<std::size_t>(index));
-    });
-    const auto editHero = [this] {
-        if (const PlayerRecord* player = game_.CurrentPlayer())
-            if (const auto position = SelectedPosition(heroList_, player->HeroPositions()))
-                onEditHero(*position);
-    };
-    const auto editCastle = [this] {
-        if (const PlayerRecord* player = game_.CurrentPlayer())
-            if (const auto position = SelectedPosition(castleList_, player->CastlePositions()))
-                onEditCastle(*position);
-    };
-    connect(editHero_, &QPushButton::clicked, this, editHero);
-    connect(heroList_, &QListWidget::itemDoubleClicked, this, editHero);
-    connect(editCastle_, &QPushButton::clicked, this, editCastle);
-    connect(castleList_, &QListWidget::itemDoubleClicked, this, editCastle);
+    return form_.window();
 }
 
 void View::OnInitialUpdate(const QString& commandLinePath)
@@ -265,7 +83,7 @@ void View::OpenFile(const QString& path)
 {
     if (!CloseGame())
         return;
-    ClearView();
+    clearView();
     openChosen(path);
 }
 
@@ -273,7 +91,7 @@ void View::openWithDialog()
 {
     const QString path = fileDialog()->getOpenFileName(window(), tr("Open"), FileName(game_.GameFolder()), OpenFilterList());
     if (path.isEmpty()) {
-        EnableControls(false);
+        form_.EnableControls(false);
         emit commandsChanged();
         return;
     }
@@ -286,18 +104,18 @@ void View::openChosen(const QString& path)
     showOpened(game_.OpenAndParse());
 }
 
-void View::showOpened(const OpenResult& result)
+void View::showOpened(const Result& result)
 {
-    if (!result.BackupError.empty())
-        MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), QString::fromLocal8Bit(result.BackupError));
-    if (!result.Opened)
-        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Error));
-    if (!result.KindWarning.empty())
+    if (!result.Warning().empty())
+        MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), QString::fromLocal8Bit(result.Warning()));
+    if (!result)
+        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Message()));
+    if (result && !game_.KindWarning().empty())
         MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"),
-                         QString::fromLocal8Bit(result.KindWarning) + tr(" Kesh shows it read-only: it will not save it."));
-    EnableControls(result.Opened);
-    if (result.Opened)
-        SelectPlayer(0);
+                         QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it."));
+    form_.EnableControls(result.Ok());
+    if (result)
+        selectPlayer(0);
     emit commandsChanged();
 }
 
@@ -312,10 +130,11 @@ bool View::CloseGame()
         if (answer == QMessageBox::Yes ? !save() : answer != QMessageBox::No)
             return false;
     }
-    ClearView();
+    clearView();
     game_.Close();
+    selection_.Clear();
     history_->Clear();
-    EnableControls(false);
+    form_.EnableControls(false);
     emit commandsChanged();
     return true;
 }
@@ -329,69 +148,47 @@ bool View::save()
     emit statusText(tr("Saving %1 to disk....").arg(path));
     commitAmounts();
     // The fields show the amounts as stored: 99999999999 is kept as 2147483647.
-    writeAmounts();
-    SaveResult result = game_.WriteAll();
-    if (result.Status == SaveStatus::ChangedOnDisk
+    form_.ShowAmounts(amounts_);
+    Result result = game_.WriteAll();
+    if (result.What() == Result::Outcome::ChangedOnDisk
         && MessageBox::show(window(), QMessageBox::Question, tr("Save Game File"),
-                            QString::fromLocal8Bit(result.Message) + QLatin1Char('\n') + tr("Do you want to overwrite it with your changes?"),
+                            QString::fromLocal8Bit(result.Message()) + QLatin1Char('\n') + tr("Do you want to overwrite it with your changes?"),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes) {
         result = game_.WriteAll(true);
-        if (result.Status == SaveStatus::Saved) {
+        if (result) {
             // The other program's changes are now part of the game; show them.
-            if (game_.CurrentPlayer() != nullptr)
-                showPlayer(game_.CurrentPlayer()->Index);
+            if (selection_.CurrentPlayer() != nullptr)
+                showPlayer(selection_.CurrentPlayer()->Index);
             // The records hold those changes too, which the steps' copies lack: undoing a step
             // would take them back out of its records.
             history_->Clear();
         }
     }
-    if (result.Status == SaveStatus::Saved)
+    // The records hold what the file holds now; so does the copy of the player shown.
+    if (result) {
+        selection_.Refresh();
         history_->MarkSaved();
+    }
     updateChanged();
 
-    if (result.Status == SaveStatus::Saved) {
+    if (result) {
         emit statusText(tr("%1 successfully saved").arg(path));
         return true;
     }
-    if (result.Status == SaveStatus::Failed)
-        MessageBox::show(window(), QMessageBox::Critical, tr("Save Game File"), QString::fromLocal8Bit(result.Message));
+    if (result.What() == Result::Outcome::Failed)
+        MessageBox::show(window(), QMessageBox::Critical, tr("Save Game File"), QString::fromLocal8Bit(result.Message()));
     emit statusText(QString());
     return false;
 }
 
-void View::ClearView()
+void View::clearView()
 {
     viewEmpty_ = true;
-    {
-        const QSignalBlocker blocker(playerList_);
-        playerList_->clear();
-    }
-    playerList_->setEnabled(false);
-    heroList_->clear();
-    castleList_->clear();
-    for (QLabel* text : {titleText_, scenarioNameText_, scenarioText_})
-        ShowElided(text, QString());
-    writing_ = true;
-    for (ResourceControls& controls : resources_)
-        controls.Edit->setText(QStringLiteral(" "));
-    writing_ = false;
-    markInvalid(nullptr);
-    emit statusText(QString());
+    form_.Clear();
 }
 
-void View::EnableControls(bool on)
-{
-    for (QWidget* control : {static_cast<QWidget*>(playerList_), static_cast<QWidget*>(heroList_), static_cast<QWidget*>(editHero_),
-                             static_cast<QWidget*>(castleList_), static_cast<QWidget*>(editCastle_)})
-        control->setEnabled(on);
-    for (ResourceControls& controls : resources_) {
-        controls.Edit->setEnabled(on);
-        controls.Max->setEnabled(on);
-    }
-}
-
-void View::SelectPlayer(std::size_t position)
+void View::selectPlayer(std::size_t position)
 {
     // What was typed for the player shown stays with that player.
     commitAmounts();
@@ -400,104 +197,38 @@ void View::SelectPlayer(std::size_t position)
 
 void View::showPlayer(std::size_t position)
 {
-    game_.SelectPlayer(position);
-    const PlayerRecord* player = game_.CurrentPlayer();
+    selection_.Select(position);
+    const PlayerRecord* player = selection_.CurrentPlayer();
     if (player == nullptr)
         return;
 
     viewEmpty_ = false;
-    FillPlayerLists();
     amounts_ = player->Resources;
-    playerList_->setEnabled(game_.IsParsed());
-    {
-        const QSignalBlocker blocker(playerList_);
-        playerList_->clear();
-        for (std::int32_t k = 0; k < game_.NamedPlayerCount(); ++k)
-            playerList_->addItem(tr("Player %1 - ").arg(k + 1) + GameText(game_.PlayerNames()[static_cast<std::size_t>(k)]));
-        playerList_->setCurrentIndex(static_cast<int>(position));
-    }
-    ShowEntriesWhole(playerList_);
-    ShowElided(titleText_, GameText(game_.Title()));
-    ShowElided(scenarioNameText_, GameText(game_.ScenarioName()));
-    ShowElided(scenarioText_, GameText(game_.ScenarioText()));
-    writeAmounts();
-}
-
-void View::FillPlayerLists()
-{
-    heroList_->clear();
-    castleList_->clear();
-    const PlayerRecord* player = game_.CurrentPlayer();
-    if (player == nullptr)
-        return;
-
-    const std::size_t heroes = player->HeroPositions().size();
-    for (std::size_t i = 0; i < heroes; ++i)
-        heroList_->addItem(GameText(game_.HeroName(*player, i)));
-    heroList_->setEnabled(heroes != 0);
-    editHero_->setEnabled(heroes != 0);
-
-    const std::size_t castles = player->CastlePositions().size();
-    for (std::size_t i = 0; i < castles; ++i)
-        castleList_->addItem(GameText(game_.CastleName(*player, i)) + QLatin1Char('\t') + GameText(game_.CastleTypeName(*player, i)));
-    castleList_->setEnabled(castles != 0);
-    editCastle_->setEnabled(castles != 0);
-}
-
-std::array<QString, ResourceKinds> View::fieldTexts() const
-{
-    std::array<QString, ResourceKinds> texts;
-    for (std::size_t i = 0; i < ResourceKinds; ++i)
-        texts[i] = resources_[i].Edit->text();
-    return texts;
+    form_.ShowPlayer(game_, player->Index);
 }
 
 bool View::readAmounts(bool report)
 {
-    const std::optional<Resource> bad = ReadAmounts(fieldTexts(), amounts_);
-    QLineEdit* field = bad ? resources_[static_cast<std::size_t>(*bad)].Edit : nullptr;
-    markInvalid(field);
-    if (field != nullptr && report) {
+    const std::optional<Resource> bad = ReadAmounts(form_.FieldTexts(), amounts_);
+    form_.MarkInvalid(bad);
+    if (bad && report) {
         MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), tr("Please enter an integer."));
-        field->setFocus();
-        field->selectAll();
+        form_.FocusField(*bad);
     }
-    return field == nullptr;
-}
-
-void View::writeAmounts()
-{
-    writing_ = true;
-    for (std::size_t i = 0; i < ResourceKinds; ++i)
-        resources_[i].Edit->setText(QString::number(amounts_[static_cast<Resource>(i)]));
-    writing_ = false;
-    markInvalid(nullptr);
-}
-
-bool View::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        showStoredAmounts();
-    return QWidget::event(event);
+    return !bad;
 }
 
 void View::showStoredAmounts()
 {
     if (viewEmpty_)
         return;
-    // A field that holds no integer is left as typed, for the user to correct.
-    writing_ = true;
-    for (ResourceControls& controls : resources_) {
-        if (const auto amount = ReadAmount(controls.Edit->text()))
-            controls.Edit->setText(QString::number(*amount));
-    }
-    writing_ = false;
+    form_.ShowStoredAmounts();
     checkResources();
 }
 
 void View::checkResources()
 {
-    if (writing_ || viewEmpty_)
+    if (viewEmpty_)
         return;
     readAmounts(false);
     updateChanged();
@@ -511,29 +242,32 @@ void View::commitAmounts()
 
 void View::commitAmount(Resource resource)
 {
-    PlayerRecord* player = game_.CurrentPlayer();
+    PlayerRecord* player = selection_.CurrentPlayer();
     if (viewEmpty_ || player == nullptr)
         return;
-    const auto amount = ReadAmount(resources_[static_cast<std::size_t>(resource)].Edit->text());
+    const auto amount = ReadAmount(form_.FieldTexts()[static_cast<std::size_t>(resource)]);
     if (!amount || *amount == player->Resources[resource])
         return;
     const RecordSet before{.Players = {*player}};
     player->Resources[resource] = *amount;
     history_->Record(tr("Change %1").arg(QLatin1String(ResourceName(resource))), before);
+    selection_.Refresh();
     updateChanged();
 }
 
 void View::updateChanged()
 {
-    const PlayerRecord* player = game_.CurrentPlayer();
-    const bool typed = !viewEmpty_ && player != nullptr && TypedAmounts(fieldTexts(), player->Resources) != player->Resources;
+    // The changed mark: a step since the last save or open, or an amount typed and not yet
+    // taken in.
+    const PlayerRecord* player = selection_.CurrentPlayer();
+    const bool typed = !viewEmpty_ && player != nullptr && TypedAmounts(form_.FieldTexts(), player->Resources) != player->Resources;
     game_.SetDirty(!history_->IsClean() || typed);
     emit commandsChanged();
 }
 
 void View::showPut(const RecordSet& records)
 {
-    const PlayerRecord* player = game_.CurrentPlayer();
+    const PlayerRecord* player = selection_.CurrentPlayer();
     if (viewEmpty_ || player == nullptr)
         return;
     // A change to another player's amounts shows that player.
@@ -545,26 +279,11 @@ void View::showPut(const RecordSet& records)
     updateChanged();
 }
 
-void View::markInvalid(QLineEdit* field)
-{
-    if (field == marked_)
-        return;
-    if (marked_ != nullptr)
-        marked_->setPalette(QPalette());
-    if (field != nullptr) {
-        QPalette invalid = field->palette();
-        invalid.setColor(QPalette::Base, QColor(255, 210, 210));
-        field->setPalette(invalid);
-    }
-    marked_ = field;
-    emit statusText(field != nullptr ? tr("Please enter an integer.") : QString());
-}
-
 void View::onOpen()
 {
     if (!CloseGame())
         return;
-    ClearView();
+    clearView();
     openWithDialog();
 }
 
@@ -612,15 +331,14 @@ void View::onRedo()
     history_->stack()->redo();
 }
 
-
 void View::onHelpIndex()
 {
-    ShowHelp(this);
+    ShowHelp(&form_);
 }
 
 void View::onHelp()
 {
-    ShowHelp(this, QStringLiteral("Program Operation"));
+    ShowHelp(&form_, QStringLiteral("Program Operation"));
 }
 
 void View::onAbout()
@@ -629,30 +347,25 @@ void View::onAbout()
     dialog.exec();
 }
 
-void View::onEditHero(std::size_t position)
+void View::editHero(std::size_t position, QWidget* parent)
 {
     if (position >= game_.Heroes().size())
         return;
     const RecordSet before{.Heroes = {game_.Heroes()[position]}};
-    EditHero(game_, position, window());
+    EditHero(game_, position, parent);
     if (HeroRecordsDiffer(game_.Heroes()[position], before.Heroes.front()))
         history_->Record(tr("Edit Hero %1").arg(GameText(TextOf(game_.Heroes()[position].Name))), before);
     updateChanged();
 }
 
-void View::onEditCastle(std::size_t position)
-{
-    EditCastle(position, window());
-}
-
-void View::EditCastle(std::size_t position, QWidget* parent)
+void View::editCastle(std::size_t position, QWidget* parent)
 {
     if (!game_.IsParsed() || position >= game_.Castles().size())
         return;
     const RecordSet before{.Castles = {game_.Castles()[position]}};
-    const CastleEditOutcome outcome = kesh::EditCastle(game_, position, parent);
-    if (outcome.TypeChanged)
-        FillPlayerLists();
+    const CastleEditOutcome outcome = EditCastle(game_, position, parent);
+    if (outcome.TypeChanged && selection_.CurrentPlayer() != nullptr)
+        form_.FillPlayerLists(game_, *selection_.CurrentPlayer());
     // The editor's normal form of stored values that it does not show is no change of its own.
     if (outcome.Accepted && CastleRecordsDiffer(game_.Castles()[position], before.Castles.front())) {
         history_->Record(tr("Edit Castle %1").arg(GameText(TextOf(game_.Castles()[position].Name))), before);
@@ -662,7 +375,16 @@ void View::EditCastle(std::size_t position, QWidget* parent)
 
 void View::onEditAny()
 {
-    EditAnyDlg dialog(*this, game_, window());
+    EditAnyDlg dialog(game_, window());
+    connect(&dialog, &EditAnyDlg::heroChosen, this, [this, &dialog](std::size_t position) { editHero(position, &dialog); });
+    connect(&dialog, &EditAnyDlg::castleChosen, this, [this, &dialog](std::size_t position) { editCastle(position, &dialog); });
+    // The window's Undo and Redo keys work in the dialog too, and its lists show what they put back.
+    QAction* undo = history_->stack()->createUndoAction(&dialog);
+    undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    QAction* redo = history_->stack()->createRedoAction(&dialog);
+    redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    dialog.addActions({undo, redo});
+    connect(history_, &History::recordsPut, &dialog, &EditAnyDlg::Refill);
     dialog.exec();
 }
 

@@ -1,31 +1,27 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 
-#include <QWidget>
+#include <QObject>
+#include <QString>
 
-#include "app/ResourceFields.h"
+#include "app/PlayerSelection.h"
 #include "savegame/GameData.h"
 #include "savegame/RecordSet.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+class QWidget;
 
 namespace kesh {
 
 class History;
+class PlayerForm;
 
-// The form inside the main window: the saved game's name and scenario, the chosen player's
-// heroes, castles and resources. It carries out every command of the window but the two bar
-// toggles.
-class View : public QWidget {
+// Carries out every command of the main window but the two bar toggles, on the game and the
+// player form: opening, saving and closing the game, the settings, the editors and the help.
+class View : public QObject {
     Q_OBJECT
 public:
-    explicit View(GameData& game, QWidget* parent = nullptr);
+    View(GameData& game, PlayerForm& form, QObject* parent = nullptr);
 
     // The open game's history of changes, which Undo and Redo walk.
     History* history() const { return history_; }
@@ -41,14 +37,7 @@ public:
     // Opens a file chosen outside the open dialog (dropped on the window), as Open does.
     void OpenFile(const QString& path);
 
-    void ClearView();
-    void EnableControls(bool on);
-    void SelectPlayer(std::size_t position);
-    void FillPlayerLists();
-
-    // The castle editor on the castle at this position of the game's castle list, over parent;
-    // refills the player's lists when the castle's type changed.
-    void EditCastle(std::size_t position, QWidget* parent);
+    const PlayerSelection& Selection() const { return selection_; }
 
 public slots:
     void onOpen();
@@ -61,8 +50,6 @@ public slots:
     void onHelpIndex();
     void onHelp();
     void onAbout();
-    void onEditHero(std::size_t position);
-    void onEditCastle(std::size_t position);
     void onUndo();
     void onRedo();
 
@@ -72,61 +59,42 @@ signals:
     // A message for the status bar; an empty text brings back the idle text.
     void statusText(const QString& text);
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
-    struct ResourceControls {
-        QLineEdit* Edit = nullptr;
-        QPushButton* Max = nullptr;
-        MaxMinToggle Toggle;
-    };
-
-    void buildForm();
+    QWidget* window() const;
+    void clearView();
+    void selectPlayer(std::size_t position);
+    // Shows a player's record as it is, without taking in what the fields hold.
+    void showPlayer(std::size_t position);
+    void openWithDialog();
     void openChosen(const QString& path);
-    void showOpened(const OpenResult& result);
+    void showOpened(const Result& result);
     bool save();
     // The fields' texts into the amounts; with report set, a bad field shows the message and
     // takes the focus. Returns false when a field is not an integer.
     bool readAmounts(bool report);
-    std::array<QString, ResourceKinds> fieldTexts() const;
-    // Shows a player's record as it is, without taking in what the fields hold.
-    void showPlayer(std::size_t position);
-    void writeAmounts();
-    // Each field that holds an integer shows it as it is stored; run when the window becomes
-    // active again.
-    void showStoredAmounts();
     // Save's availability check, run whenever a resource field changes.
     void checkResources();
     // Each amount typed for the player shown that differs from the stored one becomes the
     // player's, as a step of the history.
     void commitAmounts();
     void commitAmount(Resource resource);
-    // The changed mark: a step since the last save or open, or an amount typed and not yet taken in.
+    // The changed mark follows the history and the amounts typed.
     void updateChanged();
     // Shows what Undo or Redo put in the game.
     void showPut(const RecordSet& records);
-    void markInvalid(QLineEdit* field);
-    void openWithDialog();
+    // Each field that holds an integer shows it as it is stored; run when the window becomes
+    // active again.
+    void showStoredAmounts();
+    // The hero or castle editor on the record at this position of the game's list, over parent.
+    void editHero(std::size_t position, QWidget* parent);
+    void editCastle(std::size_t position, QWidget* parent);
 
     GameData& game_;
+    PlayerForm& form_;
+    PlayerSelection selection_;
     History* history_ = nullptr;
     bool viewEmpty_ = true;
-    // Set while the fields are being written, so that half-written fields are not read back.
-    bool writing_ = false;
-    // The field marked as not holding an integer, if any.
-    QLineEdit* marked_ = nullptr;
     ResourceSet amounts_;
-
-    QComboBox* playerList_ = nullptr;
-    QListWidget* heroList_ = nullptr;
-    QPushButton* editHero_ = nullptr;
-    QListWidget* castleList_ = nullptr;
-    QPushButton* editCastle_ = nullptr;
-    std::array<ResourceControls, ResourceKinds> resources_; // indexed by Resource
-    QLabel* titleText_ = nullptr;
-    QLabel* scenarioNameText_ = nullptr;
-    QLabel* scenarioText_ = nullptr;
 };
 
 } // namespace kesh

@@ -9,6 +9,7 @@
 #include "app/View.h"
 #include "dialogs/MessageBox.h"
 #include "savegame/GameData.h"
+#include "savegame/GameFolder.h"
 
 int main(int argc, char** argv)
 {
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     if (!kesh::CheckCommandLineFile(path))
         return 1;
 
-    kesh::GameData game;
+    kesh::GameData game(kesh::FindGameFolder());
     kesh::Frame frame(game, kesh::SettingsPath(QFile::encodeName(QApplication::applicationFilePath()).toStdString()));
     frame.show();
     frame.view()->OnInitialUpdate(path);

@@ -64,15 +64,12 @@ void SetArtifact(GameData& game, std::span<const std::size_t> indices, std::int6
     game.Heroes()[indices[0]].Artifacts[indices[1]] = static_cast<std::uint8_t>(value);
 }
 
-std::string CheckArtifact(FileKind kind, std::int64_t value)
+Result CheckArtifact(FileKind kind, std::int64_t value)
 {
     if (FindArtifactEntry(static_cast<std::uint8_t>(value), IsExpansion(kind)))
         return {};
-    std::string reason(KindName(kind));
-    reason += " has no artifact ";
-    reason += std::to_string(value);
-    reason += "; expected an artifact id of its catalogue, or 255 for none";
-    return reason;
+    return Result::Failure(std::string(KindName(kind)) + " has no artifact " + std::to_string(value)
+                           + "; expected an artifact id of its catalogue, or 255 for none");
 }
 
 // A row for a field of type T: any value that T holds.
@@ -246,31 +243,31 @@ std::string WritableFieldsSummary()
 
 namespace {
 
-// Follows the path through the fields, collecting its indices and its pattern; returns the
+// Follows the path through the fields, collecting its indices and its pattern; fails with the
 // reason when the path names no single field.
-std::string Resolve(std::string_view path, const Json& fields, std::string& pattern, std::vector<std::size_t>& indices)
+Result Resolve(std::string_view path, const Json& fields, std::string& pattern, std::vector<std::size_t>& indices)
 {
     const Json* node = &fields;
     while (true) {
         const std::size_t dot = path.find('.');
         const std::optional<Step> step = ParseStep(path.substr(0, dot));
         if (!step)
-            return "malformed path";
+            return Result::Failure("malformed path");
         const std::string name(step->Name);
         if (!node->is_object() || !node->contains(name))
-            return "unknown field " + name;
+            return Result::Failure("unknown field " + name);
         node = &node->at(name);
         pattern += name;
         if (node->is_array()) {
             if (!step->Index)
-                return name + " needs an index " + Range(0, static_cast<std::int64_t>(node->size()) - 1);
+                return Result::Failure(name + " needs an index " + Range(0, static_cast<std::int64_t>(node->size()) - 1));
             if (*step->Index >= node->size())
-                return name + " index out of range " + Range(0, static_cast<std::int64_t>(node->size()) - 1);
+                return Result::Failure(name + " index out of range " + Range(0, static_cast<std::int64_t>(node->size()) - 1));
             node = &node->at(*step->Index);
             pattern += "[]";
             indices.push_back(*step->Index);
         } else if (step->Index) {
-            return name + " is not a list";
+            return Result::Failure(name + " is not a list");
         }
         if (dot == std::string_view::npos)
             break;
@@ -278,7 +275,7 @@ std::string Resolve(std::string_view path, const Json& fields, std::string& patt
         pattern += '.';
     }
     if (node->is_structured())
-        return "holds several fields; name one of them";
+        return Result::Failure("holds several fields; name one of them");
     return {};
 }
 
@@ -315,31 +312,27 @@ std::span<const WritableField> WritableFields()
     return Fields;
 }
 
-ParsedAssignment ParseAssignment(std::string_view text, const Json& fields)
+ResultOf<Assignment> ParseAssignment(std::string_view text, const Json& fields)
 {
-    ParsedAssignment result;
-    result.Parsed.Text = std::string(text);
-    const auto fail = [&](const std::string& reason) {
-        result.Error = result.Parsed.Text + ": " + reason;
-        return result;
-    };
+    Assignment parsed;
+    parsed.Text = std::string(text);
+    const auto fail = [&parsed](const std::string& reason) { return Result::Failure(parsed.Text + ": " + reason); };
 
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos)
         return fail("expected PATH=VALUE");
 
     std::string pattern;
-    const std::string reason = Resolve(text.substr(0, equals), fields, pattern, result.Parsed.Indices);
-    if (!reason.empty())
-        return fail(reason);
+    if (const Result path = Resolve(text.substr(0, equals), fields, pattern, parsed.Indices); !path)
+        return fail(path.Message());
 
     const auto field = std::find_if(Fields.begin(), Fields.end(), [&](const WritableField& f) { return f.Pattern == pattern; });
     if (field == Fields.end())
         return fail("read-only");
-    result.Parsed.Field = &*field;
+    parsed.Field = &*field;
     WritableField limits = *field;
     if (field->RuleFor != nullptr) {
-        const NumberRule rule = field->RuleFor(result.Parsed.Indices);
+        const NumberRule rule = field->RuleFor(parsed.Indices);
         limits.Min = rule.Low;
         limits.Max = rule.High;
         limits.EditorRule = rule;
@@ -355,24 +348,24 @@ ParsedAssignment ParseAssignment(std::string_view text, const Json& fields)
         return fail(OutOfRange(limits));
     if (field->Check) {
         const auto kind = static_cast<FileKind>(fields.value("Kind", static_cast<int>(FileKind::None)));
-        if (const std::string reason = field->Check(kind, value); !reason.empty())
-            return fail(reason);
+        if (const Result fits = field->Check(kind, value); !fits)
+            return fail(fits.Message());
     }
-    result.Parsed.Value = value;
-    return result;
+    parsed.Value = value;
+    return parsed;
 }
 
-std::string ParseAssignments(const GameData& game, std::span<const std::string> texts, std::vector<Assignment>& assignments)
+ResultOf<std::vector<Assignment>> ParseAssignments(const GameData& game, std::span<const std::string> texts)
 {
     const Json fields = GameToJson(game);
-    assignments.clear();
+    std::vector<Assignment> assignments;
     for (const std::string& text : texts) {
-        ParsedAssignment parsed = ParseAssignment(text, fields);
-        if (!parsed.Error.empty())
-            return parsed.Error;
-        assignments.push_back(std::move(parsed.Parsed));
+        ResultOf<Assignment> parsed = ParseAssignment(text, fields);
+        if (!parsed)
+            return Result(std::move(parsed));
+        assignments.push_back(std::move(parsed.Value()));
     }
-    return {};
+    return assignments;
 }
 
 void ApplyAssignments(GameData& game, std::span<const Assignment> assignments)

@@ -11,15 +11,16 @@
 #include "cli/GameJson.h"
 #include "game/NumberText.h"
 #include "savegame/GameData.h"
+#include "savegame/Result.h"
 
 namespace kesh::cli {
 
 // Writes one value into the document; indices are those of the path, outermost first.
 using FieldSetter = void (*)(GameData& game, std::span<const std::size_t> indices, std::int64_t value);
 
-// Why a value within the field's range is still not one that a game of this kind can hold; empty
-// when it can.
-using ValueCheck = std::string (*)(FileKind kind, std::int64_t value);
+// Fails with why a value within the field's range is still not one that a game of this kind can
+// hold.
+using ValueCheck = Result (*)(FileKind kind, std::int64_t value);
 
 // The editor's rule for a field at these indices, where it differs by index.
 using RuleAt = NumberRule (*)(std::span<const std::size_t> indices);
@@ -61,20 +62,14 @@ struct Assignment {
     std::int64_t Value = 0;
 };
 
-struct ParsedAssignment {
-    Assignment Parsed;
-    // "<assignment>: <reason>" when it cannot be applied; empty otherwise.
-    std::string Error;
-};
-
 // Checks the text against the game's fields as GameToJson shows them: a path that names no
 // field there is unknown, one that names a field missing from WritableFields() is read-only. The
-// fields' Kind tells which values a game of that kind can hold.
-ParsedAssignment ParseAssignment(std::string_view text, const Json& fields);
+// fields' Kind tells which values a game of that kind can hold. A failure reads
+// "<assignment>: <reason>".
+ResultOf<Assignment> ParseAssignment(std::string_view text, const Json& fields);
 
-// Checks every text against the open game; returns the first error, or an empty string when
-// all of them are good and in assignments.
-std::string ParseAssignments(const GameData& game, std::span<const std::string> texts, std::vector<Assignment>& assignments);
+// Checks every text against the open game: all of them ready to apply, or the first failure.
+ResultOf<std::vector<Assignment>> ParseAssignments(const GameData& game, std::span<const std::string> texts);
 
 // Stores checked assignments in the document, in order, and marks it changed. The record lists
 // have the same size in every saved game, so assignments checked against one file fit any other

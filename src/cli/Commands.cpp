@@ -35,17 +35,16 @@ int Edit(const std::string& path, FileKind kind, bool backup, std::ostream& err,
 {
     GameData game(FolderOf(path));
     game.Settings.MakeBackups = backup ? 1 : 0;
-    const OpenResult opened = game.OpenPath(path, OpenMode::ReadWriteLocked, kind);
-    if (!opened.Opened)
-        return Fail(err, opened.Error);
-    if (!opened.KindWarning.empty())
-        return Fail(err, opened.KindWarning + KindHint);
-    if (!opened.BackupError.empty())
-        return Fail(err, opened.BackupError);
+    const Result opened = game.OpenPath(path, OpenMode::ReadWriteLocked, kind);
+    if (!opened)
+        return Fail(err, opened.Message());
+    if (!game.KindWarning().empty())
+        return Fail(err, game.KindWarning() + KindHint);
+    if (!opened.Warning().empty())
+        return Fail(err, opened.Warning());
     edit(game);
-    const SaveResult saved = game.WriteAll();
-    if (saved.Status != SaveStatus::Saved)
-        return Fail(err, saved.Message);
+    if (const Result saved = game.WriteAll(); !saved)
+        return Fail(err, saved.Message());
     return ExitOk;
 }
 
@@ -72,11 +71,11 @@ FileKind KindFromOption(const std::string& text)
 int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream& err)
 {
     GameData game(FolderOf(path));
-    const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
-    if (!opened.Opened)
-        return Fail(err, opened.Error);
-    if (!opened.KindWarning.empty())
-        err << "kesh-cli: warning: " << opened.KindWarning << '\n';
+    const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
+    if (!opened)
+        return Fail(err, opened.Message());
+    if (!game.KindWarning().empty())
+        err << "kesh-cli: warning: " << game.KindWarning() << '\n';
     // Paths come from the system and need not be valid UTF-8; the file's own texts always are.
     out << GameToJson(game).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     return ExitOk;
@@ -89,13 +88,15 @@ int Set(const std::string& path, FileKind kind, bool backup, std::span<const std
     std::vector<Assignment> assignments;
     {
         GameData game(FolderOf(path));
-        const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
-        if (!opened.Opened)
-            return Fail(err, opened.Error);
-        if (!opened.KindWarning.empty())
-            return Fail(err, opened.KindWarning + KindHint);
-        if (const std::string error = ParseAssignments(game, texts, assignments); !error.empty())
-            return Fail(err, error);
+        const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
+        if (!opened)
+            return Fail(err, opened.Message());
+        if (!game.KindWarning().empty())
+            return Fail(err, game.KindWarning() + KindHint);
+        ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game, texts);
+        if (!parsed)
+            return Fail(err, parsed.Message());
+        assignments = std::move(parsed.Value());
     }
     return Edit(path, kind, backup, err, [&](GameData& game) { ApplyAssignments(game, assignments); });
 }
@@ -105,11 +106,11 @@ int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostr
     // Looked at before the open for writing, whose backup would replace an earlier one.
     {
         GameData game(FolderOf(path));
-        const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
-        if (!opened.Opened)
-            return Fail(err, opened.Error);
-        if (!opened.KindWarning.empty())
-            return Fail(err, opened.KindWarning + KindHint);
+        const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
+        if (!opened)
+            return Fail(err, opened.Message());
+        if (!game.KindWarning().empty())
+            return Fail(err, game.KindWarning() + KindHint);
     }
     return Edit(path, kind, backup, err, [](GameData& game) { game.UncoverPuzzle(); });
 }
@@ -133,11 +134,11 @@ int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, 
     GameData before(FolderOf(oldPath));
     GameData after(FolderOf(newPath));
     for (auto [game, path] : {std::pair{&before, &oldPath}, std::pair{&after, &newPath}}) {
-        const OpenResult opened = game->OpenPath(*path, OpenMode::ReadOnly, kind);
-        if (!opened.Opened)
-            return trouble(opened.Error);
-        if (!opened.KindWarning.empty())
-            err << "kesh-cli: warning: " << opened.KindWarning << '\n';
+        const Result opened = game->OpenPath(*path, OpenMode::ReadOnly, kind);
+        if (!opened)
+            return trouble(opened.Message());
+        if (!game->KindWarning().empty())
+            err << "kesh-cli: warning: " << game->KindWarning() << '\n';
     }
     if (before.Kind() != after.Kind())
         return trouble("[" + oldPath + "] is a saved game of the kind " + std::string(KindName(before.Kind())) + " and ["

@@ -1,17 +1,10 @@
 #include "savegame/GameData.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <random>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "game/CastleType.h"
+#include "savegame/Backup.h"
 #include "savegame/GameFolder.h"
 #include "savegame/KindCheck.h"
 #include "savegame/PathRules.h"
@@ -56,11 +49,6 @@ std::vector<Piece> DifferingRuns(const std::vector<std::uint8_t>& before, const 
 
 } // namespace
 
-GameData::GameData()
-    : GameData(FindGameFolder())
-{
-}
-
 GameData::GameData(std::string gameFolder)
     : gameFolder_(std::move(gameFolder))
 {
@@ -83,29 +71,25 @@ void GameData::ChooseFile(std::string path)
     PrepareFile(std::move(path));
 }
 
-OpenResult GameData::OpenPath(const std::string& path, OpenMode mode, FileKind kind)
+Result GameData::OpenPath(const std::string& path, OpenMode mode, FileKind kind)
 {
     if (IsOpen())
-        return {false, "Cannot open " + Quoted(path) + ": another game is still open.", {}, {}};
+        return Result::Failure("Cannot open " + Quoted(path) + ": another game is still open.");
     PrepareFile(path, kind);
     return OpenAndParse(mode);
 }
 
-OpenResult GameData::OpenAndParse(OpenMode mode)
+Result GameData::OpenAndParse(OpenMode mode)
 {
-    OpenResult result;
-    if (IsOpen()) {
-        result.Error = "Cannot open " + Quoted(path_) + ": another game is still open.";
-        return result;
-    }
-    if (!layout_) {
-        result.Error = "Cannot open " + Quoted(path_) + ": " + imageRefusal(0) + ".";
-        return result;
-    }
-    if (const std::string reason = file_.Open(path_, mode != OpenMode::ReadOnly); !reason.empty()) {
-        result.Error = "Cannot open " + Quoted(path_) + ": " + reason + ".";
-        return result;
-    }
+    const auto cannot = [this](const char* what, const std::string& reason) {
+        return Result::Failure(std::string("Cannot ") + what + " " + Quoted(path_) + ": " + reason + ".");
+    };
+    if (IsOpen())
+        return cannot("open", "another game is still open");
+    if (!layout_)
+        return cannot("open", checkSize(0).Message());
+    if (const std::string reason = file_.Open(path_, mode != OpenMode::ReadOnly); !reason.empty())
+        return cannot("open", reason);
     // A reader waits for a program of Kesh that is half-way through a save, so that neither the
     // document nor its backup holds half old, half new bytes.
     const bool keepLocked = mode == OpenMode::ReadWriteLocked;
@@ -116,8 +100,7 @@ OpenResult GameData::OpenAndParse(OpenMode mode)
             reason = "another program replaced it while Kesh opened it; try again";
         if (!reason.empty()) {
             file_.Close();
-            result.Error = "Cannot open " + Quoted(path_) + ": " + reason + ".";
-            return result;
+            return cannot("open", reason);
         }
     }
     std::vector<std::uint8_t> image;
@@ -126,30 +109,30 @@ OpenResult GameData::OpenAndParse(OpenMode mode)
         file_.Unlock();
     if (!readFailure.empty()) {
         file_.Close();
-        result.Error = "Cannot read " + Quoted(path_) + ": " + readFailure + ".";
-        return result;
+        return cannot("read", readFailure);
     }
-    if (const std::string reason = imageRefusal(image.size()); !reason.empty()) {
+    if (const Result fits = checkSize(image.size()); !fits) {
         file_.Close();
-        result.Error = "Cannot open " + Quoted(path_) + ": " + reason + ".";
-        return result;
+        return cannot("open", fits.Message());
     }
+    std::string kindWarning;
     if (!kindGiven_) {
         if (const FileKind better = BetterFittingKind(image, kind_); better != FileKind::None)
-            result.KindWarning = KindMismatchMessage(path_, kind_, better);
+            kindWarning = KindMismatchMessage(path_, kind_, better);
     }
+    Result backup;
     if (Settings.MakeBackups != 0)
-        result.BackupError = makeBackup(image);
-    ParseImage(std::move(image));
-    kindWarning_ = result.KindWarning;
-    result.Opened = true;
-    return result;
+        backup = MakeBackup(path_, image);
+    // The size was checked above, so the bytes parse.
+    (void)ParseImage(std::move(image));
+    kindWarning_ = std::move(kindWarning);
+    return backup ? Result() : Result::DoneWithWarning(backup.Message());
 }
 
-std::string GameData::ParseImage(std::vector<std::uint8_t> image)
+Result GameData::ParseImage(std::vector<std::uint8_t> image)
 {
-    if (const std::string reason = imageRefusal(image.size()); !reason.empty())
-        return reason;
+    if (Result fits = checkSize(image.size()); !fits)
+        return fits;
     image_ = std::move(image);
     readHeader();
     parse();
@@ -157,13 +140,13 @@ std::string GameData::ParseImage(std::vector<std::uint8_t> image)
     return {};
 }
 
-std::string GameData::imageRefusal(std::size_t size) const
+Result GameData::checkSize(std::size_t size) const
 {
     if (!layout_)
-        return "its name does not end in .GM1 to .GM6, .GMC, .GX1 to .GX6 or .GXC, so it is not a saved game that Kesh knows";
+        return Result::Failure("its name does not end in .GM1 to .GM6, .GMC, .GX1 to .GX6 or .GXC, so it is not a saved game that Kesh knows");
     if (size < layout_->RequiredSize())
-        return "the file is " + std::to_string(size) + " bytes long, but a " + std::string(KindName(kind_))
-            + " file holds at least " + std::to_string(layout_->RequiredSize()) + " bytes";
+        return Result::Failure("the file is " + std::to_string(size) + " bytes long, but a " + std::string(KindName(kind_))
+                               + " file holds at least " + std::to_string(layout_->RequiredSize()) + " bytes");
     return {};
 }
 
@@ -181,81 +164,6 @@ std::vector<std::uint8_t> GameData::SavedImage() const
     for (const CastleRecord& castle : castles_)
         WriteCastle(image, layout, castle);
     return image;
-}
-
-namespace {
-
-// A new file beside the backup for its next content. Created with the usual permissions, as the
-// backup itself would be.
-int CreateBeside(const std::string& backupPath, std::string& tempPath)
-{
-    static unsigned counter = 0;
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = backupPath + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-"
-            + std::to_string(random() % 1000000) + ".tmp";
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-// Writes all bytes in the backup's chunks; 0 or the error number.
-int WriteChunks(int fd, const std::vector<std::uint8_t>& bytes)
-{
-    constexpr std::size_t chunk = 4096;
-    if (const int error = ReserveSpace(fd, 0, static_cast<std::int64_t>(bytes.size())); error != 0)
-        return error;
-    for (std::size_t at = 0; at < bytes.size();) {
-        errno = 0;
-        const ssize_t written = ::write(fd, bytes.data() + at, std::min(chunk, bytes.size() - at));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return errno != 0 ? errno : EIO;
-        at += static_cast<std::size_t>(written);
-    }
-    return ::fsync(fd) == 0 ? 0 : errno;
-}
-
-} // namespace
-
-std::string GameData::makeBackup(const std::vector<std::uint8_t>& bytes) const
-{
-    const std::string backupPath = BackupPathOf(path_);
-    const auto failure = [&backupPath](const char* what, int error) {
-        // The number alone tells the user nothing: the system's reason follows it.
-        return "Error [" + std::to_string(error) + "]: Cannot " + what + " [" + backupPath + "] for backup: "
-            + SystemReason(error);
-    };
-    // A backup that the user made read-only is kept, as writing it in place would have kept it.
-    // A symbolic link is replaced itself; the file it points to is never written.
-    struct stat status {};
-    if (::lstat(backupPath.c_str(), &status) == 0 && S_ISREG(status.st_mode)
-        && ::faccessat(AT_FDCWD, backupPath.c_str(), W_OK, AT_EACCESS) != 0)
-        return failure("create", errno);
-
-    // The new backup is complete on disk before it takes the old one's place, so a failure
-    // half-way leaves the previous backup as it was.
-    std::string tempPath;
-    errno = 0;
-    const int fd = CreateBeside(backupPath, tempPath);
-    if (fd < 0)
-        return failure("create", errno);
-    int error = WriteChunks(fd, bytes);
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(tempPath.c_str());
-        return failure("write", error);
-    }
-    if (::rename(tempPath.c_str(), backupPath.c_str()) != 0) {
-        error = errno;
-        ::unlink(tempPath.c_str());
-        return failure("create", error);
-    }
-    return {};
 }
 
 void GameData::readHeader()
@@ -318,8 +226,6 @@ void GameData::Close()
     players_.clear();
     heroes_.clear();
     castles_.clear();
-    currentPlayer_ = nullptr;
-    scratch_.reset();
     layout_.reset();
     image_.clear();
     scenarioName_.clear();
@@ -334,39 +240,39 @@ void GameData::Close()
     kindWarning_.clear();
 }
 
-SaveResult GameData::WriteAll(bool overwriteExternalChanges)
+Result GameData::WriteAll(bool overwriteExternalChanges)
 {
     if (!parsed_ || !IsOpen())
-        return {SaveStatus::Failed, "No saved game is open."};
+        return Result::Failure("No saved game is open.");
     if (!file_.IsWritable())
-        return {SaveStatus::Failed, "Cannot save " + Quoted(path_) + ": it was opened for reading only."};
+        return Result::Failure("Cannot save " + Quoted(path_) + ": it was opened for reading only.");
     if (!kindWarning_.empty())
-        return {SaveStatus::Failed, kindWarning_ + " Kesh does not save it under this name."};
+        return Result::Failure(kindWarning_ + " Kesh does not save it under this name.");
     const bool heldAlready = file_.IsLocked();
-    SaveResult result = writeLocked(overwriteExternalChanges);
+    Result result = writeLocked(overwriteExternalChanges);
     if (!heldAlready)
         file_.Unlock();
     return result;
 }
 
-SaveResult GameData::writeLocked(bool overwriteExternalChanges)
+Result GameData::writeLocked(bool overwriteExternalChanges)
 {
     const std::string cannotSave = "Cannot save " + Quoted(path_) + ": ";
     if (const std::string reason = file_.Lock(LockPatience); !reason.empty())
-        return {SaveStatus::Failed, cannotSave + reason + "."};
+        return Result::Failure(cannotSave + reason + ".");
 
     // Writing through the open handle would miss a file that was deleted or put in its place.
     if (!file_.IsStillAt(path_)) {
         std::error_code error;
         if (!std::filesystem::exists(path_, error))
-            return {SaveStatus::Failed, cannotSave + "the file is no longer there."};
+            return Result::Failure(cannotSave + "the file is no longer there.");
         if (!overwriteExternalChanges)
-            return {SaveStatus::ChangedOnDisk, Quoted(path_) + " has been replaced by another program since Kesh read it."};
+            return Result::ChangedOnDisk(Quoted(path_) + " has been replaced by another program since Kesh read it.");
         SaveFile replacement;
         if (const std::string reason = replacement.Open(path_, true); !reason.empty())
-            return {SaveStatus::Failed, cannotSave + reason + "."};
+            return Result::Failure(cannotSave + reason + ".");
         if (const std::string reason = replacement.Lock(LockPatience); !reason.empty())
-            return {SaveStatus::Failed, cannotSave + reason + "."};
+            return Result::Failure(cannotSave + reason + ".");
         file_ = std::move(replacement);
     }
 
@@ -374,11 +280,11 @@ SaveResult GameData::writeLocked(bool overwriteExternalChanges)
     // they are there, and a change by another program is noticed before anything is written.
     std::vector<std::uint8_t> disk;
     if (const std::string reason = file_.ReadAll(disk); !reason.empty())
-        return {SaveStatus::Failed, cannotSave + reason + "."};
+        return Result::Failure(cannotSave + reason + ".");
     if (disk.size() < layout_->RequiredSize())
-        return {SaveStatus::Failed, cannotSave + "the file is now " + std::to_string(disk.size()) + " bytes long, shorter than when it was read."};
+        return Result::Failure(cannotSave + "the file is now " + std::to_string(disk.size()) + " bytes long, shorter than when it was read.");
     if (!overwriteExternalChanges && disk != image_)
-        return {SaveStatus::ChangedOnDisk, Quoted(path_) + " has been changed by another program since Kesh read it."};
+        return Result::ChangedOnDisk(Quoted(path_) + " has been changed by another program since Kesh read it.");
 
     // Only the fields that the user changed since the file was read go onto the disk's bytes;
     // when no other program wrote, that gives exactly the records as they are in memory.
@@ -401,7 +307,7 @@ SaveResult GameData::writeLocked(bool overwriteExternalChanges)
     const std::vector<Piece> runs = DifferingRuns(disk, next);
     for (const Piece& run : runs) {
         if (const std::string reason = file_.Reserve(run.Offset, run.Size); !reason.empty())
-            return {SaveStatus::Failed, cannotSave + reason + "."};
+            return Result::Failure(cannotSave + reason + ".");
     }
     std::string reason;
     for (const Piece& run : runs) {
@@ -413,7 +319,7 @@ SaveResult GameData::writeLocked(bool overwriteExternalChanges)
         reason = file_.Flush();
     if (!reason.empty()) {
         adoptOwnPartialWrite(next);
-        return {SaveStatus::Failed, cannotSave + reason + "."};
+        return Result::Failure(cannotSave + reason + ".");
     }
 
     // The records take in what another program wrote, so that the next save keeps it too.
@@ -422,11 +328,9 @@ SaveResult GameData::writeLocked(bool overwriteExternalChanges)
     if (merged) {
         readHeader();
         parse();
-        if (currentPlayer_ != nullptr && scratch_)
-            *scratch_ = *currentPlayer_;
     }
     dirty_ = false;
-    return {SaveStatus::Saved, {}};
+    return {};
 }
 
 void GameData::adoptOwnPartialWrite(const std::vector<std::uint8_t>& attempted)
@@ -449,66 +353,6 @@ void GameData::UncoverPuzzle()
         return;
     puzzle_.fill(1);
     dirty_ = true;
-}
-
-void GameData::SelectPlayer(std::size_t position)
-{
-    if (position >= players_.size())
-        return;
-    currentPlayer_ = &players_[position];
-    if (!scratch_)
-        scratch_ = std::make_unique<PlayerRecord>();
-    *scratch_ = *currentPlayer_;
-}
-
-bool GameData::CheckResources(const ResourceSet& shown)
-{
-    if (currentPlayer_ == nullptr || !scratch_)
-        return dirty_;
-    scratch_->Resources = shown;
-    if (!scratch_->SameAs(*currentPlayer_))
-        dirty_ = true;
-    return dirty_;
-}
-
-void GameData::CommitResources(const ResourceSet& shown)
-{
-    if (currentPlayer_ != nullptr)
-        currentPlayer_->Resources = shown;
-}
-
-namespace {
-
-// The position of the i-th entry of a player's list that names a record, as HeroPositions() and
-// CastlePositions() give it; found without building the list, since the view asks for every row.
-template <std::size_t N>
-std::optional<std::size_t> NthPosition(const std::array<std::uint8_t, N>& entries, std::size_t records, std::size_t i)
-{
-    for (const std::uint8_t entry : entries) {
-        if (entry < records && i-- == 0)
-            return entry;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-std::string GameData::HeroName(const PlayerRecord& player, std::size_t i) const
-{
-    const auto position = NthPosition(player.Heroes, heroes_.size(), i);
-    return position ? TextOf(heroes_[*position].Name) : std::string();
-}
-
-std::string GameData::CastleName(const PlayerRecord& player, std::size_t i) const
-{
-    const auto position = NthPosition(player.Castles, castles_.size(), i);
-    return position ? TextOf(castles_[*position].Name) : std::string();
-}
-
-std::string GameData::CastleTypeName(const PlayerRecord& player, std::size_t i) const
-{
-    const auto position = NthPosition(player.Castles, castles_.size(), i);
-    return position ? std::string(kesh::CastleTypeName(castles_[*position].Type)) : std::string();
 }
 
 } // namespace kesh

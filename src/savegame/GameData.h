@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "savegame/EditorSettings.h"
 #include "savegame/FileKind.h"
 #include "savegame/Records.h"
+#include "savegame/Result.h"
 #include "savegame/SaveFile.h"
 #include "savegame/SaveLayout.h"
 
@@ -25,37 +25,11 @@ enum class OpenMode {
     ReadWriteLocked,
 };
 
-struct OpenResult {
-    bool Opened = false;
-    // Why the file was refused (names the file and the reason); empty when opened.
-    std::string Error;
-    // The backup could not be made; the file was opened all the same. Empty otherwise.
-    std::string BackupError;
-    // The content fits another kind than the name gives (KindMismatchMessage): the game is
-    // shown as read, and a save is refused. Empty otherwise.
-    std::string KindWarning;
-};
-
-enum class SaveStatus {
-    Saved,
-    // Another program changed the file since it was read; nothing was written. Saving again
-    // with overwriteExternalChanges writes the fields that the user changed anyway, and keeps
-    // the other program's bytes everywhere else.
-    ChangedOnDisk,
-    Failed,
-};
-
-struct SaveResult {
-    SaveStatus Status = SaveStatus::Failed;
-    std::string Message; // empty when saved
-};
-
 // The one document: at most one open saved game, its records, the changed state and the
 // user's settings. The file stays open from OpenAndParse to Close.
 class GameData {
 public:
-    // The game folder starts at FindGameFolder()'s answer.
-    GameData();
+    // The folder that the open dialog starts in; the program finds the game's own at start-up.
     explicit GameData(std::string gameFolder);
     ~GameData();
     GameData(const GameData&) = delete;
@@ -75,13 +49,16 @@ public:
     void ChooseFile(std::string path);
 
     // Opens the prepared file, backs it up when MakeBackups is set, reads it once and parses it.
-    OpenResult OpenAndParse(OpenMode mode = OpenMode::ReadWrite);
+    // A failure names the file and the reason; a backup that could not be made is the warning
+    // of a game that opened all the same. Content that fits another kind than the name gives
+    // opens as read, with KindWarning set.
+    Result OpenAndParse(OpenMode mode = OpenMode::ReadWrite);
     // PrepareFile + OpenAndParse for a path named on a command line.
-    OpenResult OpenPath(const std::string& path, OpenMode mode = OpenMode::ReadWrite, FileKind kind = FileKind::None);
+    Result OpenPath(const std::string& path, OpenMode mode = OpenMode::ReadWrite, FileKind kind = FileKind::None);
 
     // Parses the bytes of a saved game of the prepared kind, held in memory; no file is opened.
-    // Returns why the bytes are no saved game of that kind, or an empty string when parsed.
-    std::string ParseImage(std::vector<std::uint8_t> image);
+    // Fails with why the bytes are no saved game of that kind.
+    Result ParseImage(std::vector<std::uint8_t> image);
     // The bytes as read (or last saved), with the puzzle and every record written at its
     // place: what a save writes when no other program changed the file.
     std::vector<std::uint8_t> SavedImage() const;
@@ -91,7 +68,10 @@ public:
     // Writes the puzzle and every record back in place and flushes to disk; clears Dirty only
     // on success. Holds the file's lock from the check for other programs' changes to the end
     // of the write. Afterwards the records hold what the file holds.
-    SaveResult WriteAll(bool overwriteExternalChanges = false);
+    // When another program changed the file since it was read, nothing is written and the
+    // outcome is ChangedOnDisk: saving again with overwriteExternalChanges writes the fields
+    // that the user changed anyway, and keeps the other program's bytes everywhere else.
+    Result WriteAll(bool overwriteExternalChanges = false);
 
     void UncoverPuzzle();
     void SetPuzzle(const std::array<std::uint8_t, PuzzleSize>& puzzle) { puzzle_ = puzzle; }
@@ -100,8 +80,9 @@ public:
     void SetDirty(bool changed = true) { dirty_ = changed; }
     bool IsOpen() const { return file_.IsOpen(); }
     bool IsParsed() const { return parsed_; }
-    // Why the open game must not be saved under its name: its content fits another kind (see
-    // OpenResult::KindWarning). Empty when it may be saved.
+    // Why the open game must not be saved under its name: its content fits another kind
+    // (KindMismatchMessage); the game is shown as read and a save is refused. Empty when it may
+    // be saved.
     const std::string& KindWarning() const { return kindWarning_; }
 
     FileKind Kind() const { return kind_; }
@@ -122,29 +103,10 @@ public:
     const std::vector<HeroRecord>& Heroes() const { return heroes_; }
     const std::vector<CastleRecord>& Castles() const { return castles_; }
 
-    // The player shown in the view, and a copy of it that notices changed resource amounts.
-    void SelectPlayer(std::size_t position);
-    PlayerRecord* CurrentPlayer() { return currentPlayer_; }
-    const PlayerRecord* CurrentPlayer() const { return currentPlayer_; }
-    const PlayerRecord* PlayerScratch() const { return scratch_.get(); }
-
-    // Save's availability check: the view's amounts go into the scratch copy, and Dirty is set
-    // when they differ from the current player's. Returns Dirty.
-    bool CheckResources(const ResourceSet& shown);
-    // Save's first step: the view's amounts become the current player's.
-    void CommitResources(const ResourceSet& shown);
-
-    // Display helpers of the view: the i-th hero or castle of a player's list.
-    std::string HeroName(const PlayerRecord& player, std::size_t i) const;
-    std::string CastleName(const PlayerRecord& player, std::size_t i) const;
-    std::string CastleTypeName(const PlayerRecord& player, std::size_t i) const;
-
 private:
-    // Why a file of this size is no saved game of the prepared kind; empty when it may be one.
-    std::string imageRefusal(std::size_t size) const;
-    // Copies the file as read to its backup; the reason it could not, or an empty string.
-    std::string makeBackup(const std::vector<std::uint8_t>& bytes) const;
-    SaveResult writeLocked(bool overwriteExternalChanges);
+    // Fails with why a file of this size is no saved game of the prepared kind.
+    Result checkSize(std::size_t size) const;
+    Result writeLocked(bool overwriteExternalChanges);
     void adoptOwnPartialWrite(const std::vector<std::uint8_t>& attempted);
     void readHeader();
     void parse();
@@ -172,9 +134,6 @@ private:
     std::vector<PlayerRecord> players_;
     std::vector<HeroRecord> heroes_;
     std::vector<CastleRecord> castles_;
-
-    PlayerRecord* currentPlayer_ = nullptr;
-    std::unique_ptr<PlayerRecord> scratch_;
 };
 
 } // namespace kesh

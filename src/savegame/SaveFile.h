@@ -25,7 +25,7 @@ public:
 
     // Opens only a regular file of at most MaxGameFileSize bytes: a pipe or a device is refused
     // before anything is read from it, so that it can neither block nor fill the memory.
-    std::string Open(const std::string& path, bool writable);
+    [[nodiscard]] std::string Open(const std::string& path, bool writable);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
     bool IsWritable() const { return writable_; }
@@ -35,19 +35,19 @@ public:
     // Waits while another program holds a lock that excludes it, up to patience. An exclusive
     // lock asked for while a shared one is held replaces it.
     enum class LockKind { Shared, Exclusive };
-    std::string Lock(std::chrono::milliseconds patience, LockKind kind = LockKind::Exclusive);
+    [[nodiscard]] std::string Lock(std::chrono::milliseconds patience, LockKind kind = LockKind::Exclusive);
     void Unlock();
     bool IsLocked() const { return lock_ != Unlocked; }
 
     // The whole file, from its start to its end.
-    std::string ReadAll(std::vector<std::uint8_t>& bytes);
+    [[nodiscard]] std::string ReadAll(std::vector<std::uint8_t>& bytes);
     // Makes sure the disk holds room for the span, so that writing it cannot run out of space
     // half-way (a file with holes needs new blocks even where it is not extended).
-    std::string Reserve(std::size_t offset, std::size_t size);
+    [[nodiscard]] std::string Reserve(std::size_t offset, std::size_t size);
     // Writes bytes at offset; never past the file's current end.
-    std::string WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes);
+    [[nodiscard]] std::string WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes);
     // Pushes written bytes to the disk.
-    std::string Flush();
+    [[nodiscard]] std::string Flush();
 
     // Whether path still names the file that is open: false when it was deleted, or replaced
     // by another file (as programs that save through a new file and a rename do).

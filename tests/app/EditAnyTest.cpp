@@ -234,6 +234,24 @@ TEST_F(EditAnyTest, EditingALineEditsItsCastleAndShowsItsNewType)
     EXPECT_NE(Disk(), original_);
 }
 
+// Both editors open over Edit Any, so that no window manager puts one behind it.
+TEST_F(EditAnyTest, BothEditorsOpenOverEditAny)
+{
+    StartWithGame();
+    const bool shown = EditAny([](EditAnyDlg& dialog) {
+        const QWidget* heroParent = nullptr;
+        EXPECT_TRUE(WithDialog<HeroDlg>([&] { QTest::mouseClick(Part<QPushButton>(dialog, "edit"), Qt::LeftButton); },
+                                        [&heroParent](HeroDlg& editor) { heroParent = editor.parentWidget(); }));
+        EXPECT_EQ(heroParent, &dialog);
+
+        Part<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
+        const QWidget* castleParent = nullptr;
+        EXPECT_TRUE(EditLine(dialog, 0, [&castleParent](CastleDlg& editor) { castleParent = editor.parentWidget(); }));
+        EXPECT_EQ(castleParent, &dialog);
+    });
+    EXPECT_TRUE(shown);
+}
+
 QString ShownHelpTopic()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {

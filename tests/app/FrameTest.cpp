@@ -19,6 +19,7 @@
 #include "SampleGame.h"
 #include "WindowFixture.h"
 #include "app/OptionsDlg.h"
+#include "app/PlayerForm.h"
 #include "app/View.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/MessageBox.h"
@@ -284,7 +285,7 @@ TEST_F(FrameTest, BarsFollowTheSettingsAndTheFrameFitsTheView)
     EXPECT_TRUE(toolBar->isHidden());
     EXPECT_TRUE(frame_->statusBar()->isHidden());
     EXPECT_FALSE(Action("toolBar")->isChecked());
-    const QWidget* view = frame_->view();
+    const QWidget* view = frame_->form();
     EXPECT_EQ(frame_->height(), frame_->menuBar()->height() + view->height());
     EXPECT_EQ(frame_->width(), view->width());
     EXPECT_EQ(frame_->minimumSize(), frame_->maximumSize()); // not resizable

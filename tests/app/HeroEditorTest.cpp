@@ -113,11 +113,11 @@ TEST_F(HeroEditorTest, SaveWritesOnlyTheEditedFieldAndKeepsAnUnknownCreature)
     std::size_t position = 0;
     {
         GameData edit(folder_.path().toStdString());
-        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()).Opened);
+        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()));
         position = edit.Players()[0].HeroPositions().at(0);
         edit.Heroes()[position].ArmyTypes[0] = 200;
         edit.Heroes()[position].Attack = 3;
-        ASSERT_EQ(edit.WriteAll().Status, SaveStatus::Saved);
+        ASSERT_EQ(edit.WriteAll().What(), Result::Outcome::Done);
     }
     original_ = Disk();
     StartWithGame();

@@ -45,14 +45,14 @@ protected:
     {
         WindowTest::SetUp();
         GameData edit(folder_.path().toStdString());
-        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()).Opened);
+        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()));
         position_ = edit.Players()[0].HeroPositions().at(0);
         HeroRecord& hero = edit.Heroes()[position_];
         SetSkillLevels(hero, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3});
         hero.Spells.fill(0);
         hero.Artifacts.fill(NoArtifact);
         SetPrimarySkills(hero, {1, 2, 3, 4});
-        ASSERT_EQ(edit.WriteAll().Status, SaveStatus::Saved);
+        ASSERT_EQ(edit.WriteAll().What(), Result::Outcome::Done);
         stored_ = hero;
         original_ = Disk();
     }
@@ -147,9 +147,9 @@ TEST_F(HeroSubDialogsTest, ASkillTakenAbove127IsRefusedByTheEditorsOk)
 {
     {
         GameData edit(folder_.path().toStdString());
-        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()).Opened);
+        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()));
         edit.Heroes()[position_].Attack = 120;
-        ASSERT_EQ(edit.WriteAll().Status, SaveStatus::Saved);
+        ASSERT_EQ(edit.WriteAll().What(), Result::Outcome::Done);
     }
     StartWithGame();
     EditHero([&](HeroDlg& editor) {
@@ -176,9 +176,9 @@ TEST_F(HeroSubDialogsTest, MovingAnArtifactTellsNothing)
 {
     {
         GameData edit(folder_.path().toStdString());
-        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()).Opened);
+        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()));
         edit.Heroes()[position_].Artifacts[0] = UltimateCrown;
-        ASSERT_EQ(edit.WriteAll().Status, SaveStatus::Saved);
+        ASSERT_EQ(edit.WriteAll().What(), Result::Outcome::Done);
     }
     StartWithGame();
     EditHero([&](HeroDlg& editor) {

@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         game_.PrepareFile("GAME.GM1");
-        ASSERT_TRUE(game_.ParseImage(sample::MakeSampleGame(FileKind::StandardGame)).empty());
+        ASSERT_TRUE(game_.ParseImage(sample::MakeSampleGame(FileKind::StandardGame)).Ok());
         ASSERT_GE(game_.Heroes().size(), 3u);
     }
 

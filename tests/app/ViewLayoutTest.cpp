@@ -17,6 +17,7 @@
 #include "WindowFixture.h"
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
+#include "app/PlayerForm.h"
 #include "app/View.h"
 #include "support/Widgets.h"
 
@@ -140,7 +141,7 @@ protected:
     {
         WindowTest::SetUp();
         GameData peek(folder_.path().toStdString());
-        ASSERT_TRUE(peek.OpenPath(gamePath_.toStdString()).Opened);
+        ASSERT_TRUE(peek.OpenPath(gamePath_.toStdString()));
         const PlayerRecord& player = peek.Players()[0];
         ASSERT_FALSE(player.HeroPositions().empty());
         ASSERT_FALSE(player.CastlePositions().empty());
@@ -260,7 +261,7 @@ TEST_F(ViewLayoutTest, AssistiveTechnologyReadsTheNameOfEveryControl)
     };
     for (const auto& [name, expected] : named)
         EXPECT_EQ(AccessibleName(Child<QWidget>(name)), QLatin1String(expected)) << name;
-    ExpectEveryControlNamed(frame_->view());
+    ExpectEveryControlNamed(frame_->form());
 
     OptionsDlg options(game_->Settings);
     options.show();

@@ -104,9 +104,9 @@ TEST_F(ViewTest, APlayerWithoutHeroesHasNoHeroToEdit)
 {
     {
         GameData edit(folder_.path().toStdString());
-        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()).Opened);
+        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()));
         edit.Players()[1].Heroes.fill(EmptySlot);
-        ASSERT_EQ(edit.WriteAll().Status, SaveStatus::Saved);
+        ASSERT_EQ(edit.WriteAll().What(), Result::Outcome::Done);
     }
     StartWithGame();
     EXPECT_TRUE(Child<QPushButton>("editHero")->isEnabled());

@@ -66,10 +66,10 @@ void WindowTest::ChangeStored(const std::function<void(GameData&)>& change)
 {
     {
         GameData edit(folder_.path().toStdString());
-        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()).Opened);
+        ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()));
         change(edit);
         edit.SetDirty();
-        ASSERT_EQ(edit.WriteAll().Status, SaveStatus::Saved);
+        ASSERT_EQ(edit.WriteAll().What(), Result::Outcome::Done);
     }
     original_ = Disk();
 }

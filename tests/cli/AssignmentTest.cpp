@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         sample::WriteBytes(folder_ / "G.GM1", sample::MakeSampleGame(FileKind::StandardGame));
-        const OpenResult opened = game_.OpenPath((folder_ / "G.GM1").string(), OpenMode::ReadOnly);
-        ASSERT_TRUE(opened.Opened) << opened.Error;
+        const Result opened = game_.OpenPath((folder_ / "G.GM1").string(), OpenMode::ReadOnly);
+        ASSERT_TRUE(opened.Ok()) << opened.Message();
     }
 
     std::array<ResourceSet, PlayerBlocks> Resources() const
@@ -59,8 +59,9 @@ TEST_F(AssignmentTest, SetsEachResourceOfEachPlayer)
         expected[c.Player][c.Kind] = c.Value;
     }
 
-    std::vector<Assignment> assignments;
-    ASSERT_EQ(ParseAssignments(game_, texts, assignments), "");
+    const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game_, texts);
+    ASSERT_TRUE(parsed) << parsed.Message();
+    const std::vector<Assignment>& assignments = parsed.Value();
     ApplyAssignments(game_, assignments);
     EXPECT_EQ(Resources(), expected);
     EXPECT_TRUE(game_.Dirty());
@@ -99,7 +100,7 @@ TEST_P(CastleAssignments, FollowTheCastleEditorsRules)
     const std::string name = c.Kind == FileKind::StandardGame ? "G.GM1" : "G.GX1";
     sample::WriteBytes(folder / name, sample::MakeSampleGame(c.Kind));
     GameData game(folder.Path().string());
-    ASSERT_TRUE(game.OpenPath((folder / name).string(), OpenMode::ReadOnly).Opened);
+    ASSERT_TRUE(game.OpenPath((folder / name).string(), OpenMode::ReadOnly));
     CastleRecord& castle = game.Castles()[3];
     castle.Type = c.Before.Type;
     castle.MageGuildLevel = c.Before.MageGuildLevel;
@@ -107,8 +108,9 @@ TEST_P(CastleAssignments, FollowTheCastleEditorsRules)
     castle.ArmyTypes = c.Before.ArmyTypes;
     castle.ArmyCounts = c.Before.ArmyCounts;
 
-    std::vector<Assignment> assignments;
-    ASSERT_EQ(ParseAssignments(game, c.Assignments, assignments), "");
+    const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game, c.Assignments);
+    ASSERT_TRUE(parsed) << parsed.Message();
+    const std::vector<Assignment>& assignments = parsed.Value();
     ApplyAssignments(game, assignments);
     EXPECT_EQ(castle.Type, c.After.Type);
     EXPECT_EQ(castle.MageGuildLevel, c.After.MageGuildLevel);
@@ -169,8 +171,9 @@ TEST_F(AssignmentTest, SetsHeroFieldsWithinTheEditorsRanges)
     expected[8].ArmyCounts[0] = -1;
     expected[8].ArmyCounts[4] = 32767;
 
-    std::vector<Assignment> assignments;
-    ASSERT_EQ(ParseAssignments(game_, texts, assignments), "");
+    const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game_, texts);
+    ASSERT_TRUE(parsed) << parsed.Message();
+    const std::vector<Assignment>& assignments = parsed.Value();
     ApplyAssignments(game_, assignments);
     EXPECT_EQ(game_.Heroes(), expected);
 }
@@ -204,8 +207,7 @@ TEST_F(AssignmentTest, HeroValuesOutOfRangeAreRefusedWithTheAcceptedRange)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
         const std::vector<std::string> texts = {"Heroes[1].Attack=5", c.Text};
-        std::vector<Assignment> assignments;
-        EXPECT_EQ(ParseAssignments(game_, texts, assignments), std::string(c.Text) + ": " + c.Message);
+        EXPECT_EQ(ParseAssignments(game_, texts).Message(), std::string(c.Text) + ": " + c.Message);
     }
     EXPECT_EQ(game_.Heroes(), before);
     EXPECT_FALSE(game_.Dirty());
@@ -225,9 +227,11 @@ TEST_F(AssignmentTest, EveryWritableFieldIsReachable)
         text += '=';
         text += std::to_string(field.Min);
         SCOPED_TRACE(text);
-        const ParsedAssignment parsed = ParseAssignment(text, fields);
-        EXPECT_EQ(parsed.Error, "");
-        EXPECT_EQ(parsed.Parsed.Field, &field);
+        const ResultOf<Assignment> parsed = ParseAssignment(text, fields);
+        EXPECT_TRUE(parsed) << parsed.Message();
+        if (parsed) {
+            EXPECT_EQ(parsed.Value().Field, &field);
+        }
     }
 }
 
@@ -300,8 +304,9 @@ TEST_F(AssignmentTest, BadAssignmentsNameThemselvesAndTheReason)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
         const std::vector<std::string> texts = {"Players[1].Resources.Gold=123", c.Text};
-        std::vector<Assignment> assignments;
-        const std::string error = ParseAssignments(game_, texts, assignments);
+        const Result parsed = ParseAssignments(game_, texts);
+        EXPECT_FALSE(parsed);
+        const std::string& error = parsed.Message();
         EXPECT_EQ(error.rfind(std::string(c.Text) + ": ", 0), 0u) << error;
         EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
     }
@@ -316,8 +321,9 @@ TEST_F(AssignmentTest, SkillLevelsKeepTheOrderNumbersAndCountInStep)
 
     const std::vector<std::string> texts = {"Heroes[7].SkillLevels[7]=3", "Heroes[7].SkillLevels[1]=1",
                                             "Heroes[7].SkillLevels[13]=0"};
-    std::vector<Assignment> assignments;
-    ASSERT_EQ(ParseAssignments(game_, texts, assignments), "");
+    const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game_, texts);
+    ASSERT_TRUE(parsed) << parsed.Message();
+    const std::vector<Assignment>& assignments = parsed.Value();
     ApplyAssignments(game_, assignments);
     EXPECT_EQ(hero.SkillLevels, (SkillLevels{0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(hero.SkillOrder, (SkillLevels{0, 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0}));
@@ -330,8 +336,9 @@ TEST_F(AssignmentTest, SpellsTakeZeroOrOne)
     hero.Spells[0] = 0;
     hero.Spells[64] = 2;
     const std::vector<std::string> texts = {"Heroes[2].Spells[0]=1", "Heroes[2].Spells[64]=0"};
-    std::vector<Assignment> assignments;
-    ASSERT_EQ(ParseAssignments(game_, texts, assignments), "");
+    const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game_, texts);
+    ASSERT_TRUE(parsed) << parsed.Message();
+    const std::vector<Assignment>& assignments = parsed.Value();
     ApplyAssignments(game_, assignments);
     EXPECT_EQ(hero.Spells[0], 1);
     EXPECT_EQ(hero.Spells[64], 0);
@@ -357,19 +364,20 @@ TEST_P(ArtifactAssignment, FollowsTheKindsCatalogueAndBonuses)
     test::TempFolder folder;
     sample::WriteBytes(folder / c.File, sample::MakeSampleGame(KindFromName(c.File)));
     GameData game(folder.Path().string());
-    ASSERT_TRUE(game.OpenPath((folder / c.File).string(), OpenMode::ReadOnly).Opened);
+    ASSERT_TRUE(game.OpenPath((folder / c.File).string(), OpenMode::ReadOnly));
     HeroRecord& hero = game.Heroes()[0];
     hero.Artifacts = {6, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 83}; // Ultimate Crown, an unknown id
     SetPrimarySkills(hero, {1, 2, 3, 4});
     const HeroRecord before = hero;
 
-    std::vector<Assignment> assignments;
-    const std::string error = ParseAssignments(game, c.Texts, assignments);
+    const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game, c.Texts);
     if (!c.Error.empty()) {
-        EXPECT_NE(error.find(": " + c.Error), std::string::npos) << error;
+        EXPECT_FALSE(parsed);
+        EXPECT_NE(parsed.Message().find(": " + c.Error), std::string::npos) << parsed.Message();
         return;
     }
-    ASSERT_EQ(error, "");
+    ASSERT_TRUE(parsed) << parsed.Message();
+    const std::vector<Assignment>& assignments = parsed.Value();
     ApplyAssignments(game, assignments);
     EXPECT_EQ(PrimarySkillsOf(hero), c.After);
     HeroRecord expected = before;

@@ -117,7 +117,7 @@ TEST_F(CliProgramTest, DumpPrintsTheGameAndChangesNothing)
     EXPECT_EQ(outcome.Status, 0) << outcome.Err;
     EXPECT_EQ(outcome.Err, "");
     GameData game(folder_.Path().string());
-    ASSERT_TRUE(game.OpenPath(Game().string(), OpenMode::ReadOnly).Opened);
+    ASSERT_TRUE(game.OpenPath(Game().string(), OpenMode::ReadOnly));
     EXPECT_EQ(Json::parse(outcome.Out), GameToJson(game));
     EXPECT_EQ(test::ReadBytes(Game()), original_);
     EXPECT_FALSE(std::filesystem::exists(Backup()));
@@ -158,7 +158,7 @@ TEST_F(CliProgramTest, SetWritesACastlesGuildWithItsBitAndSlots)
     CastleRecord castle;
     {
         GameData game(folder_.Path().string());
-        ASSERT_TRUE(game.OpenPath(Game().string(), OpenMode::ReadOnly).Opened);
+        ASSERT_TRUE(game.OpenPath(Game().string(), OpenMode::ReadOnly));
         castle = game.Castles()[10];
     }
     const std::uint8_t level = castle.MageGuildLevel == 0 ? 4 : 0;

@@ -21,8 +21,8 @@ using Pointer = Json::json_pointer;
 Json DumpOf(const std::filesystem::path& path)
 {
     GameData game(path.parent_path().string());
-    const OpenResult opened = game.OpenPath(path.string(), OpenMode::ReadOnly);
-    EXPECT_TRUE(opened.Opened) << opened.Error;
+    const Result opened = game.OpenPath(path.string(), OpenMode::ReadOnly);
+    EXPECT_TRUE(opened.Ok()) << opened.Message();
     return GameToJson(game);
 }
 
@@ -240,7 +240,7 @@ TEST(GameJson, HeroSkillSpellAndArtifactNames)
         test::TempFolder folder;
         sample::WriteBytes(folder / kind.File, sample::MakeSampleGame(KindFromName(kind.File)));
         GameData game(folder.Path().string());
-        ASSERT_TRUE(game.OpenPath((folder / kind.File).string(), OpenMode::ReadOnly).Opened);
+        ASSERT_TRUE(game.OpenPath((folder / kind.File).string(), OpenMode::ReadOnly));
         HeroRecord& hero = game.Heroes()[9];
         hero.SkillLevels = {0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 2, 5};
         hero.Spells.fill(0);

@@ -55,7 +55,7 @@ TEST(HeroSave, WritesExactlyTheBytesTheDialogsChanged)
     sample::WriteBytes(path.toStdString(), original);
 
     GameData game(folder.path().toStdString());
-    ASSERT_TRUE(game.OpenPath(path.toStdString()).Opened);
+    ASSERT_TRUE(game.OpenPath(path.toStdString()));
     HeroRecord& record = game.Heroes()[4];
 
     SkillsDlg skills(record);
@@ -76,7 +76,7 @@ TEST(HeroSave, WritesExactlyTheBytesTheDialogsChanged)
     Press(&wear, QStringLiteral("OK"));
 
     game.SetDirty();
-    ASSERT_EQ(game.WriteAll().Status, SaveStatus::Saved);
+    ASSERT_EQ(game.WriteAll().What(), Result::Outcome::Done);
 
     std::vector<std::uint8_t> expected = original;
     expected[levels + 1] = 1;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "TestSupport.h"
 #include "savegame/GameData.h"
 
@@ -26,9 +28,9 @@ TEST(Backup, IsAByteForByteCopyBesideTheFile)
         WriteFile(path, bytes);
         GameData doc(dir.Path().string());
         doc.Settings.MakeBackups = 1;
-        const OpenResult result = doc.OpenPath(path.string());
-        ASSERT_TRUE(result.Opened) << result.Error;
-        EXPECT_EQ(result.BackupError, "");
+        const Result result = doc.OpenPath(path.string());
+        ASSERT_TRUE(result.Ok()) << result.Message();
+        EXPECT_EQ(result.Warning(), "");
         ASSERT_TRUE(fs::exists(dir / "MY.bak"));
         EXPECT_EQ(ReadFile(dir / "MY.bak"), bytes);
     }
@@ -41,7 +43,7 @@ TEST(Backup, NoBackupWhenBackupsAreOff)
     WriteFile(path, sample::MakeSampleGame(FileKind::StandardGame, 8));
     GameData doc(dir.Path().string());
     doc.Settings.MakeBackups = 0;
-    ASSERT_TRUE(doc.OpenPath(path.string()).Opened);
+    ASSERT_TRUE(doc.OpenPath(path.string()));
     EXPECT_FALSE(fs::exists(dir / "MY.bak"));
 }
 
@@ -54,7 +56,7 @@ TEST(Backup, AFileOf30000BytesGivesABackupOf30000Bytes)
     WriteFile(path, bytes);
     GameData doc(dir.Path().string());
     doc.Settings.MakeBackups = 1;
-    ASSERT_TRUE(doc.OpenPath(path.string()).Opened);
+    ASSERT_TRUE(doc.OpenPath(path.string()));
     EXPECT_EQ(fs::file_size(dir / "BIG.bak"), 30000u);
     EXPECT_EQ(ReadFile(dir / "BIG.bak"), bytes);
 }
@@ -67,9 +69,9 @@ TEST(Backup, IsTheFileBeforeThisOpenAndNotAfterTheSave)
     WriteFile(path, bytes);
     GameData doc(dir.Path().string());
     doc.Settings.MakeBackups = 1;
-    ASSERT_TRUE(doc.OpenPath(path.string()).Opened);
+    ASSERT_TRUE(doc.OpenPath(path.string()));
     doc.UncoverPuzzle();
-    ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+    ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     EXPECT_EQ(ReadFile(dir / "MY.bak"), bytes);
     EXPECT_NE(ReadFile(path), bytes);
 }
@@ -83,10 +85,10 @@ TEST(Backup, OpeningMyGmcReplacesTheBackupOfMyGm1)
     WriteFile(dir / "MY.GMC", campaign);
     GameData doc(dir.Path().string());
     doc.Settings.MakeBackups = 1;
-    ASSERT_TRUE(doc.OpenPath((dir / "MY.GM1").string()).Opened);
+    ASSERT_TRUE(doc.OpenPath((dir / "MY.GM1").string()));
     EXPECT_EQ(ReadFile(dir / "MY.bak"), game);
     doc.Close();
-    ASSERT_TRUE(doc.OpenPath((dir / "MY.GMC").string()).Opened);
+    ASSERT_TRUE(doc.OpenPath((dir / "MY.GMC").string()));
     EXPECT_EQ(ReadFile(dir / "MY.bak"), campaign);
 }
 
@@ -99,7 +101,7 @@ TEST(Backup, ADotInTheFolderNameIsKept)
     WriteFile(path, bytes);
     GameData doc(dir.Path().string());
     doc.Settings.MakeBackups = 1;
-    ASSERT_TRUE(doc.OpenPath(path.string()).Opened);
+    ASSERT_TRUE(doc.OpenPath(path.string()));
     EXPECT_EQ(ReadFile(dir / "saves.old" / "MY.bak"), bytes);
     EXPECT_FALSE(fs::exists(dir / "saves.bak"));
 }
@@ -115,17 +117,113 @@ TEST(Backup, ABackupThatCannotBeCreatedIsReportedAndTheFileStillOpens)
     fs::create_directory(dir / "MY.bak");
     GameData doc(dir.Path().string());
     doc.Settings.MakeBackups = 1;
-    const OpenResult result = doc.OpenPath(path.string());
-    ASSERT_TRUE(result.Opened) << result.Error;
-    EXPECT_EQ(result.Error, "");
+    const Result result = doc.OpenPath(path.string());
+    ASSERT_TRUE(result.Ok()) << result.Message();
+    EXPECT_EQ(result.Message(), "");
     const std::string backup = (dir / "MY.bak").string();
-    EXPECT_EQ(result.BackupError, "Error [" + std::to_string(EISDIR) + "]: Cannot create [" + backup
-                                      + "] for backup: " + std::strerror(EISDIR));
+    EXPECT_EQ(result.Warning(), "Error [" + std::to_string(EISDIR) + "]: Cannot create [" + backup
+                                    + "] for backup: " + std::strerror(EISDIR));
     EXPECT_TRUE(doc.IsParsed());
     EXPECT_EQ(doc.NamedPlayerCount(), 4);
     EXPECT_EQ(ReadFile(path), bytes);
     EXPECT_TRUE(fs::is_empty(dir / "MY.bak")) << "the new backup went nowhere";
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2);
+}
+
+// The names in a folder, to see that a failed backup leaves no partial file behind.
+std::vector<std::string> NamesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct SaveMode {
+    const char* Name;
+    friend void PrintTo(const SaveMode& c, std::ostream* out) { *out << c.Name; }
+    fs::perms Mode;
+};
+
+class BackupMode : public ::testing::TestWithParam<SaveMode> {};
+
+// A private save leaves no backup that others can read, and a shared one a backup that they
+// still can: the backup, new or replacing an earlier one, takes the save's mode, and (where
+// the user may give them; root may) its owner and group.
+TEST_P(BackupMode, IsTheSavesModeOwnerAndGroup)
+{
+    TempDir dir;
+    const fs::path path = dir / "MY.GM1";
+    const Bytes bytes = sample::MakeSampleGame(FileKind::StandardGame, 2);
+    WriteFile(path, bytes);
+    WriteFile(dir / "MY.bak", {1, 2, 3});
+    fs::permissions(dir / "MY.bak", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(path, GetParam().Mode);
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), nobody, nobody), 0);
+    }
+    struct stat game {};
+    ASSERT_EQ(::stat(path.c_str(), &game), 0);
+
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open == 0 ? "replacing a backup" : "again");
+        GameData doc(dir.Path().string());
+        doc.Settings.MakeBackups = 1;
+        const Result result = doc.OpenPath(path.string(), OpenMode::ReadOnly);
+        ASSERT_TRUE(result) << result.Message();
+        EXPECT_EQ(result.Warning(), "");
+        struct stat backup {};
+        ASSERT_EQ(::stat((dir / "MY.bak").c_str(), &backup), 0);
+        EXPECT_EQ(backup.st_mode & 07777, game.st_mode & 07777);
+        EXPECT_EQ(backup.st_uid, game.st_uid);
+        EXPECT_EQ(backup.st_gid, game.st_gid);
+        EXPECT_EQ(ReadFile(dir / "MY.bak"), bytes);
+    }
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"MY.GM1", "MY.bak"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backup, BackupMode,
+                         ::testing::Values(SaveMode{"Private", fs::perms::owner_read | fs::perms::owner_write},
+                                           SaveMode{"GroupReadable", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+                                           SaveMode{"SharedWithTheGroup", fs::perms::owner_read | fs::perms::owner_write
+                                                                                | fs::perms::group_read | fs::perms::group_write},
+                                           SaveMode{"ReadableByAll", fs::perms::owner_read | fs::perms::owner_write
+                                                                           | fs::perms::group_read | fs::perms::others_read}),
+                         [](const ::testing::TestParamInfo<SaveMode>& info) { return std::string(info.param.Name); });
+
+// A user who may not give the backup the save's owner (another user's save, opened by nobody)
+// keeps a backup of their own that they can read and replace at the next open.
+TEST(Backup, OfAnotherUsersSaveStaysTheUsersToReplace)
+{
+    TempDir dir;
+    const fs::path path = dir / "MY.GM1";
+    const Bytes bytes = sample::MakeSampleGame(FileKind::StandardGame, 3);
+    WriteFile(path, bytes);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string outcome = AsUnprivileged({dir.Path()}, [&] {
+        std::string seen;
+        for (int open = 0; open < 2; ++open) {
+            GameData doc(dir.Path().string());
+            doc.Settings.MakeBackups = 1;
+            const Result result = doc.OpenPath(path.string(), OpenMode::ReadOnly);
+            struct stat backup {};
+            if (!result || ::stat((dir / "MY.bak").c_str(), &backup) != 0)
+                return "refused: " + result.Message();
+            const bool mine = backup.st_uid == ::geteuid();
+            seen += "[" + result.Warning() + "] " + (mine ? "mine " : "not mine ") + std::to_string(backup.st_mode & 0777) + "\n";
+        }
+        return seen;
+    });
+    struct stat game {};
+    ASSERT_EQ(::stat(path.c_str(), &game), 0);
+    // As root the backup is nobody's, with the save's bits and nobody's right to write it; as
+    // anyone else the save is their own, and so are its bits.
+    const mode_t expected = (game.st_mode & 0777) | (::geteuid() == 0 ? (S_IRUSR | S_IWUSR) : 0);
+    const std::string line = "[] mine " + std::to_string(expected) + "\n";
+    EXPECT_EQ(outcome, line + line);
+    EXPECT_EQ(ReadFile(dir / "MY.bak"), bytes);
 }
 
 // Root may replace any file, so the open runs without root's rights.
@@ -139,29 +237,19 @@ TEST(Backup, AReadOnlyBackupIsReportedAndTheFileStillOpens)
     const std::string outcome = AsUnprivileged({dir.Path(), path, dir / "MY.bak"}, [&] {
         GameData doc(dir.Path().string());
         doc.Settings.MakeBackups = 1;
-        const OpenResult result = doc.OpenPath(path.string());
-        return (result.Opened && doc.IsParsed() ? "opened: " : "refused: ") + result.BackupError;
+        const Result result = doc.OpenPath(path.string());
+        return (result.Ok() && doc.IsParsed() ? "opened: " : "refused: ") + result.Warning();
     });
     EXPECT_EQ(outcome, "opened: Error [" + std::to_string(EACCES) + "]: Cannot create [" + (dir / "MY.bak").string()
                            + "] for backup: " + std::strerror(EACCES));
     EXPECT_EQ(ReadFile(dir / "MY.bak"), (Bytes{1, 2, 3}));
 }
 
-// The names in a folder, to see that a failed backup leaves no partial file behind.
-std::vector<std::string> NamesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 struct BackupFailure {
     const char* Name;
     friend void PrintTo(const BackupFailure& c, std::ostream* out) { *out << c.Name; }
     int Error;
-    std::function<OpenResult(GameData&, const fs::path&)> Open;
+    std::function<Result(GameData&, const fs::path&)> Open;
 };
 
 class FailingBackup : public ::testing::TestWithParam<BackupFailure> {};
@@ -178,10 +266,10 @@ TEST_P(FailingBackup, LeavesThePreviousBackupAndNoPartialFile)
     GameData doc(dir.Path().string());
     doc.Settings.MakeBackups = 1;
 
-    const OpenResult result = GetParam().Open(doc, path);
+    const Result result = GetParam().Open(doc, path);
 
-    ASSERT_TRUE(result.Opened) << result.Error;
-    EXPECT_EQ(result.BackupError,
+    ASSERT_TRUE(result.Ok()) << result.Message();
+    EXPECT_EQ(result.Warning(),
               "Error [" + std::to_string(GetParam().Error) + "]: Cannot write [" + (dir / "MY.bak").string()
                   + "] for backup: " + std::strerror(GetParam().Error));
     EXPECT_EQ(ReadFile(dir / "MY.bak"), previous);
@@ -203,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](GameData& doc, const fs::path& path) {
                           const SpaceReserver previous = SetSpaceReserver([](int, std::int64_t, std::int64_t) { return 0; });
                           FileSizeLimit limit(10000);
-                          OpenResult result = doc.OpenPath(path.string());
+                          Result result = doc.OpenPath(path.string());
                           limit.Lift();
                           SetSpaceReserver(previous);
                           return result;
@@ -224,10 +312,10 @@ TEST(Backup, ASymbolicLinkIsReplacedNotFollowed)
     GameData doc(dir.Path().string());
     doc.Settings.MakeBackups = 1;
 
-    const OpenResult result = doc.OpenPath(path.string());
+    const Result result = doc.OpenPath(path.string());
 
-    ASSERT_TRUE(result.Opened) << result.Error;
-    EXPECT_EQ(result.BackupError, "");
+    ASSERT_TRUE(result.Ok()) << result.Message();
+    EXPECT_EQ(result.Warning(), "");
     EXPECT_FALSE(fs::is_symlink(dir / "MY.bak"));
     EXPECT_EQ(ReadFile(dir / "MY.bak"), bytes);
     EXPECT_EQ(ReadFile(dir / "precious.txt"), precious);

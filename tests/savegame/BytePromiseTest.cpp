@@ -149,8 +149,8 @@ TEST_P(BytePromise, RandomFilesWithRandomEdits)
         WriteFile(path, original);
 
         GameData doc(dir.Path().string());
-        const OpenResult opened = doc.OpenPath(path.string());
-        ASSERT_TRUE(opened.Opened) << opened.Error;
+        const Result opened = doc.OpenPath(path.string());
+        ASSERT_TRUE(opened.Ok()) << opened.Message();
 
         Edits edits(seed ^ 0x5A5A5A5Au);
         Bytes expected = original;
@@ -163,12 +163,7 @@ TEST_P(BytePromise, RandomFilesWithRandomEdits)
             if (!edits.Chance(30))
                 continue;
             const ResourceSet amounts = edits.Resources();
-            if (edits.Chance(50)) {
-                doc.SelectPlayer(p);
-                doc.CommitResources(amounts);
-            } else {
-                doc.Players()[p].Resources = amounts;
-            }
+            doc.Players()[p].Resources = amounts;
             PutPlayer(expected, kind, p, doc.Players()[p]);
         }
         for (std::size_t h = 0; h < doc.Heroes().size(); ++h) {
@@ -188,9 +183,9 @@ TEST_P(BytePromise, RandomFilesWithRandomEdits)
         const auto heroes = doc.Heroes();
         const auto castles = doc.Castles();
 
-        const SaveResult saved = doc.WriteAll();
-        ASSERT_EQ(saved.Status, SaveStatus::Saved) << saved.Message;
-        EXPECT_EQ(saved.Message, "");
+        const Result saved = doc.WriteAll();
+        ASSERT_EQ(saved.What(), Result::Outcome::Done) << saved.Message();
+        EXPECT_EQ(saved.Message(), "");
         EXPECT_FALSE(doc.Dirty());
         doc.Close();
 
@@ -209,7 +204,7 @@ TEST_P(BytePromise, RandomFilesWithRandomEdits)
 
         // Reading the saved file again gives the edited records.
         GameData again(dir.Path().string());
-        ASSERT_TRUE(again.OpenPath(path.string()).Opened);
+        ASSERT_TRUE(again.OpenPath(path.string()));
         for (std::size_t p = 0; p < players.size(); ++p)
             ASSERT_TRUE(again.Players()[p].SameAs(players[p])) << "player " << p;
         ASSERT_EQ(again.Heroes(), heroes);
@@ -233,9 +228,9 @@ TEST(BytePromiseSample, SavingAnUneditedGameChangesNothing)
         const Bytes original = sample::MakeSampleGame(kind, 21);
         WriteFile(path, original);
         GameData doc(dir.Path().string());
-        ASSERT_TRUE(doc.OpenPath(path.string()).Opened);
+        ASSERT_TRUE(doc.OpenPath(path.string()));
         doc.SetDirty();
-        ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+        ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
         EXPECT_EQ(ReadFile(path), original);
     }
 }

@@ -117,27 +117,24 @@ TEST(KindCheck, TheDocumentOpensARenamedGameButDoesNotSaveIt)
     WriteFile(path, original);
 
     GameData game(dir.Path().string());
-    const OpenResult opened = game.OpenPath(path.string());
-    ASSERT_TRUE(opened.Opened) << opened.Error;
-    EXPECT_THAT(opened.KindWarning, HasSubstr("looks like a Standard Game"));
-    EXPECT_EQ(game.KindWarning(), opened.KindWarning);
+    const Result opened = game.OpenPath(path.string());
+    ASSERT_TRUE(opened.Ok()) << opened.Message();
+    EXPECT_THAT(game.KindWarning(), HasSubstr("looks like a Standard Game"));
     game.Players()[0].Resources.Gold = 77;
     game.UncoverPuzzle();
-    const SaveResult saved = game.WriteAll(true);
-    EXPECT_EQ(saved.Status, SaveStatus::Failed);
-    EXPECT_THAT(saved.Message, HasSubstr("looks like a Standard Game"));
+    const Result saved = game.WriteAll(true);
+    EXPECT_EQ(saved.What(), Result::Outcome::Failed);
+    EXPECT_THAT(saved.Message(), HasSubstr("looks like a Standard Game"));
     EXPECT_EQ(ReadFile(path), original);
     game.Close();
 
     // Named explicitly, the kind is taken as given.
-    const OpenResult forced = game.OpenPath(path.string(), OpenMode::ReadWrite, FileKind::ExpansionGame);
-    ASSERT_TRUE(forced.Opened);
-    EXPECT_EQ(forced.KindWarning, "");
+    ASSERT_TRUE(game.OpenPath(path.string(), OpenMode::ReadWrite, FileKind::ExpansionGame).Ok());
+    EXPECT_EQ(game.KindWarning(), "");
     EXPECT_EQ(game.Kind(), FileKind::ExpansionGame);
     game.Close();
-    const OpenResult right = game.OpenPath(path.string(), OpenMode::ReadOnly, FileKind::StandardGame);
-    ASSERT_TRUE(right.Opened);
-    EXPECT_EQ(right.KindWarning, "");
+    ASSERT_TRUE(game.OpenPath(path.string(), OpenMode::ReadOnly, FileKind::StandardGame).Ok());
+    EXPECT_EQ(game.KindWarning(), "");
     EXPECT_EQ(game.Kind(), FileKind::StandardGame);
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "game/CastleType.h"
 #include "savegame/GameData.h"
 
 namespace kesh::test {
@@ -35,8 +34,8 @@ protected:
         original[block + 67 + 71] = 20;
         path = dir / NameFor(kind);
         WriteFile(path, original);
-        const OpenResult result = doc.OpenPath(path.string());
-        ASSERT_TRUE(result.Opened) << result.Error;
+        const Result result = doc.OpenPath(path.string());
+        ASSERT_TRUE(result.Ok()) << result.Message();
     }
 
     FileKind kind = FileKind::ExpansionGame;
@@ -70,29 +69,13 @@ TEST_F(BrokenLists, OwnersAreLinkedThroughValidPositionsOnly)
     }
 }
 
-TEST_F(BrokenLists, DisplayHelpersNeverReachOutsideTheLists)
-{
-    const PlayerRecord& player = doc.Players()[0];
-    EXPECT_EQ(doc.HeroName(player, 0), TextOf(doc.Heroes()[7].Name));
-    EXPECT_EQ(doc.HeroName(player, 1), TextOf(doc.Heroes()[12].Name));
-    EXPECT_EQ(doc.CastleName(player, 1), TextOf(doc.Castles()[71].Name));
-    EXPECT_EQ(doc.CastleTypeName(player, 2), CastleTypeName(doc.Castles()[20].Type));
-    // Asking past the valid entries (up to every entry of the list and beyond) gives nothing.
-    for (std::size_t i = 2; i < 300; ++i)
-        EXPECT_EQ(doc.HeroName(player, i), "") << i;
-    for (std::size_t i = 3; i < 300; ++i) {
-        EXPECT_EQ(doc.CastleName(player, i), "") << i;
-        EXPECT_EQ(doc.CastleTypeName(player, i), "") << i;
-    }
-}
-
 TEST_F(BrokenLists, TheEntriesAreWrittenBackExactlyAsRead)
 {
     doc.Players()[0].Resources.Gold = 777;
     doc.Heroes()[7].Attack = 50;
     doc.Castles()[71].MageGuildLevel = 2;
     doc.SetDirty();
-    ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+    ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     Bytes expected = original;
     PutLe(expected, PlayerAt(kind, 0) + 139 + 24, 777, 4);
     expected[HeroAt(kind, 7) + 63] = 50;
@@ -112,14 +95,12 @@ TEST(PlayerLists, AnEmptyListGivesNothing)
     const fs::path path = dir / NameFor(kind);
     WriteFile(path, bytes);
     GameData doc(dir.Path().string());
-    ASSERT_TRUE(doc.OpenPath(path.string()).Opened);
+    ASSERT_TRUE(doc.OpenPath(path.string()));
     const PlayerRecord& player = doc.Players()[1];
     EXPECT_EQ(player.HeroCount, 0);
     EXPECT_EQ(player.CastleCount, 0);
     EXPECT_TRUE(player.HeroPositions().empty());
     EXPECT_TRUE(player.CastlePositions().empty());
-    EXPECT_EQ(doc.HeroName(player, 0), "");
-    EXPECT_EQ(doc.CastleName(player, 0), "");
 }
 
 } // namespace

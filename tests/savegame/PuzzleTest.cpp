@@ -26,7 +26,7 @@ TEST(UncoverPuzzle, Writes48OnesAtThePuzzleOffsetAndNothingElse)
         const Bytes original = TenPiecesUncovered(kind);
         WriteFile(path, original);
         GameData doc(dir.Path().string());
-        ASSERT_TRUE(doc.OpenPath(path.string()).Opened);
+        ASSERT_TRUE(doc.OpenPath(path.string()));
         EXPECT_EQ(std::count(doc.Puzzle().begin(), doc.Puzzle().end(), 1), 10);
         EXPECT_FALSE(doc.Dirty());
         doc.UncoverPuzzle();
@@ -35,7 +35,7 @@ TEST(UncoverPuzzle, Writes48OnesAtThePuzzleOffsetAndNothingElse)
             EXPECT_EQ(piece, 1);
         EXPECT_EQ(ReadFile(path), original) << "nothing is written before Save";
 
-        ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+        ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
         EXPECT_FALSE(doc.Dirty());
         Bytes expected = original;
         std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(KnownOf(kind).Puzzle), 48, std::uint8_t{1});
@@ -60,17 +60,17 @@ TEST(UncoverPuzzle, TwiceIsTheSameAsOnce)
     WriteFile(dir / "TWICE.GX1", original);
     {
         GameData doc(dir.Path().string());
-        ASSERT_TRUE(doc.OpenPath((dir / "ONCE.GX1").string()).Opened);
+        ASSERT_TRUE(doc.OpenPath((dir / "ONCE.GX1").string()));
         doc.UncoverPuzzle();
-        ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+        ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     }
     {
         GameData doc(dir.Path().string());
-        ASSERT_TRUE(doc.OpenPath((dir / "TWICE.GX1").string()).Opened);
+        ASSERT_TRUE(doc.OpenPath((dir / "TWICE.GX1").string()));
         doc.UncoverPuzzle();
         doc.UncoverPuzzle();
         EXPECT_TRUE(doc.Dirty());
-        ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+        ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     }
     EXPECT_EQ(ReadFile(dir / "ONCE.GX1"), ReadFile(dir / "TWICE.GX1"));
 }
@@ -83,11 +83,11 @@ TEST(UncoverPuzzle, ClosingWithoutSavingDiscardsIt)
     const Bytes original = TenPiecesUncovered(kind);
     WriteFile(path, original);
     GameData doc(dir.Path().string());
-    ASSERT_TRUE(doc.OpenPath(path.string()).Opened);
+    ASSERT_TRUE(doc.OpenPath(path.string()));
     doc.UncoverPuzzle();
     doc.Close();
     EXPECT_EQ(ReadFile(path), original);
-    ASSERT_TRUE(doc.OpenPath(path.string()).Opened);
+    ASSERT_TRUE(doc.OpenPath(path.string()));
     EXPECT_EQ(std::count(doc.Puzzle().begin(), doc.Puzzle().end(), 1), 10);
 }
 

@@ -86,11 +86,11 @@ TEST_P(ReadLock, AnOpenWaitsForASaveInProgressAndReadsItsResult)
         writer.Release();
     });
     const auto start = std::chrono::steady_clock::now();
-    const OpenResult result = doc.OpenPath(path.string(), GetParam());
+    const Result result = doc.OpenPath(path.string(), GetParam());
     const auto waited = std::chrono::steady_clock::now() - start;
     finish.join();
 
-    ASSERT_TRUE(result.Opened) << result.Error;
+    ASSERT_TRUE(result.Ok()) << result.Message();
     EXPECT_GE(waited, std::chrono::milliseconds(150));
     EXPECT_EQ(doc.Players()[0].Resources.Gold, 424242);
     EXPECT_EQ(doc.Heroes()[53].Experience, 777);
@@ -103,11 +103,11 @@ TEST_P(ReadLock, AnOpenGivesUpAfterItsPatience)
 {
     doc.LockPatience = std::chrono::milliseconds(50);
     HeldLock writer(path, LOCK_EX);
-    const OpenResult result = doc.OpenPath(path.string(), GetParam());
+    const Result result = doc.OpenPath(path.string(), GetParam());
 
-    EXPECT_FALSE(result.Opened);
-    EXPECT_THAT(result.Error, HasSubstr(path.string()));
-    EXPECT_THAT(result.Error, HasSubstr("another program is saving it"));
+    EXPECT_FALSE(result.Ok());
+    EXPECT_THAT(result.Message(), HasSubstr(path.string()));
+    EXPECT_THAT(result.Message(), HasSubstr("another program is saving it"));
     EXPECT_FALSE(doc.IsOpen());
     EXPECT_FALSE(fs::exists(dir / "LOCKED.bak"));
 }
@@ -117,8 +117,8 @@ TEST_P(ReadLock, OnlyAnEditWaitsForAReader)
 {
     doc.LockPatience = std::chrono::milliseconds(50);
     HeldLock reader(path, LOCK_SH);
-    const OpenResult result = doc.OpenPath(path.string(), GetParam());
-    EXPECT_EQ(result.Opened, GetParam() != OpenMode::ReadWriteLocked) << result.Error;
+    const Result result = doc.OpenPath(path.string(), GetParam());
+    EXPECT_EQ(result.Ok(), GetParam() != OpenMode::ReadWriteLocked) << result.Message();
 }
 
 std::string ModeName(const ::testing::TestParamInfo<OpenMode>& info)

@@ -34,8 +34,8 @@ TEST_P(SampleGames, ArePlausible)
     const fs::path path = dir / NameFor(kind);
     WriteFile(path, sample::MakeSampleGame(kind, 1));
     GameData doc(dir.Path().string());
-    const OpenResult result = doc.OpenPath(path.string());
-    ASSERT_TRUE(result.Opened) << result.Error;
+    const Result result = doc.OpenPath(path.string());
+    ASSERT_TRUE(result.Ok()) << result.Message();
 
     EXPECT_FALSE(doc.ScenarioName().empty());
     EXPECT_FALSE(doc.ScenarioText().empty());

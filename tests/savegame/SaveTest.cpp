@@ -28,8 +28,8 @@ protected:
         path = dir / NameFor(kind, "MY");
         original = sample::MakeSampleGame(kind, 17);
         WriteFile(path, original);
-        const OpenResult result = doc.OpenPath(path.string());
-        ASSERT_TRUE(result.Opened) << result.Error;
+        const Result result = doc.OpenPath(path.string());
+        ASSERT_TRUE(result.Ok()) << result.Message();
     }
 
     // The puzzle bytes of the file on disk.
@@ -54,15 +54,13 @@ protected:
     GameData doc{dir.Path().string()};
 };
 
-// --- The shown player's resources -------------------------------------------------------------
+// --- A player's resources ---------------------------------------------------------------------
 
 TEST_F(SavedGame, TheSevenAmountsLandInTheirOwnFields)
 {
-    doc.SelectPlayer(1);
-    const ResourceSet shown{11, 22, 33, 44, 55, 66, 77};
-    EXPECT_TRUE(doc.CheckResources(shown));
-    doc.CommitResources(shown);
-    ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+    doc.Players()[1].Resources = ResourceSet{11, 22, 33, 44, 55, 66, 77};
+    doc.SetDirty();
+    ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     EXPECT_FALSE(doc.Dirty());
 
     Bytes expected = original;
@@ -73,54 +71,27 @@ TEST_F(SavedGame, TheSevenAmountsLandInTheirOwnFields)
     EXPECT_EQ(FirstDifference(actual, expected), std::string::npos);
 }
 
-TEST_F(SavedGame, UnchangedAmountsDoNotMakeTheGameDirty)
-{
-    doc.SelectPlayer(2);
-    ASSERT_NE(doc.CurrentPlayer(), nullptr);
-    EXPECT_FALSE(doc.CheckResources(doc.CurrentPlayer()->Resources));
-    EXPECT_FALSE(doc.Dirty());
-    ResourceSet changed = doc.CurrentPlayer()->Resources;
-    changed.Gold += 1;
-    EXPECT_TRUE(doc.CheckResources(changed));
-    EXPECT_TRUE(doc.Dirty());
-    // Dirty is only ever set by the check, never cleared.
-    EXPECT_TRUE(doc.CheckResources(doc.CurrentPlayer()->Resources));
-}
-
-TEST_F(SavedGame, AmountsOfAnotherPlayerAreNotKeptWhenAPlayerIsChosen)
-{
-    doc.SelectPlayer(0);
-    const ResourceSet before = doc.Players()[0].Resources;
-    ResourceSet typed = before;
-    typed.Wood += 5;
-    doc.CheckResources(typed);
-    doc.SelectPlayer(3);
-    ASSERT_NE(doc.PlayerScratch(), nullptr);
-    EXPECT_TRUE(doc.PlayerScratch()->SameAs(doc.Players()[3]));
-    EXPECT_EQ(doc.Players()[0].Resources, before);
-}
-
 // --- Saves that fail --------------------------------------------------------------------------
 
 TEST_F(SavedGame, AFailingWriteIsReportedAndKeepsTheGameDirty)
 {
     doc.UncoverPuzzle();
-    SaveResult result;
+    Result result;
     {
         FileSizeLimit limit(100); // below every piece
         ASSERT_TRUE(limit.Active());
         result = doc.WriteAll();
     }
-    EXPECT_EQ(result.Status, SaveStatus::Failed);
-    EXPECT_FALSE(result.Message.empty());
-    EXPECT_THAT(result.Message, Not(HasSubstr("successfully saved")));
-    EXPECT_THAT(result.Message, HasSubstr(std::strerror(EFBIG)));
+    EXPECT_EQ(result.What(), Result::Outcome::Failed);
+    EXPECT_FALSE(result.Message().empty());
+    EXPECT_THAT(result.Message(), Not(HasSubstr("successfully saved")));
+    EXPECT_THAT(result.Message(), HasSubstr(std::strerror(EFBIG)));
     EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), original);
 
     // Once writing works again the same document saves.
-    const SaveResult retry = doc.WriteAll();
-    ASSERT_EQ(retry.Status, SaveStatus::Saved) << retry.Message;
+    const Result retry = doc.WriteAll();
+    ASSERT_EQ(retry.What(), Result::Outcome::Done) << retry.Message();
     EXPECT_FALSE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), Uncovered(original));
 }
@@ -131,19 +102,19 @@ TEST_F(SavedGame, ARetryAfterAWriteThatFailedHalfWaySaves)
 {
     doc.Heroes()[0].Experience = 123456;
     doc.UncoverPuzzle();
-    SaveResult result;
+    Result result;
     {
         // Inside the hero region: the first records are written, the rest and the puzzle not.
         FileSizeLimit limit(KnownOf(kind).HeroBase + 2000);
         ASSERT_TRUE(limit.Active());
         result = doc.WriteAll();
     }
-    EXPECT_EQ(result.Status, SaveStatus::Failed);
-    EXPECT_THAT(result.Message, Not(HasSubstr("successfully saved")));
+    EXPECT_EQ(result.What(), Result::Outcome::Failed);
+    EXPECT_THAT(result.Message(), Not(HasSubstr("successfully saved")));
     EXPECT_TRUE(doc.Dirty());
 
-    const SaveResult retry = doc.WriteAll();
-    EXPECT_EQ(retry.Status, SaveStatus::Saved) << retry.Message;
+    const Result retry = doc.WriteAll();
+    EXPECT_EQ(retry.What(), Result::Outcome::Done) << retry.Message();
     EXPECT_FALSE(doc.Dirty());
     Bytes expected = Uncovered(original);
     PutLe(expected, HeroAt(kind, 0) + 57, 123456, 4);
@@ -156,18 +127,18 @@ TEST_F(SavedGame, AFullDiskFailsTheSaveBeforeAnyByteChanges)
 {
     doc.Heroes()[2].Experience = 7777;
     doc.UncoverPuzzle();
-    SaveResult result;
+    Result result;
     {
         FullDisk full;
         result = doc.WriteAll();
     }
-    EXPECT_EQ(result.Status, SaveStatus::Failed);
-    EXPECT_THAT(result.Message, HasSubstr(path.string()));
-    EXPECT_THAT(result.Message, HasSubstr(std::strerror(ENOSPC)));
+    EXPECT_EQ(result.What(), Result::Outcome::Failed);
+    EXPECT_THAT(result.Message(), HasSubstr(path.string()));
+    EXPECT_THAT(result.Message(), HasSubstr(std::strerror(ENOSPC)));
     EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), original);
 
-    ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+    ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     Bytes expected = Uncovered(original);
     PutLe(expected, HeroAt(kind, 2) + 57, 7777, 4);
     EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
@@ -176,14 +147,14 @@ TEST_F(SavedGame, AFullDiskFailsTheSaveBeforeAnyByteChanges)
 TEST_F(SavedGame, AGameOpenedForReadingOnlyIsNotSaved)
 {
     doc.Close();
-    ASSERT_TRUE(doc.OpenPath(path.string(), OpenMode::ReadOnly).Opened);
+    ASSERT_TRUE(doc.OpenPath(path.string(), OpenMode::ReadOnly));
     doc.UncoverPuzzle();
     doc.Players()[0].Resources.Gold = 999;
-    const SaveResult result = doc.WriteAll();
-    EXPECT_EQ(result.Status, SaveStatus::Failed);
-    EXPECT_FALSE(result.Message.empty());
-    EXPECT_THAT(result.Message, HasSubstr(path.string()));
-    EXPECT_THAT(result.Message, Not(HasSubstr("successfully saved")));
+    const Result result = doc.WriteAll();
+    EXPECT_EQ(result.What(), Result::Outcome::Failed);
+    EXPECT_FALSE(result.Message().empty());
+    EXPECT_THAT(result.Message(), HasSubstr(path.string()));
+    EXPECT_THAT(result.Message(), Not(HasSubstr("successfully saved")));
     EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), original);
 }
@@ -191,9 +162,9 @@ TEST_F(SavedGame, AGameOpenedForReadingOnlyIsNotSaved)
 TEST_F(SavedGame, NothingIsSavedWithoutAnOpenGame)
 {
     doc.Close();
-    const SaveResult result = doc.WriteAll();
-    EXPECT_EQ(result.Status, SaveStatus::Failed);
-    EXPECT_FALSE(result.Message.empty());
+    const Result result = doc.WriteAll();
+    EXPECT_EQ(result.What(), Result::Outcome::Failed);
+    EXPECT_FALSE(result.Message().empty());
     doc.UncoverPuzzle(); // no effect without a game
     EXPECT_FALSE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), original);
@@ -211,14 +182,14 @@ TEST_F(SavedGame, AnotherWriteOutsideThePiecesIsNoticedAndKept)
     external[20] = 0xEE;
     external[HeroAt(kind, 3) + 5] = 0xDD;
 
-    const SaveResult first = doc.WriteAll();
-    EXPECT_EQ(first.Status, SaveStatus::ChangedOnDisk);
-    EXPECT_FALSE(first.Message.empty());
+    const Result first = doc.WriteAll();
+    EXPECT_EQ(first.What(), Result::Outcome::ChangedOnDisk);
+    EXPECT_FALSE(first.Message().empty());
     EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), external) << "nothing may be written when the file changed";
 
-    const SaveResult second = doc.WriteAll(true);
-    ASSERT_EQ(second.Status, SaveStatus::Saved) << second.Message;
+    const Result second = doc.WriteAll(true);
+    ASSERT_EQ(second.What(), Result::Outcome::Done) << second.Message();
     EXPECT_FALSE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), Uncovered(external));
 }
@@ -231,9 +202,9 @@ TEST_F(SavedGame, AnotherWriteInsideAPieceIsNoticedAndReplacedOnRequest)
     Bytes external = original;
     PutLe(external, PlayerAt(kind, 0) + 139 + 24, 0x04030201, 4);
 
-    EXPECT_EQ(doc.WriteAll().Status, SaveStatus::ChangedOnDisk);
+    EXPECT_EQ(doc.WriteAll().What(), Result::Outcome::ChangedOnDisk);
     EXPECT_EQ(ReadFile(path), external);
-    ASSERT_EQ(doc.WriteAll(true).Status, SaveStatus::Saved);
+    ASSERT_EQ(doc.WriteAll(true).What(), Result::Outcome::Done);
     Bytes expected = original;
     PutLe(expected, PlayerAt(kind, 0) + 139 + 24, 4242, 4);
     EXPECT_EQ(ReadFile(path), expected);
@@ -244,17 +215,17 @@ TEST_F(SavedGame, AnotherWriteThatRestoresTheBytesIsNoChange)
     doc.UncoverPuzzle();
     PatchFile(path, 20, {static_cast<std::uint8_t>(original[20] ^ 0xFF)});
     PatchFile(path, 20, {original[20]});
-    EXPECT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+    EXPECT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
 }
 
 TEST_F(SavedGame, SavingTwiceInARowIsNoChangeOnDisk)
 {
     doc.UncoverPuzzle();
-    ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+    ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     doc.Heroes()[5].Attack = 99;
     doc.SetDirty();
-    const SaveResult second = doc.WriteAll();
-    ASSERT_EQ(second.Status, SaveStatus::Saved) << second.Message;
+    const Result second = doc.WriteAll();
+    ASSERT_EQ(second.What(), Result::Outcome::Done) << second.Message();
     Bytes expected = Uncovered(original);
     expected[HeroAt(kind, 5) + 63] = 99;
     EXPECT_EQ(ReadFile(path), expected);
@@ -266,9 +237,9 @@ TEST_F(SavedGame, AFileCutShortByAnotherProgramIsNeverExtended)
     const std::size_t cut = KnownOf(kind).Puzzle - 10;
     fs::resize_file(path, cut);
     for (const bool overwrite : {false, true}) {
-        const SaveResult result = doc.WriteAll(overwrite);
-        EXPECT_NE(result.Status, SaveStatus::Saved);
-        EXPECT_FALSE(result.Message.empty());
+        const Result result = doc.WriteAll(overwrite);
+        EXPECT_NE(result.What(), Result::Outcome::Done);
+        EXPECT_FALSE(result.Message().empty());
         EXPECT_TRUE(doc.Dirty());
         EXPECT_EQ(fs::file_size(path), cut);
     }
@@ -283,8 +254,8 @@ TEST_F(SavedGame, AFileGrownByAnotherProgramKeepsItsLength)
         std::ofstream append(path, std::ios::binary | std::ios::app);
         append << "MORE";
     }
-    EXPECT_EQ(doc.WriteAll().Status, SaveStatus::ChangedOnDisk);
-    ASSERT_EQ(doc.WriteAll(true).Status, SaveStatus::Saved);
+    EXPECT_EQ(doc.WriteAll().What(), Result::Outcome::ChangedOnDisk);
+    ASSERT_EQ(doc.WriteAll(true).What(), Result::Outcome::Done);
     Bytes expected = Uncovered(original);
     expected.insert(expected.end(), {'M', 'O', 'R', 'E'});
     EXPECT_EQ(ReadFile(path), expected);
@@ -306,9 +277,9 @@ TEST_F(SavedGame, OverwritingWritesOnlyTheFieldsTheUserChanged)
     external[20] = 0xEE;                                // the header
     PatchFile(path, 0, external);
 
-    ASSERT_EQ(doc.WriteAll().Status, SaveStatus::ChangedOnDisk);
-    const SaveResult result = doc.WriteAll(true);
-    ASSERT_EQ(result.Status, SaveStatus::Saved) << result.Message;
+    ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::ChangedOnDisk);
+    const Result result = doc.WriteAll(true);
+    ASSERT_EQ(result.What(), Result::Outcome::Done) << result.Message();
 
     Bytes expected = external;
     expected[HeroAt(kind, 3) + 63] = 77;
@@ -321,7 +292,7 @@ TEST_F(SavedGame, OverwritingWritesOnlyTheFieldsTheUserChanged)
     EXPECT_EQ(doc.Players()[1].Resources.Wood, 999);
     doc.Heroes()[0].Knowledge = 5;
     doc.SetDirty();
-    ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+    ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     expected[HeroAt(kind, 0) + 66] = 5;
     EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
 }
@@ -356,9 +327,9 @@ TEST_F(SavedGame, ASaveWritesOnlyTheBytesThatDifferFromTheDisk)
     };
     InTheMoment::Reserved.clear();
     const SpaceReserver previous = SetSpaceReserver(InTheMoment::Reserve);
-    const SaveResult result = doc.WriteAll();
+    const Result result = doc.WriteAll();
     SetSpaceReserver(previous);
-    ASSERT_EQ(result.Status, SaveStatus::Saved) << result.Message;
+    ASSERT_EQ(result.What(), Result::Outcome::Done) << result.Message();
 
     Bytes expected = original;
     PutLe(expected, HeroAt(kind, 9) + 57, 0x44332211, 4);
@@ -417,11 +388,11 @@ TEST_F(SavedGame, ASaveWaitsWhileAnotherProgramSavesAndReleasesTheLockAfterwards
         other.Release();
     });
     const auto start = std::chrono::steady_clock::now();
-    const SaveResult result = doc.WriteAll();
+    const Result result = doc.WriteAll();
     const auto waited = std::chrono::steady_clock::now() - start;
     release.join();
 
-    ASSERT_EQ(result.Status, SaveStatus::Saved) << result.Message;
+    ASSERT_EQ(result.What(), Result::Outcome::Done) << result.Message();
     EXPECT_GE(waited, std::chrono::milliseconds(150));
     EXPECT_EQ(ReadFile(path), Uncovered(original));
     EXPECT_TRUE(IsLockFree(path));
@@ -434,19 +405,19 @@ TEST_F(SavedGame, ASaveThatCannotGetTheLockWritesNothing)
     {
         // Held by a raw lock, and by a document opened for an edit of its own.
         ForeignLock other(path);
-        const SaveResult result = doc.WriteAll();
-        EXPECT_EQ(result.Status, SaveStatus::Failed);
-        EXPECT_THAT(result.Message, HasSubstr(path.string()));
-        EXPECT_THAT(result.Message, HasSubstr("another program is saving it"));
+        const Result result = doc.WriteAll();
+        EXPECT_EQ(result.What(), Result::Outcome::Failed);
+        EXPECT_THAT(result.Message(), HasSubstr(path.string()));
+        EXPECT_THAT(result.Message(), HasSubstr("another program is saving it"));
     }
     {
         GameData editor(dir.Path().string());
-        ASSERT_TRUE(editor.OpenPath(path.string(), OpenMode::ReadWriteLocked).Opened);
-        EXPECT_EQ(doc.WriteAll().Status, SaveStatus::Failed);
+        ASSERT_TRUE(editor.OpenPath(path.string(), OpenMode::ReadWriteLocked));
+        EXPECT_EQ(doc.WriteAll().What(), Result::Outcome::Failed);
         EXPECT_TRUE(doc.Dirty());
         EXPECT_EQ(ReadFile(path), original);
     }
-    ASSERT_EQ(doc.WriteAll().Status, SaveStatus::Saved);
+    ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     EXPECT_EQ(ReadFile(path), Uncovered(original));
 }
 
@@ -459,8 +430,8 @@ TEST_F(SavedGame, AReplacedFileIsNotReportedSavedWithoutTheEdits)
     WriteFile(dir / "NEW.tmp", replacement);
     fs::rename(dir / "NEW.tmp", path);
 
-    const SaveResult result = doc.WriteAll();
-    if (result.Status == SaveStatus::Saved) {
+    const Result result = doc.WriteAll();
+    if (result.What() == Result::Outcome::Done) {
         EXPECT_EQ(ReadFile(path), Uncovered(replacement)) << "reported saved, but the file at the path lacks the edits";
     } else {
         EXPECT_TRUE(doc.Dirty());
@@ -475,10 +446,10 @@ TEST_F(SavedGame, AReplacedFileIsAskedAboutAndThenOverwrittenAtItsPath)
     WriteFile(dir / "NEW.tmp", replacement);
     fs::rename(dir / "NEW.tmp", path);
 
-    EXPECT_EQ(doc.WriteAll().Status, SaveStatus::ChangedOnDisk);
+    EXPECT_EQ(doc.WriteAll().What(), Result::Outcome::ChangedOnDisk);
     EXPECT_EQ(ReadFile(path), replacement);
-    const SaveResult overwrite = doc.WriteAll(true);
-    ASSERT_EQ(overwrite.Status, SaveStatus::Saved) << overwrite.Message;
+    const Result overwrite = doc.WriteAll(true);
+    ASSERT_EQ(overwrite.What(), Result::Outcome::Done) << overwrite.Message();
     EXPECT_FALSE(doc.Dirty());
     // The records Kesh holds, written into the new file; its other bytes kept.
     const Bytes after = ReadFile(path);
@@ -491,8 +462,8 @@ TEST_F(SavedGame, ADeletedFileIsNotReportedSaved)
 {
     doc.UncoverPuzzle();
     fs::remove(path);
-    const SaveResult result = doc.WriteAll();
-    EXPECT_NE(result.Status, SaveStatus::Saved) << "the file at " << path << " no longer exists";
+    const Result result = doc.WriteAll();
+    EXPECT_NE(result.What(), Result::Outcome::Done) << "the file at " << path << " no longer exists";
     EXPECT_TRUE(doc.Dirty());
 }
 
