@@ -93,6 +93,7 @@ void Frame::createActions()
         {&Frame::open_, "open", "&Open ...\tCtrl+O", "Ctrl+O", "Open a Heroes of Might & Magic II Save Game File", &View::onOpen},
         {&Frame::save_, "save", "&Save\tCtrl+S", "Ctrl+S", "Save the active Game file", &View::onSave},
         {&Frame::close_, "close", "&Close\tCtrl+C", "Ctrl+C", "Close the active file", &View::onClose},
+        {&Frame::reviewChanges_, "reviewChanges", "Review &Changes...", "", "List every value that differs from the saved game", &View::onReviewChanges},
         {&Frame::exit_, "exit", "E&xit", "", "Exit this application", &View::onExit},
         {&Frame::undo_, "undo", "&Undo", "Ctrl+Z", "Undo the last change", &View::onUndo},
         {&Frame::redo_, "redo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y", "Redo the change last undone", &View::onRedo},
@@ -157,7 +158,7 @@ void Frame::addCommands(QWidget* target, std::initializer_list<QAction* Frame::*
 
 void Frame::createMenus()
 {
-    addCommands(menuBar()->addMenu(tr("&File")), {&Frame::open_, &Frame::save_, &Frame::close_, nullptr, &Frame::exit_});
+    addCommands(menuBar()->addMenu(tr("&File")), {&Frame::open_, &Frame::save_, &Frame::reviewChanges_, &Frame::close_, nullptr, &Frame::exit_});
     addCommands(menuBar()->addMenu(tr("&Edit")), {&Frame::undo_, &Frame::redo_});
     addCommands(menuBar()->addMenu(tr("&Options")), {&Frame::settings_, &Frame::editAny_, &Frame::uncoverPuzzle_});
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
@@ -225,6 +226,7 @@ void Frame::updateCommands()
 {
     save_->setEnabled(game_.Dirty() && game_.KindWarning().empty());
     close_->setEnabled(game_.IsOpen());
+    reviewChanges_->setEnabled(game_.IsParsed());
     // Uncovering needs a game to uncover; otherwise Save would be offered with nothing open.
     uncoverPuzzle_->setEnabled(game_.IsParsed());
 }

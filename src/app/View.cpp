@@ -11,6 +11,7 @@
 #include "app/History.h"
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
+#include "app/ReviewChangesDlg.h"
 #include "app/PlayerForm.h"
 #include "castle/EditCastle.h"
 #include "dialogs/FileDialog.h"
@@ -316,6 +317,14 @@ void View::onUncoverPuzzle()
     game_.UncoverPuzzle();
     history_->Record(tr("Uncover Puzzle"), before);
     updateChanged();
+}
+
+void View::onReviewChanges()
+{
+    // Amounts typed and not yet taken in are changes that Save would write.
+    commitAmounts();
+    ReviewChangesDlg dialog(game_, window());
+    dialog.exec();
 }
 
 void View::onUndo()

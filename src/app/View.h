@@ -50,6 +50,7 @@ public slots:
     void onHelpIndex();
     void onHelp();
     void onAbout();
+    void onReviewChanges();
     void onUndo();
     void onRedo();
 

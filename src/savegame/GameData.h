@@ -62,6 +62,8 @@ public:
     // The bytes as read (or last saved), with the puzzle and every record written at its
     // place: what a save writes when no other program changed the file.
     std::vector<std::uint8_t> SavedImage() const;
+    // The bytes as read at open, or as last saved.
+    const std::vector<std::uint8_t>& ReadImage() const { return image_; }
 
     void Close();
 

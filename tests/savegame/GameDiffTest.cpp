@@ -29,7 +29,7 @@ void PrintTo(const DiffCase& c, std::ostream* out)
 void Parse(GameData& game, FileKind kind, const Bytes& bytes)
 {
     game.PrepareFile(NameFor(kind));
-    EXPECT_EQ(game.ParseImage(bytes), "");
+    EXPECT_TRUE(game.ParseImage(bytes).Ok());
 }
 
 Bytes NamedSample(FileKind kind)
