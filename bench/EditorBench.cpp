@@ -6,6 +6,8 @@
 // the dialog is not part of opening it and is left out of the time. FilterChange clicks the next
 // army filter of a shown hero editor (all five lists rebuilt); CastleTypeChange chooses the next
 // castle type of a shown castle editor (boxes relabelled, shown and hidden, laid out anew).
+// UndoRedoHeroEdit takes a hero edit back and makes it again in the player view of an open game,
+// each time with the view shown anew.
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +17,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QUndoStack>
 
 #include "RatioReporter.h"
+#include "SampleGame.h"
+#include "app/History.h"
+#include "app/View.h"
 #include "app/OptionsDlg.h"
 #include "army/ArmySection.h"
 #include "castle/CastleDlg.h"
@@ -129,11 +136,39 @@ void CastleTypeChange(benchmark::State& state)
     }
 }
 
+void UndoRedoHeroEdit(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("BENCH.GM1"));
+    sample::WriteBytes(path.toStdString(), sample::MakeSampleGame(FileKind::StandardGame));
+    GameData game(folder.path().toStdString());
+    game.Settings.MakeBackups = 0;
+    View view(game);
+    view.show();
+    view.OnInitialUpdate(path);
+    if (!game.IsParsed()) {
+        state.SkipWithError("the sample game did not open");
+        return;
+    }
+    const std::size_t position = game.Players()[0].HeroPositions().front();
+    const RecordSet before{.Heroes = {game.Heroes()[position]}};
+    game.Heroes()[position].Attack += 5;
+    view.history()->Record(QStringLiteral("Edit Hero Bench"), before);
+    QUndoStack* history = view.history()->stack();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        history->undo();
+        history->redo();
+        QApplication::processEvents();
+    }
+}
+
 BENCHMARK(OpenOptions)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenHeroEditor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FilterChange)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenCastleEditor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(CastleTypeChange)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(UndoRedoHeroEdit)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -152,7 +187,8 @@ int main(int argc, char** argv)
     kesh::bench::RatioReporter reporter({{"OpenHeroEditor", "OpenOptions"},
                                          {"FilterChange", "OpenOptions"},
                                          {"OpenCastleEditor", "OpenOptions"},
-                                         {"CastleTypeChange", "OpenOptions"}},
+                                         {"CastleTypeChange", "OpenOptions"},
+                                         {"UndoRedoHeroEdit", "OpenHeroEditor"}},
                                         benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

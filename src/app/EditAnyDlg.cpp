@@ -183,10 +183,20 @@ void EditAnyDlg::editSelected()
         return;
     }
     emit castleChosen(position);
-    fillCastles();
-    // The same castle stays chosen, wherever its line now sorts.
-    for (int i = 0; i < list_->count(); ++i) {
-        if (list_->item(i)->data(Qt::UserRole).toULongLong() == position) {
+    Refill();
+}
+
+void EditAnyDlg::Refill()
+{
+    const QListWidgetItem* chosen = list_->currentItem();
+    const QVariant position = chosen != nullptr ? chosen->data(Qt::UserRole) : QVariant();
+    if (tabs_->currentIndex() == Heroes)
+        fillHeroes();
+    else
+        fillCastles();
+    // The same line stays chosen, wherever it now sorts.
+    for (int i = 0; position.isValid() && i < list_->count(); ++i) {
+        if (list_->item(i)->data(Qt::UserRole) == position) {
             list_->setCurrentRow(i);
             break;
         }

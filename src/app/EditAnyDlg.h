@@ -21,6 +21,10 @@ class EditAnyDlg : public QDialog {
 public:
     explicit EditAnyDlg(const GameData& game, QWidget* parent = nullptr);
 
+    // Refills the list shown from the game, keeping its chosen line: after an editor, and after
+    // Undo or Redo put records back.
+    void Refill();
+
 signals:
     // The chosen record's position in the game's hero or castle list. The castles' lines show
     // the castle as it is once the editor has closed.

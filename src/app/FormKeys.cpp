@@ -67,7 +67,7 @@ bool FormKeys::isCommandKey(const QObject* watched, const QKeyEvent* key) const
         return false;
     const QKeySequence pressed(key->keyCombination());
     for (const QAction* command : commands_) {
-        if (command->isEnabled() && command->shortcut() == pressed)
+        if (command->isEnabled() && command->shortcuts().contains(pressed))
             return true;
     }
     return false;

@@ -11,8 +11,10 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include "app/FormKeys.h"
+#include "app/History.h"
 #include "app/Icons.h"
 #include "app/PlayerForm.h"
 #include "app/View.h"
@@ -29,13 +31,14 @@ struct Command {
     QAction* Frame::*Member;
     const char* Name;
     const char* Text;
-    const char* Shortcut;
+    const char* Shortcut; // several are parted by "; "
     const char* Prompt;
     void (View::*Slot)();
 };
 
 struct ToolButton {
     QAction* Frame::*Command;
+    const char* ThemeIcon; // the desktop theme's icon preferred to the drawn one, if any
     IconKind Icon;
     const char* Caption;
     const char* ToolTip;
@@ -61,7 +64,7 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     createMenus();
     createToolBar();
     createStatusBar();
-    new FormKeys(form_, {open_, save_, close_, exit_, settings_, editAny_, uncoverPuzzle_, helpIndex_, about_, help_}, this);
+    new FormKeys(form_, {open_, save_, close_, exit_, undo_, redo_, settings_, editAny_, uncoverPuzzle_, helpIndex_, about_, help_}, this);
     connect(view_, &View::commandsChanged, this, &Frame::updateCommands);
     connect(view_, &View::statusText, this, &Frame::showStatus);
     connect(form_, &PlayerForm::statusText, this, &Frame::showStatus);
@@ -90,7 +93,10 @@ void Frame::createActions()
         {&Frame::open_, "open", "&Open ...\tCtrl+O", "Ctrl+O", "Open a Heroes of Might & Magic II Save Game File", &View::onOpen},
         {&Frame::save_, "save", "&Save\tCtrl+S", "Ctrl+S", "Save the active Game file", &View::onSave},
         {&Frame::close_, "close", "&Close\tCtrl+C", "Ctrl+C", "Close the active file", &View::onClose},
+        {&Frame::reviewChanges_, "reviewChanges", "Review &Changes...", "", "List every value that differs from the saved game", &View::onReviewChanges},
         {&Frame::exit_, "exit", "E&xit", "", "Exit this application", &View::onExit},
+        {&Frame::undo_, "undo", "&Undo", "Ctrl+Z", "Undo the last change", &View::onUndo},
+        {&Frame::redo_, "redo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y", "Redo the change last undone", &View::onRedo},
         {&Frame::settings_, "settings", "S&ettings...\tCtrl+E", "Ctrl+E", "Modify Editor Settings", &View::onSettings},
         {&Frame::editAny_, "editAny", "Edit &Any...\tCtrl+A", "Ctrl+A", "Edit Any Castle or Hero in the Game", &View::onEditAny},
         {&Frame::uncoverPuzzle_, "uncoverPuzzle", "&Uncover Puzzle", "", "Reveal the Ultimate Artifact Puzzle", &View::onUncoverPuzzle},
@@ -101,7 +107,7 @@ void Frame::createActions()
     for (const Command& row : commands) {
         auto* action = new QAction(tr(row.Text), this);
         action->setObjectName(QLatin1String(row.Name));
-        action->setShortcut(QKeySequence(QLatin1String(row.Shortcut)));
+        action->setShortcuts(QKeySequence::listFromString(QLatin1String(row.Shortcut)));
         action->setStatusTip(tr(row.Prompt));
         connect(action, &QAction::triggered, view_, row.Slot);
         this->*row.Member = action;
@@ -112,6 +118,23 @@ void Frame::createActions()
     toolBarCommand_->setStatusTip(tr("Show or hide the toolbar"));
     toolBarCommand_->setCheckable(true);
     connect(toolBarCommand_, &QAction::triggered, this, [this] { toggleBar(toolBar_, bars_.ToolBar, toolBarCommand_); });
+
+    // Undo and Redo name the step they take back or make again.
+    const QUndoStack* history = view_->history()->stack();
+    const auto followHistory = [this, history](QAction* action, const QString& caption, void (QUndoStack::*textChanged)(const QString&),
+                                               void (QUndoStack::*available)(bool), bool now, const QString& step) {
+        const auto name = [action, caption](const QString& text) {
+            action->setText(text.isEmpty() ? caption : caption + QLatin1Char(' ') + text);
+        };
+        name(step);
+        action->setEnabled(now);
+        connect(history, textChanged, action, name);
+        connect(history, available, action, &QAction::setEnabled);
+    };
+    followHistory(undo_, tr("&Undo"), &QUndoStack::undoTextChanged, &QUndoStack::canUndoChanged, history->canUndo(),
+                  history->undoText());
+    followHistory(redo_, tr("&Redo"), &QUndoStack::redoTextChanged, &QUndoStack::canRedoChanged, history->canRedo(),
+                  history->redoText());
 
     statusBarCommand_ = new QAction(tr("&Status Bar"), this);
     statusBarCommand_->setObjectName(QStringLiteral("statusBar"));
@@ -135,7 +158,8 @@ void Frame::addCommands(QWidget* target, std::initializer_list<QAction* Frame::*
 
 void Frame::createMenus()
 {
-    addCommands(menuBar()->addMenu(tr("&File")), {&Frame::open_, &Frame::save_, &Frame::close_, nullptr, &Frame::exit_});
+    addCommands(menuBar()->addMenu(tr("&File")), {&Frame::open_, &Frame::save_, &Frame::reviewChanges_, &Frame::close_, nullptr, &Frame::exit_});
+    addCommands(menuBar()->addMenu(tr("&Edit")), {&Frame::undo_, &Frame::redo_});
     addCommands(menuBar()->addMenu(tr("&Options")), {&Frame::settings_, &Frame::editAny_, &Frame::uncoverPuzzle_});
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->addAction(toolBarCommand_);
@@ -152,12 +176,14 @@ void Frame::createToolBar()
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addToolBar(Qt::TopToolBarArea, toolBar_);
     const ToolButton buttons[] = {
-        {&Frame::open_, IconKind::Open, "Open", "Open File"},
-        {&Frame::save_, IconKind::Save, "Save", "Save File"},
-        {&Frame::settings_, IconKind::Options, "Options", "Options"},
-        {&Frame::about_, IconKind::About, "About", "About"},
-        {&Frame::help_, IconKind::Help, "Help", "Help"},
-        {&Frame::exit_, IconKind::Exit, "Exit", "Exit"},
+        {&Frame::open_, nullptr, IconKind::Open, "Open", "Open File"},
+        {&Frame::save_, nullptr, IconKind::Save, "Save", "Save File"},
+        {&Frame::undo_, "edit-undo", IconKind::Undo, "Undo", nullptr},
+        {&Frame::redo_, "edit-redo", IconKind::Redo, "Redo", nullptr},
+        {&Frame::settings_, nullptr, IconKind::Options, "Options", "Options"},
+        {&Frame::about_, nullptr, IconKind::About, "About", "About"},
+        {&Frame::help_, nullptr, IconKind::Help, "Help", "Help"},
+        {&Frame::exit_, nullptr, IconKind::Exit, "Exit", "Exit"},
     };
     bool first = true;
     for (const ToolButton& button : buttons) {
@@ -165,9 +191,11 @@ void Frame::createToolBar()
             toolBar_->addSeparator();
         first = false;
         QAction* action = this->*button.Command;
-        action->setIcon(DrawnIcon(button.Icon));
+        action->setIcon(button.ThemeIcon != nullptr ? ThemeIcon(button.ThemeIcon, button.Icon) : DrawnIcon(button.Icon));
         action->setIconText(tr(button.Caption));
-        action->setToolTip(tr(button.ToolTip));
+        // Without a tip of its own, a button's tip is its command's text, naming the step.
+        if (button.ToolTip != nullptr)
+            action->setToolTip(tr(button.ToolTip));
         toolBar_->addAction(action);
     }
 }
@@ -198,6 +226,7 @@ void Frame::updateCommands()
 {
     save_->setEnabled(game_.Dirty() && game_.KindWarning().empty());
     close_->setEnabled(game_.IsOpen());
+    reviewChanges_->setEnabled(game_.IsParsed());
     // Uncovering needs a game to uncover; otherwise Save would be offered with nothing open.
     uncoverPuzzle_->setEnabled(game_.IsParsed());
 }

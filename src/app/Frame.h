@@ -63,6 +63,9 @@ private:
     QAction* save_ = nullptr;
     QAction* close_ = nullptr;
     QAction* exit_ = nullptr;
+    QAction* reviewChanges_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     QAction* settings_ = nullptr;
     QAction* editAny_ = nullptr;
     QAction* uncoverPuzzle_ = nullptr;

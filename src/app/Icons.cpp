@@ -153,9 +153,41 @@ void DrawExit(QPainter& p)
     p.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
 }
 
+// A green arrow that bends back to the left: the last change taken back.
+void DrawUndo(QPainter& p)
+{
+    const QColor green(40, 150, 60);
+    QPainterPath bend;
+    bend.moveTo(10, 12);
+    bend.lineTo(19, 12);
+    bend.arcTo(QRectF(12, 12, 16, 14), 90, -180);
+    bend.lineTo(12, 26);
+    p.setPen(QPen(green.darker(160), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bend);
+    p.setPen(QPen(green, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(bend);
+    QPainterPath head;
+    head.moveTo(2, 12);
+    head.lineTo(12, 4);
+    head.lineTo(12, 20);
+    head.closeSubpath();
+    p.setPen(QPen(green.darker(160), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(green);
+    p.drawPath(head);
+}
+
+// The undo arrow mirrored: the change taken back made again.
+void DrawRedo(QPainter& p)
+{
+    p.translate(32, 0);
+    p.scale(-1, 1);
+    DrawUndo(p);
+}
+
 // In the order of IconKind.
-constexpr std::array<Painter, 7> Painters = {DrawApp, DrawOpen, DrawSave, DrawOptions, DrawAbout, DrawHelp, DrawExit};
-static_assert(Painters.size() == static_cast<std::size_t>(IconKind::Exit) + 1);
+constexpr std::array<Painter, 9> Painters = {DrawApp, DrawOpen, DrawSave, DrawOptions, DrawAbout, DrawHelp, DrawExit, DrawUndo, DrawRedo};
+static_assert(Painters.size() == static_cast<std::size_t>(IconKind::Redo) + 1);
 
 QPixmap Drawn(Painter draw, int size)
 {
@@ -215,6 +247,11 @@ private:
 QIcon DrawnIcon(IconKind kind)
 {
     return QIcon(new DrawnIconEngine(Painters[static_cast<std::size_t>(kind)]));
+}
+
+QIcon ThemeIcon(const char* name, IconKind fallback)
+{
+    return QIcon::fromTheme(QLatin1String(name), DrawnIcon(fallback));
 }
 
 } // namespace kesh

@@ -171,8 +171,10 @@ void PlayerForm::buildForm()
             if (!writing_)
                 emit amountsEdited();
         });
-        connect(controls.Max, &QPushButton::clicked, this, [this, &controls] {
+        connect(controls.Edit, &QLineEdit::editingFinished, this, [this, kind = resource.Kind] { emit amountDone(static_cast<std::size_t>(kind)); });
+        connect(controls.Max, &QPushButton::clicked, this, [this, &controls, kind = resource.Kind] {
             controls.Edit->setText(QString::number(controls.Toggle.Next(settings_.MaxResource, settings_.MinResource)));
+            emit amountDone(static_cast<std::size_t>(kind));
         });
     }
 

@@ -58,6 +58,9 @@ signals:
     void castleChosen(std::size_t position);
     // The user changed a resource field.
     void amountsEdited();
+    // The user is done with a resource field (its Resource): it lost the focus, Enter was
+    // pressed in it, or its M button set it.
+    void amountDone(std::size_t field);
     // The window became active again.
     void activated();
     // A message for the status bar; an empty text brings back the idle text.

@@ -1,11 +1,17 @@
 #include "app/View.h"
 
+#include <algorithm>
+
 #include <QFile>
+#include <QUndoStack>
 #include <QWidget>
 
 #include "app/AboutDlg.h"
 #include "app/EditAnyDlg.h"
+#include "app/History.h"
+#include "app/ListLines.h"
 #include "app/OptionsDlg.h"
+#include "app/ReviewChangesDlg.h"
 #include "app/PlayerForm.h"
 #include "castle/EditCastle.h"
 #include "dialogs/FileDialog.h"
@@ -45,11 +51,15 @@ View::View(GameData& game, PlayerForm& form, QObject* parent)
     , game_(game)
     , form_(form)
     , selection_(game)
+    , history_(new History(game, this))
 {
+    connect(history_, &History::recordsPut, this, &View::showPut);
+    connect(history_, &History::cleanChanged, this, &View::updateChanged);
     connect(&form_, &PlayerForm::playerChosen, this, &View::selectPlayer);
     connect(&form_, &PlayerForm::heroChosen, this, [this](std::size_t position) { editHero(position, window()); });
     connect(&form_, &PlayerForm::castleChosen, this, [this](std::size_t position) { editCastle(position, window()); });
     connect(&form_, &PlayerForm::amountsEdited, this, &View::checkResources);
+    connect(&form_, &PlayerForm::amountDone, this, [this](std::size_t field) { commitAmount(static_cast<Resource>(field)); });
     connect(&form_, &PlayerForm::activated, this, &View::showStoredAmounts);
 }
 
@@ -120,6 +130,7 @@ bool View::CloseGame()
     clearView();
     game_.Close();
     selection_.Clear();
+    history_->Clear();
     form_.EnableControls(false);
     emit commandsChanged();
     return true;
@@ -132,7 +143,7 @@ bool View::save()
 
     const QString path = FileName(game_.Path());
     emit statusText(tr("Saving %1 to disk....").arg(path));
-    selection_.CommitResources(amounts_);
+    commitAmounts();
     // The fields show the amounts as stored: 99999999999 is kept as 2147483647.
     form_.ShowAmounts(amounts_);
     Result result = game_.WriteAll();
@@ -142,14 +153,21 @@ bool View::save()
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes) {
         result = game_.WriteAll(true);
-        // The other program's changes are now part of the game; show them.
-        if (result && selection_.CurrentPlayer() != nullptr)
-            showPlayer(selection_.CurrentPlayer()->Index);
+        if (result) {
+            // The other program's changes are now part of the game; show them.
+            if (selection_.CurrentPlayer() != nullptr)
+                showPlayer(selection_.CurrentPlayer()->Index);
+            // The records hold those changes too, which the steps' copies lack: undoing a step
+            // would take them back out of its records.
+            history_->Clear();
+        }
     }
     // The records hold what the file holds now; so does the copy of the player shown.
-    if (result)
+    if (result) {
         selection_.Refresh();
-    emit commandsChanged();
+        history_->MarkSaved();
+    }
+    updateChanged();
 
     if (result) {
         emit statusText(tr("%1 successfully saved").arg(path));
@@ -170,12 +188,7 @@ void View::clearView()
 void View::selectPlayer(std::size_t position)
 {
     // What was typed for the player shown stays with that player.
-    if (!viewEmpty_ && selection_.CurrentPlayer() != nullptr) {
-        const ResourceSet kept = TypedAmounts(form_.FieldTexts(), selection_.CurrentPlayer()->Resources);
-        selection_.CheckResources(kept);
-        selection_.CommitResources(kept);
-        emit commandsChanged();
-    }
+    commitAmounts();
     showPlayer(position);
 }
 
@@ -213,8 +226,52 @@ void View::checkResources()
     if (viewEmpty_)
         return;
     readAmounts(false);
-    selection_.CheckResources(amounts_);
+    updateChanged();
+}
+
+void View::commitAmounts()
+{
+    for (const Resource resource : ResourceReadOrder)
+        commitAmount(resource);
+}
+
+void View::commitAmount(Resource resource)
+{
+    PlayerRecord* player = selection_.CurrentPlayer();
+    if (viewEmpty_ || player == nullptr)
+        return;
+    const auto amount = ReadAmount(form_.FieldTexts()[static_cast<std::size_t>(resource)]);
+    if (!amount || *amount == player->Resources[resource])
+        return;
+    const RecordSet before{.Players = {*player}};
+    player->Resources[resource] = *amount;
+    history_->Record(tr("Change %1").arg(QLatin1String(ResourceName(resource))), before);
+    selection_.Refresh();
+    updateChanged();
+}
+
+void View::updateChanged()
+{
+    // The changed mark: a step since the last save or open, or an amount typed and not yet
+    // taken in.
+    const PlayerRecord* player = selection_.CurrentPlayer();
+    const bool typed = !viewEmpty_ && player != nullptr && TypedAmounts(form_.FieldTexts(), player->Resources) != player->Resources;
+    game_.SetDirty(!history_->IsClean() || typed);
     emit commandsChanged();
+}
+
+void View::showPut(const RecordSet& records)
+{
+    const PlayerRecord* player = selection_.CurrentPlayer();
+    if (viewEmpty_ || player == nullptr)
+        return;
+    // A change to another player's amounts shows that player.
+    std::size_t shown = player->Index;
+    if (!records.Players.empty() && std::none_of(records.Players.begin(), records.Players.end(),
+                                                 [shown](const PlayerRecord& put) { return put.Index == shown; }))
+        shown = records.Players.front().Index;
+    showPlayer(shown);
+    updateChanged();
 }
 
 void View::onOpen()
@@ -250,8 +307,31 @@ void View::onSettings()
 
 void View::onUncoverPuzzle()
 {
+    const RecordSet before{.Puzzle = game_.Puzzle()};
     game_.UncoverPuzzle();
-    emit commandsChanged();
+    history_->Record(tr("Uncover Puzzle"), before);
+    updateChanged();
+}
+
+void View::onReviewChanges()
+{
+    // Amounts typed and not yet taken in are changes that Save would write.
+    commitAmounts();
+    ReviewChangesDlg dialog(game_, window());
+    dialog.exec();
+}
+
+void View::onUndo()
+{
+    // An amount typed and not yet taken in is the latest change: it is the one undone.
+    commitAmounts();
+    history_->stack()->undo();
+}
+
+void View::onRedo()
+{
+    commitAmounts();
+    history_->stack()->redo();
 }
 
 void View::onHelpIndex()
@@ -272,19 +352,28 @@ void View::onAbout()
 
 void View::editHero(std::size_t position, QWidget* parent)
 {
+    if (position >= game_.Heroes().size())
+        return;
+    const RecordSet before{.Heroes = {game_.Heroes()[position]}};
     EditHero(game_, position, parent);
-    emit commandsChanged();
+    if (HeroRecordsDiffer(game_.Heroes()[position], before.Heroes.front()))
+        history_->Record(tr("Edit Hero %1").arg(GameText(TextOf(game_.Heroes()[position].Name))), before);
+    updateChanged();
 }
 
 void View::editCastle(std::size_t position, QWidget* parent)
 {
-    if (!game_.IsParsed())
+    if (!game_.IsParsed() || position >= game_.Castles().size())
         return;
+    const RecordSet before{.Castles = {game_.Castles()[position]}};
     const EditOutcome outcome = EditCastle(game_, position, parent);
     if (outcome.ListTextChanged && selection_.CurrentPlayer() != nullptr)
         form_.FillPlayerLists(game_, *selection_.CurrentPlayer());
-    if (outcome.Accepted)
-        emit commandsChanged();
+    // The editor's normal form of stored values that it does not show is no change of its own.
+    if (outcome.Accepted && CastleRecordsDiffer(game_.Castles()[position], before.Castles.front())) {
+        history_->Record(tr("Edit Castle %1").arg(GameText(TextOf(game_.Castles()[position].Name))), before);
+        updateChanged();
+    }
 }
 
 void View::onEditAny()
@@ -292,6 +381,13 @@ void View::onEditAny()
     EditAnyDlg dialog(game_, window());
     connect(&dialog, &EditAnyDlg::heroChosen, this, [this, &dialog](std::size_t position) { editHero(position, &dialog); });
     connect(&dialog, &EditAnyDlg::castleChosen, this, [this, &dialog](std::size_t position) { editCastle(position, &dialog); });
+    // The window's Undo and Redo keys work in the dialog too, and its lists show what they put back.
+    QAction* undo = history_->stack()->createUndoAction(&dialog);
+    undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    QAction* redo = history_->stack()->createRedoAction(&dialog);
+    redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    dialog.addActions({undo, redo});
+    connect(history_, &History::recordsPut, &dialog, &EditAnyDlg::Refill);
     dialog.exec();
 }
 

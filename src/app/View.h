@@ -7,11 +7,13 @@
 
 #include "app/PlayerSelection.h"
 #include "savegame/GameData.h"
+#include "savegame/RecordSet.h"
 
 class QWidget;
 
 namespace kesh {
 
+class History;
 class PlayerForm;
 
 // Carries out every command of the main window but the two bar toggles, on the game and the
@@ -20,6 +22,9 @@ class View : public QObject {
     Q_OBJECT
 public:
     View(GameData& game, PlayerForm& form, QObject* parent = nullptr);
+
+    // The open game's history of changes, which Undo and Redo walk.
+    History* history() const { return history_; }
 
     // The first open of the run: the file named on the command line, else the open dialog.
     void OnInitialUpdate(const QString& commandLinePath);
@@ -45,6 +50,9 @@ public slots:
     void onHelpIndex();
     void onHelp();
     void onAbout();
+    void onReviewChanges();
+    void onUndo();
+    void onRedo();
 
 signals:
     // Save, Close or Uncover Puzzle may have become available or unavailable.
@@ -67,6 +75,14 @@ private:
     bool readAmounts(bool report);
     // Save's availability check, run whenever a resource field changes.
     void checkResources();
+    // Each amount typed for the player shown that differs from the stored one becomes the
+    // player's, as a step of the history.
+    void commitAmounts();
+    void commitAmount(Resource resource);
+    // The changed mark follows the history and the amounts typed.
+    void updateChanged();
+    // Shows what Undo or Redo put in the game.
+    void showPut(const RecordSet& records);
     // Each field that holds an integer shows it as it is stored; run when the window becomes
     // active again.
     void showStoredAmounts();
@@ -77,6 +93,7 @@ private:
     GameData& game_;
     PlayerForm& form_;
     PlayerSelection selection_;
+    History* history_ = nullptr;
     bool viewEmpty_ = true;
     ResourceSet amounts_;
 };

@@ -50,7 +50,8 @@ public:
 
     // Opens the prepared file, backs it up when MakeBackups is set, reads it once and parses it.
     // A failure names the file and the reason; a backup that could not be made is the warning
-    // of a game that opened all the same.
+    // of a game that opened all the same. Content that fits another kind than the name gives
+    // opens as read, with KindWarning set.
     Result OpenAndParse(OpenMode mode = OpenMode::ReadWrite);
     // PrepareFile + OpenAndParse for a path named on a command line.
     Result OpenPath(const std::string& path, OpenMode mode = OpenMode::ReadWrite, FileKind kind = FileKind::None);
@@ -61,6 +62,8 @@ public:
     // The bytes as read (or last saved), with the puzzle and every record written at its
     // place: what a save writes when no other program changed the file.
     std::vector<std::uint8_t> SavedImage() const;
+    // The bytes as read at open, or as last saved.
+    const std::vector<std::uint8_t>& ReadImage() const { return image_; }
 
     void Close();
 
@@ -73,9 +76,10 @@ public:
     Result WriteAll(bool overwriteExternalChanges = false);
 
     void UncoverPuzzle();
+    void SetPuzzle(const std::array<std::uint8_t, PuzzleSize>& puzzle) { puzzle_ = puzzle; }
 
     bool Dirty() const { return dirty_; }
-    void SetDirty() { dirty_ = true; }
+    void SetDirty(bool changed = true) { dirty_ = changed; }
     bool IsOpen() const { return file_.IsOpen(); }
     bool IsParsed() const { return parsed_; }
     // Why the open game must not be saved under its name: its content fits another kind than

@@ -52,6 +52,7 @@ struct PlayerRecord {
 
     // Every field but Name, as the player view's change check compares them.
     bool SameAs(const PlayerRecord& other) const;
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 struct ArmySlot {

@@ -8,11 +8,11 @@ namespace kesh {
 namespace {
 
 // The colour that most of an icon's visible pixels lean to.
-enum class Tone { Red, Yellow, Blue, Other };
+enum class Tone { Red, Yellow, Blue, Green, Other };
 
 Tone MainTone(const QImage& image)
 {
-    int red = 0, yellow = 0, blue = 0, seen = 0;
+    int red = 0, yellow = 0, blue = 0, green = 0, seen = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
@@ -25,6 +25,8 @@ Tone MainTone(const QImage& image)
                 ++yellow;
             else if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
                 ++red;
+            else if (c.green() > c.red() + 60 && c.green() > c.blue() + 40)
+                ++green;
         }
     }
     if (seen == 0)
@@ -35,6 +37,8 @@ Tone MainTone(const QImage& image)
         return Tone::Yellow;
     if (blue * 3 > seen)
         return Tone::Blue;
+    if (green * 2 > seen)
+        return Tone::Green;
     return Tone::Other;
 }
 
@@ -46,7 +50,7 @@ TEST(Icons, EachIsDrawnAtTheSizeAskedWithItsColour)
     } cases[] = {
         {IconKind::App, Tone::Other},    {IconKind::Open, Tone::Yellow}, {IconKind::Save, Tone::Blue},
         {IconKind::Options, Tone::Other}, {IconKind::About, Tone::Yellow}, {IconKind::Help, Tone::Blue},
-        {IconKind::Exit, Tone::Red},
+        {IconKind::Exit, Tone::Red},     {IconKind::Undo, Tone::Green},  {IconKind::Redo, Tone::Green},
     };
     QList<QImage> drawn;
     for (const auto& c : cases) {
