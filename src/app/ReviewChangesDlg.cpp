@@ -6,19 +6,11 @@
 #include <QVBoxLayout>
 
 #include "app/DialogUnits.h"
+#include "dialogs/GameText.h"
 #include "savegame/GameData.h"
 #include "savegame/GameDiff.h"
 
 namespace kesh {
-
-namespace {
-
-QString GameText(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 ChangesToSave ChangesSinceSaved(const GameData& game)
 {

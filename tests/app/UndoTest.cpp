@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -15,6 +16,7 @@
 
 #include "WindowFixture.h"
 #include "app/EditAnyDlg.h"
+#include "app/ReviewChangesDlg.h"
 #include "castle/CastleDlg.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/MessageBox.h"
@@ -354,6 +356,36 @@ TEST_F(UndoTest, UndoInsideEditAnyShowsTheUndoneCastleType)
     ASSERT_TRUE(shown);
     EXPECT_TRUE(edited);
     EXPECT_TRUE(game_->Dirty());
+}
+
+// Review Changes names each changed value, old then new, and says so when nothing changed.
+TEST_F(UndoTest, ReviewChangesNamesEveryChangedValue)
+{
+    StartWithGame();
+    const auto shownChanges = [this] {
+        QString text;
+        EXPECT_TRUE(WithDialog<ReviewChangesDlg>([this] { Action("reviewChanges")->trigger(); },
+                                                 [&text](ReviewChangesDlg& dialog) {
+                                                     text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("changes"))->toPlainText();
+                                                     dialog.reject();
+                                                 }));
+        return text;
+    };
+    EXPECT_EQ(shownChanges(), QStringLiteral("Nothing has changed: the game holds what the file holds."));
+
+    const QString gold = QString::number(game_->Players()[0].Resources[Resource::Gold]);
+    const int attack = FirstHero().Attack;
+    ChangeGold(QStringLiteral("99999"));
+    ASSERT_TRUE(EditFirst<HeroDlg>("editHero", QStringLiteral("OK"), [attack](HeroDlg& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("attack"))->setText(QString::number(attack + 2));
+    }));
+
+    const QString text = shownChanges();
+    EXPECT_TRUE(text.contains(QStringLiteral(": Gold ") + gold + QStringLiteral(" -> 99999"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Latin1(TextOf(FirstHero().Name)) + QStringLiteral(": Attack Skill ") + QString::number(attack)
+                              + QStringLiteral(" -> ") + QString::number(attack + 2)))
+        << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral(" -> ")), 2) << text.toStdString();
 }
 
 } // namespace
