@@ -23,6 +23,7 @@
 #include "RatioReporter.h"
 #include "SampleGame.h"
 #include "app/History.h"
+#include "app/PlayerForm.h"
 #include "app/View.h"
 #include "app/OptionsDlg.h"
 #include "army/ArmySection.h"
@@ -143,8 +144,9 @@ void UndoRedoHeroEdit(benchmark::State& state)
     sample::WriteBytes(path.toStdString(), sample::MakeSampleGame(FileKind::StandardGame));
     GameData game(folder.path().toStdString());
     game.Settings.MakeBackups = 0;
-    View view(game);
-    view.show();
+    PlayerForm form(game.Settings);
+    View view(game, form);
+    form.show();
     view.OnInitialUpdate(path);
     if (!game.IsParsed()) {
         state.SkipWithError("the sample game did not open");
