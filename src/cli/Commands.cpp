@@ -1,10 +1,13 @@
 #include "cli/Commands.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "cli/Assignment.h"
 #include "cli/GameJson.h"
+#include "cli/Patch.h"
+#include "overview/OverviewTable.h"
 #include "savegame/GameData.h"
 #include "savegame/PathRules.h"
 
@@ -65,6 +68,65 @@ int Set(const std::string& path, bool backup, std::span<const std::string> texts
             return Fail(err, error);
     }
     return Edit(path, backup, err, [&](GameData& game) { ApplyAssignments(game, assignments); });
+}
+
+int SetFromPatch(const std::string& path, bool backup, const std::string& patchPath, std::span<const std::string> texts,
+                 std::ostream& err)
+{
+    std::vector<std::string> all;
+    if (const std::string error = AssignmentsFromPatchFile(patchPath, all); !error.empty())
+        return Fail(err, error);
+    all.insert(all.end(), texts.begin(), texts.end());
+    if (all.empty())
+        return Fail(err, patchPath + " holds no assignment");
+    return Set(path, backup, all, err);
+}
+
+int Export(std::span<const std::string> paths, ExportFormat format, std::optional<OverviewTable> table,
+           std::ostream& out, std::ostream& err)
+{
+    if (format == ExportFormat::Csv && !table) {
+        err << "kesh-cli: CSV holds one table; choose it with --table heroes, castles or players\n";
+        return ExitUsage;
+    }
+    std::vector<GameOverview> games;
+    games.reserve(paths.size());
+    bool failed = false;
+    for (const std::string& path : paths) {
+        GameData game(FolderOf(path));
+        const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly);
+        if (!opened.Opened) {
+            Fail(err, opened.Error);
+            failed = true;
+            continue;
+        }
+        games.push_back(OverviewOf(game));
+        if (paths.size() > 1)
+            games.back().File = path;
+    }
+    if (games.empty())
+        return ExitRefused;
+
+    const std::array<OverviewTable, 1> chosen = {table.value_or(OverviewTable::Heroes)};
+    const ExportChoice choice{table ? std::span<const OverviewTable>(chosen) : std::span<const OverviewTable>(OverviewTables),
+                              paths.size() > 1};
+    std::string text;
+    switch (format) {
+    case ExportFormat::Csv:
+        WriteCsv(text, games, *table, choice.FileColumn);
+        break;
+    case ExportFormat::Json:
+        WriteJson(text, games, choice);
+        break;
+    case ExportFormat::Html:
+        WriteHtml(text, games, choice);
+        break;
+    }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out)
+        return Fail(err, "cannot write the export");
+    return failed ? ExitRefused : ExitOk;
 }
 
 int UncoverPuzzle(const std::string& path, bool backup, std::ostream& err)

@@ -140,22 +140,6 @@ Json ListToJson(const std::vector<Record>& records, Convert convert)
 
 } // namespace
 
-std::string Utf8FromLatin1(std::string_view bytes)
-{
-    std::string text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            text += c;
-        } else {
-            text += static_cast<char>(0xC0 | (byte >> 6));
-            text += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return text;
-}
-
 Json GameToJson(const GameData& game)
 {
     Json playerNames = Json::array();

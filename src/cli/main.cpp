@@ -41,6 +41,10 @@ int main(int argc, char** argv)
     std::string path;
     bool backup = false;
     std::vector<std::string> assignments;
+    std::string patch;
+    std::vector<std::string> paths;
+    std::string format;
+    std::string table;
 
     CLI::App* dump = app.add_subcommand("dump", "Print every field read from the saved game as one JSON object. "
                                                 "The file is opened read-only and not changed.");
@@ -64,8 +68,23 @@ int main(int argc, char** argv)
                     "to Castles[71], with the castle editor's rules: Type (0 to 5), MageGuildLevel (0 to 5), "
                     "Buildings, ArmyTypes[0] to [4] and ArmyCounts[0] to [4] (0 to 32675 in the first slot, "
                     "0 to 32765 in the others). Buildings takes only the buildings the castle's type can "
-                    "have, the mage guild's bit follows MageGuildLevel, and GuildSlots are worked out anew.")
-        ->required();
+                    "have, the mage guild's bit follows MageGuildLevel, and GuildSlots are worked out anew.");
+    set->add_option("--from", patch,
+                    "Take assignments from a JSON file: an object of path to integer, such as "
+                    "{\"Heroes[3].Attack\": 12, \"Players[0].Resources.Gold\": 50000}, checked and written "
+                    "together with any ASSIGNMENT given after it");
+
+    CLI::App* exportCommand = app.add_subcommand(
+        "export", "Write the heroes, castles and players' resources of one or more saved games to standard output, "
+                  "as the overview shows them. The files are opened read-only and not changed. With several "
+                  "files each row starts with its file's name; a file that cannot be read is reported and the "
+                  "others are written, and the exit status is 1.");
+    exportCommand->add_option("--format", format, "csv (one table, RFC 4180), json or html (one page)")
+        ->required()
+        ->check(CLI::IsMember({"csv", "json", "html"}));
+    exportCommand->add_option("--table", table, "Only this table: heroes, castles or players")
+        ->check(CLI::IsMember({"heroes", "castles", "players"}));
+    exportCommand->add_option("FILE", paths, "Saved game files")->required();
 
     CLI::App* uncover = app.add_subcommand("uncover-puzzle", "Uncover every piece of the ultimate artifact puzzle "
                                                              "and save the file in place.");
@@ -85,8 +104,20 @@ int main(int argc, char** argv)
     try {
         if (dump->parsed())
             return Dump(path, std::cout, std::cerr);
-        if (set->parsed())
+        if (set->parsed()) {
+            if (!patch.empty())
+                return SetFromPatch(path, backup, patch, assignments, std::cerr);
+            if (assignments.empty()) {
+                std::cerr << "kesh-cli: set needs an ASSIGNMENT or --from PATCH.json\n";
+                return ExitUsage;
+            }
             return Set(path, backup, assignments, std::cerr);
+        }
+        if (exportCommand->parsed()) {
+            std::ios::sync_with_stdio(false);
+            return Export(paths, *kesh::FormatFromWord(format),
+                          table.empty() ? std::nullopt : kesh::TableFromWord(table), std::cout, std::cerr);
+        }
         return UncoverPuzzle(path, backup, std::cerr);
     } catch (const std::exception& error) {
         // Whatever went wrong, say so on one line rather than abort.
