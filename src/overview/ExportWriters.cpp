@@ -145,6 +145,18 @@ void AppendHtmlTable(std::string& out, std::span<const GameOverview> games, Over
     out += "</tbody>\n</table>\n";
 }
 
+// Room for the text of the rows, so that a large export is not copied as it grows.
+void ReserveFor(std::string& out, std::span<const GameOverview> games, std::span<const OverviewTable> tables)
+{
+    constexpr std::size_t BytesPerRow = 320;
+    std::size_t rows = 0;
+    for (const GameOverview& game : games) {
+        for (const OverviewTable table : tables)
+            rows += game.Rows(table).size();
+    }
+    out.reserve(out.size() + rows * BytesPerRow + 4096);
+}
+
 } // namespace
 
 std::optional<ExportFormat> FormatFromWord(std::string_view word)
@@ -186,6 +198,7 @@ std::string ValidUtf8(std::string_view text)
 void WriteCsv(std::string& out, std::span<const GameOverview> games, OverviewTable table, bool fileColumn)
 {
     const std::span<const std::string_view> columns = ColumnNames(table);
+    ReserveFor(out, games, std::span(&table, 1));
     if (fileColumn)
         out += "File,";
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -214,6 +227,7 @@ void WriteCsv(std::string& out, std::span<const GameOverview> games, OverviewTab
 
 void WriteJson(std::string& out, std::span<const GameOverview> games, const ExportChoice& choice)
 {
+    ReserveFor(out, games, choice.Tables);
     out += "{\n\"Games\":[";
     for (std::size_t g = 0; g < games.size(); ++g) {
         out += g == 0 ? "\n{" : ",\n{";
@@ -261,6 +275,7 @@ void WriteJson(std::string& out, std::span<const GameOverview> games, const Expo
 
 void WriteHtml(std::string& out, std::span<const GameOverview> games, const ExportChoice& choice)
 {
+    ReserveFor(out, games, choice.Tables);
     const std::string heading = games.size() == 1 ? ValidUtf8(games[0].File) : std::string("Saved games");
     out += "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n<head>\n"
            "<meta charset=\"utf-8\"/>\n<title>";
