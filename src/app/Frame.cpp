@@ -36,10 +36,13 @@ const Command Commands[] = {
     {"open", "&Open ...\tCtrl+O", "Ctrl+O", "Open a Heroes of Might & Magic II Save Game File", &View::onOpen},
     {"save", "&Save\tCtrl+S", "Ctrl+S", "Save the active Game file", &View::onSave},
     {"close", "&Close\tCtrl+C", "Ctrl+C", "Close the active file", &View::onClose},
+    {"export", "&Export...", "", "Export the heroes, castles and players' resources to a spreadsheet or a web page",
+     &View::onExport},
     {"exit", "E&xit", "", "Exit this application", &View::onExit},
     {"settings", "S&ettings...\tCtrl+E", "Ctrl+E", "Modify Editor Settings", &View::onSettings},
     {"editAny", "Edit &Any...\tCtrl+A", "Ctrl+A", "Edit Any Castle or Hero in the Game", &View::onEditAny},
     {"uncoverPuzzle", "&Uncover Puzzle", "", "Reveal the Ultimate Artifact Puzzle", &View::onUncoverPuzzle},
+    {"overview", "&Overview\tCtrl+L", "Ctrl+L", "Show every hero and castle of the game", &View::onOverview},
     {"helpIndex", "&Help Index", "F1", "Open the Kesh's Help File", &View::onHelpIndex},
     {"about", "&About", "", "About Kesh", &View::onAbout},
     {"help", "Help", "", "Help with this Dialog", &View::onHelp},
@@ -149,11 +152,13 @@ void Frame::addCommands(QWidget* target, std::initializer_list<const char*> name
 
 void Frame::createMenus()
 {
-    addCommands(menuBar()->addMenu(tr("&File")), {"open", "save", "close", "", "exit"});
+    addCommands(menuBar()->addMenu(tr("&File")), {"open", "save", "close", "", "export", "", "exit"});
     addCommands(menuBar()->addMenu(tr("&Options")), {"settings", "editAny", "uncoverPuzzle"});
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->addAction(toolBarCommand_);
     viewMenu->addAction(statusBarCommand_);
+    viewMenu->addSeparator();
+    viewMenu->addAction(command("overview"));
     addCommands(menuBar()->addMenu(tr("&Help")), {"helpIndex", "about"});
 }
 
@@ -206,6 +211,8 @@ void Frame::updateCommands()
     command("close")->setEnabled(game_.IsOpen());
     // Uncovering needs a game to uncover; otherwise Save would be offered with nothing open.
     command("uncoverPuzzle")->setEnabled(game_.IsParsed());
+    command("overview")->setEnabled(game_.IsParsed());
+    command("export")->setEnabled(game_.IsParsed());
 }
 
 void Frame::showStatus(const QString& text)

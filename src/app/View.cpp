@@ -22,8 +22,10 @@
 #include "app/AboutDlg.h"
 #include "app/DialogUnits.h"
 #include "app/EditAnyDlg.h"
+#include "app/ExportGame.h"
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
+#include "app/OverviewWindow.h"
 #include "castle/EditCastle.h"
 #include "dialogs/ElidedText.h"
 #include "dialogs/FieldWidth.h"
@@ -304,6 +306,9 @@ bool View::CloseGame()
     ClearView();
     game_.Close();
     EnableControls(false);
+    // The overview shows one game; it goes with it.
+    if (overview_)
+        overview_->close();
     emit commandsChanged();
     return true;
 }
@@ -562,6 +567,7 @@ void View::onEditHero(std::size_t position)
 {
     EditHero(game_, position, window());
     emit commandsChanged();
+    emit gameChanged();
 }
 
 void View::onEditCastle(std::size_t position)
@@ -576,14 +582,42 @@ void View::EditCastle(std::size_t position, QWidget* parent)
     const CastleEditOutcome outcome = kesh::EditCastle(game_, position, parent);
     if (outcome.TypeChanged)
         FillPlayerLists();
-    if (outcome.Accepted)
+    if (outcome.Accepted) {
         emit commandsChanged();
+        emit gameChanged();
+    }
 }
 
 void View::onEditAny()
 {
     EditAnyDlg dialog(*this, game_, window());
     dialog.exec();
+}
+
+void View::onOverview()
+{
+    if (!game_.IsParsed())
+        return;
+    if (!overview_) {
+        overview_ = new OverviewWindow(game_, window());
+        overview_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(this, &View::gameChanged, overview_, &OverviewWindow::Refresh);
+        connect(overview_, &OverviewWindow::editHero, this, [this](std::size_t position) {
+            EditHero(game_, position, overview_);
+            emit commandsChanged();
+            emit gameChanged();
+        });
+        connect(overview_, &OverviewWindow::editCastle, this, [this](std::size_t position) { EditCastle(position, overview_); });
+    }
+    overview_->show();
+    overview_->raise();
+    overview_->activateWindow();
+}
+
+void View::onExport()
+{
+    if (game_.IsParsed())
+        ExportGame(game_, window(), [this](const QString& text) { emit statusText(text); });
 }
 
 } // namespace kesh

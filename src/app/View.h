@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "app/ResourceFields.h"
@@ -15,6 +16,8 @@ class QListWidget;
 class QPushButton;
 
 namespace kesh {
+
+class OverviewWindow;
 
 // The form inside the main window: the saved game's name and scenario, the chosen player's
 // heroes, castles and resources. It carries out every command of the window but the two bar
@@ -57,12 +60,16 @@ public slots:
     void onAbout();
     void onEditHero(std::size_t position);
     void onEditCastle(std::size_t position);
+    void onOverview();
+    void onExport();
 
 signals:
     // Save, Close or Uncover Puzzle may have become available or unavailable.
     void commandsChanged();
     // A message for the status bar; an empty text brings back the idle text.
     void statusText(const QString& text);
+    // The document's records may have changed: an editor ended, a game was opened or closed.
+    void gameChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -110,6 +117,7 @@ private:
     QLabel* titleText_ = nullptr;
     QLabel* scenarioNameText_ = nullptr;
     QLabel* scenarioText_ = nullptr;
+    QPointer<OverviewWindow> overview_;
 };
 
 } // namespace kesh
