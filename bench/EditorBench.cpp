@@ -6,6 +6,8 @@
 // the dialog is not part of opening it and is left out of the time. FilterChange clicks the next
 // army filter of a shown hero editor (all five lists rebuilt); CastleTypeChange chooses the next
 // castle type of a shown castle editor (boxes relabelled, shown and hidden, laid out anew).
+// OpenOverview opens the overview of a game whose every hero and castle is named (the largest
+// a game can be); OverviewSort sorts its shown hero table by the next column.
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +17,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTableView>
 
 #include "RatioReporter.h"
+#include "SampleGame.h"
+#include "app/OverviewWindow.h"
 #include "app/OptionsDlg.h"
 #include "army/ArmySection.h"
 #include "castle/CastleDlg.h"
@@ -128,12 +133,47 @@ void CastleTypeChange(benchmark::State& state)
     }
 }
 
+// Every hero and castle named, so that every record has a row.
+std::unique_ptr<GameData> LargestGame()
+{
+    auto game = std::make_unique<GameData>("/bench");
+    game->PrepareFile("/bench/LARGEST.GX1");
+    game->ParseImage(sample::MakeSampleGame(FileKind::ExpansionGame));
+    for (HeroRecord& hero : game->Heroes())
+        hero.Name[0] = hero.Name[0] == '\0' ? 'H' : hero.Name[0];
+    for (CastleRecord& castle : game->Castles())
+        castle.Name[0] = castle.Name[0] == '\0' ? 'C' : castle.Name[0];
+    return game;
+}
+
+void OpenOverview(benchmark::State& state)
+{
+    const auto game = LargestGame();
+    TimeOpening(state, [&] { return std::make_unique<OverviewWindow>(*game); });
+}
+
+void OverviewSort(benchmark::State& state)
+{
+    const auto game = LargestGame();
+    OverviewWindow window(*game);
+    window.show();
+    QApplication::processEvents();
+    QTableView* table = window.Table(OverviewTable::Heroes);
+    int column = 0;
+    for (auto _ : state) {
+        column = (column + 1) % table->model()->columnCount();
+        table->sortByColumn(column, Qt::AscendingOrder);
+        QApplication::processEvents();
+    }
+}
+
 BENCHMARK(OpenOptions)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenHeroEditor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FilterChange)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenCastleEditor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(CastleTypeChange)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
+BENCHMARK(OpenOverview)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(OverviewSort)->UseRealTime()->Unit(benchmark::kMicrosecond);
 } // namespace
 
 } // namespace kesh::bench
@@ -151,7 +191,9 @@ int main(int argc, char** argv)
     kesh::bench::RatioReporter reporter({{"OpenHeroEditor", "OpenOptions"},
                                          {"FilterChange", "OpenOptions"},
                                          {"OpenCastleEditor", "OpenOptions"},
-                                         {"CastleTypeChange", "OpenOptions"}},
+                                         {"CastleTypeChange", "OpenOptions"},
+                                         {"OpenOverview", "OpenOptions"},
+                                         {"OverviewSort", "OpenOptions"}},
                                         benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

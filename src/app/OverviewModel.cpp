@@ -20,7 +20,18 @@ OverviewModel::OverviewModel(const GameData& game, OverviewTable table, QObject*
     , game_(game)
     , table_(table)
 {
-    rows_ = TableRows(game_, table_);
+    for (OverviewRow& row : TableRows(game_, table_))
+        rows_.push_back(Shown(std::move(row)));
+}
+
+OverviewModel::ShownRow OverviewModel::Shown(OverviewRow row)
+{
+    ShownRow shown{row.Position, std::move(row.Cells), {}, {}};
+    for (const OverviewCell& cell : shown.Cells) {
+        shown.Values << CellValue(cell);
+        shown.Texts << QString::fromStdString(CellText(cell));
+    }
+    return shown;
 }
 
 void OverviewModel::Refresh()
@@ -28,10 +39,12 @@ void OverviewModel::Refresh()
     std::vector<OverviewRow> rows = TableRows(game_, table_);
     const bool sameRecords = rows.size() == rows_.size()
         && std::equal(rows.begin(), rows.end(), rows_.begin(),
-                      [](const OverviewRow& a, const OverviewRow& b) { return a.Position == b.Position; });
+                      [](const OverviewRow& a, const ShownRow& b) { return a.Position == b.Position; });
     if (!sameRecords) {
         beginResetModel();
-        rows_ = std::move(rows);
+        rows_.clear();
+        for (OverviewRow& row : rows)
+            rows_.push_back(Shown(std::move(row)));
         endResetModel();
         return;
     }
@@ -39,7 +52,7 @@ void OverviewModel::Refresh()
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (rows[r].Cells == rows_[r].Cells)
             continue;
-        rows_[r] = std::move(rows[r]);
+        rows_[r] = Shown(std::move(rows[r]));
         const int row = static_cast<int>(r);
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     }
@@ -59,14 +72,14 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const OverviewRow& row = rows_[static_cast<std::size_t>(index.row())];
+    const ShownRow& row = rows_[static_cast<std::size_t>(index.row())];
     const OverviewCell& cell = row.Cells[static_cast<std::size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
-        return CellValue(cell);
+        return row.Values[index.column()];
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
-        return QString::fromStdString(CellText(cell));
+        return row.Texts[index.column()];
     case Qt::TextAlignmentRole:
         if (std::holds_alternative<std::int64_t>(cell))
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

@@ -30,9 +30,19 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // A row's cells as the view asks for them, made once per change rather than at every paint
+    // and every comparison of a sort.
+    struct ShownRow {
+        std::size_t Position = 0;
+        std::vector<OverviewCell> Cells;
+        QVariantList Values;
+        QStringList Texts;
+    };
+    static ShownRow Shown(OverviewRow row);
+
     const GameData& game_;
     OverviewTable table_;
-    std::vector<OverviewRow> rows_;
+    std::vector<ShownRow> rows_;
 };
 
 // The rows of one owner (all when the owner is empty) that hold the search text in any cell.
