@@ -1,4 +1,3 @@
-#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include "castle/CastleDlg.h"
 #include "dialogs/MessageBox.h"
 #include "game/CastleBuildings.h"
+#include "support/Widgets.h"
 
 namespace kesh::testing {
 namespace {
@@ -23,22 +23,6 @@ enum Type { Knight, Barbarian, Sorceress, Warlock, Wizard, Necromancer };
 QString Text(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString AccessibleName(QWidget* widget)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
-}
-
-// The text of the label that names the control for assistive technology.
-QString AccessibleLabel(QWidget* widget)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    if (accessible == nullptr)
-        return {};
-    const auto labels = accessible->relations(QAccessible::Label);
-    return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
 }
 
 QCheckBox* Box(CastleDlg& dialog, B box)
@@ -55,20 +39,9 @@ QComboBox* List(CastleDlg& dialog, const char* name)
     return list;
 }
 
-void Press(CastleDlg& dialog, const QString& text)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    ADD_FAILURE() << text.toStdString();
-}
-
 void Ok(CastleDlg& dialog)
 {
-    Press(dialog, QStringLiteral("&OK"));
+    Press(&dialog, QStringLiteral("&OK"));
 }
 
 // A click on the box's indicator: a box takes clicks only there and on its caption.
@@ -138,7 +111,7 @@ TEST_F(CastleEditorTest, OpensOnTheChosenCastleWithItsValues)
         EXPECT_EQ(AccessibleLabel(guild), QStringLiteral("Mage Guild"));
         for (const BuildingBoxInfo& info : BuildingBoxes)
             EXPECT_EQ(Box(dialog, info.Box)->isChecked(), (Castle().Buildings & info.Bit()) != 0) << info.DefaultCaption;
-        Press(dialog, QStringLiteral("&Cancel"));
+        Press(&dialog, QStringLiteral("&Cancel"));
     });
     EXPECT_TRUE(shown);
 }
@@ -492,7 +465,7 @@ TEST_F(CastleEditorTest, CancelChangesNothing)
         List(dialog, "castleType")->setCurrentIndex(Warlock);
         List(dialog, "mageGuild")->setCurrentIndex(5);
         Click(dialog, B::Well);
-        Press(dialog, QStringLiteral("&Cancel"));
+        Press(&dialog, QStringLiteral("&Cancel"));
     });
     EXPECT_EQ(Castle(), before);
     EXPECT_FALSE(Action("save")->isEnabled());
@@ -549,7 +522,7 @@ TEST_P(GarrisonLimits, OkTakesOnlyCountsWithinTheSlotsLimit)
         EXPECT_EQ(MessageBox::history().front().text, refusal);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.focusWidget(), field);
-        Press(dialog, QStringLiteral("&Cancel"));
+        Press(&dialog, QStringLiteral("&Cancel"));
     });
     std::array<std::int16_t, 5> expected = before;
     if (refusal.isEmpty())

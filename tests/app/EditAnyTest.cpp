@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <set>
 
-#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include "hero/HeroDlg.h"
 #include "dialogs/HelpWindow.h"
 #include "game/CastleType.h"
+#include "support/Widgets.h"
 
 namespace kesh::testing {
 namespace {
@@ -46,12 +46,6 @@ std::size_t PositionOf(const QListWidgetItem* item)
 QString Latin1(const std::string& text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString AccessibleName(QWidget* widget)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
 }
 
 bool Alphabetical(const QStringList& lines)
@@ -229,23 +223,15 @@ QString ShownHelpTopic()
     return {};
 }
 
-void PressHelp(QWidget& dialog)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == QStringLiteral("&Help"))
-            QTest::mouseClick(button, Qt::LeftButton);
-    }
-}
-
 TEST_F(EditAnyTest, HelpOpensTheTopicOfEachDialog)
 {
     StartWithGame();
     EditAny([](EditAnyDlg& dialog) {
-        PressHelp(dialog);
+        Press(&dialog, QStringLiteral("&Help"));
         EXPECT_EQ(ShownHelpTopic(), QStringLiteral("Edit Any"));
         Part<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
         EditLine(dialog, 0, [](CastleDlg& editor) {
-            PressHelp(editor);
+            Press(&editor, QStringLiteral("&Help"));
             EXPECT_EQ(ShownHelpTopic(), QStringLiteral("Castle Editor"));
         });
     });
@@ -258,12 +244,10 @@ TEST_F(EditAnyTest, WithoutAGameItListsNothingAndEditsNothing)
     const bool shown = EditAny([](EditAnyDlg& dialog) {
         auto* list = Part<QListWidget>(dialog, "list");
         EXPECT_EQ(list->count(), 0);
-        EXPECT_FALSE(WithDialog<QDialog>([&] { QTest::mouseClick(Part<QPushButton>(dialog, "edit"), Qt::LeftButton); },
-                                         [](QDialog& other) { ADD_FAILURE() << other.windowTitle().toStdString(); }));
+        ExpectNoDialog([&] { QTest::mouseClick(Part<QPushButton>(dialog, "edit"), Qt::LeftButton); });
         Part<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
         EXPECT_EQ(list->count(), 0);
-        EXPECT_FALSE(WithDialog<QDialog>([&] { QTest::mouseClick(Part<QPushButton>(dialog, "edit"), Qt::LeftButton); },
-                                         [](QDialog& other) { ADD_FAILURE() << other.windowTitle().toStdString(); }));
+        ExpectNoDialog([&] { QTest::mouseClick(Part<QPushButton>(dialog, "edit"), Qt::LeftButton); });
     });
     EXPECT_TRUE(shown);
     EXPECT_FALSE(Action("save")->isEnabled());

@@ -12,15 +12,16 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
 #include "SampleGame.h"
 #include "WindowFixture.h"
+#include "app/OptionsDlg.h"
 #include "app/View.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/MessageBox.h"
+#include "hero/HeroDlg.h"
 
 namespace kesh::testing {
 namespace {
@@ -328,15 +329,8 @@ TEST_F(FrameTest, AcceleratorsInAndOutOfTextFields)
     QTest::keyClick(gold, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(game_->IsOpen());
 
-    QString dialogTitle;
-    QTimer::singleShot(0, frame_.get(), [&dialogTitle] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            dialogTitle = dialog->windowTitle();
-            dialog->close();
-        }
-    });
-    QTest::keyClick(gold, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(dialogTitle, QStringLiteral("Kesh Options"));
+    WithDialog<OptionsDlg>([gold] { QTest::keyClick(gold, Qt::Key_E, Qt::ControlModifier); },
+                           [](OptionsDlg& dialog) { EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kesh Options")); });
 
     ASSERT_TRUE(Activate());
     auto* heroes = Child<QListWidget>("heroList");
@@ -359,9 +353,8 @@ TEST_F(FrameTest, MnemonicsAndTabOrderReachTheControls)
     }
 
     QSignalSpy editHero(Child<QPushButton>("editHero"), &QPushButton::clicked);
-    OnNextModal([](QWidget* dialog) { dialog->close(); });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&editHero] { return editHero.count() == 1; }, 1000));
+    WithDialog<HeroDlg>([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier); }, [](HeroDlg&) {});
+    EXPECT_EQ(editHero.count(), 1);
     ASSERT_TRUE(Activate()); // back from the hero editor
 
     Child<QComboBox>("playerList")->setFocus();

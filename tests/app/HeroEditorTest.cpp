@@ -21,32 +21,23 @@ namespace {
 
 class HeroEditorTest : public WindowTest {
 protected:
-    // Runs action on the hero editor once it runs, then closes it with OK or Cancel as the
-    // action's answer says.
-    void WhileOpen(std::function<bool(HeroDlg&)> action)
+    // Runs open, which is to open the hero editor, and action on the editor; then closes it with
+    // OK or Cancel as the action's answer says.
+    void WhileOpen(const std::function<void()>& open, const std::function<bool(HeroDlg&)>& action)
     {
-        opened_ = false;
-        OnNextModal([this, action](QWidget* modal) {
-            auto* dialog = qobject_cast<HeroDlg*>(modal);
-            if (dialog == nullptr) {
-                modal->close();
-                return;
-            }
-            opened_ = true;
-            title_ = dialog->windowTitle();
-            const bool ok = action(*dialog);
-            QTest::mouseClick(dialog->findChild<QPushButton*>(ok ? QStringLiteral("ok") : QStringLiteral("cancel")), Qt::LeftButton);
+        title_.clear();
+        WithDialog<HeroDlg>(open, [this, &action](HeroDlg& dialog) {
+            title_ = dialog.windowTitle();
+            const bool ok = action(dialog);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(ok ? QStringLiteral("ok") : QStringLiteral("cancel")), Qt::LeftButton);
         });
     }
 
     // Opens the editor on the line of the hero list through the "Edit Hero" button.
-    void EditLine(int line, std::function<bool(HeroDlg&)> action)
+    void EditLine(int line, const std::function<bool(HeroDlg&)>& action)
     {
-        auto* heroes = Child<QListWidget>("heroList");
-        heroes->setCurrentRow(line);
-        WhileOpen(std::move(action));
-        QTest::mouseClick(Child<QPushButton>("editHero"), Qt::LeftButton);
-        ASSERT_TRUE(opened_);
+        Child<QListWidget>("heroList")->setCurrentRow(line);
+        WhileOpen([this] { QTest::mouseClick(Child<QPushButton>("editHero"), Qt::LeftButton); }, action);
     }
 
     QString TitleFor(std::size_t position) const
@@ -69,7 +60,6 @@ protected:
         QTest::keyClicks(field, text);
     }
 
-    bool opened_ = false;
     QString title_;
 };
 
@@ -88,9 +78,7 @@ TEST_F(HeroEditorTest, EditHeroOpensTheSelectedHeroAndTheFirstWhenNoneIsSelected
     EXPECT_EQ(title_, TitleFor(HeroAt(player, 1)));
 
     Child<QListWidget>("heroList")->clearSelection();
-    WhileOpen(Cancel);
-    QTest::mouseClick(Child<QPushButton>("editHero"), Qt::LeftButton);
-    ASSERT_TRUE(opened_);
+    WhileOpen([this] { QTest::mouseClick(Child<QPushButton>("editHero"), Qt::LeftButton); }, Cancel);
     EXPECT_EQ(title_, TitleFor(HeroAt(player, 0)));
 }
 
@@ -100,10 +88,12 @@ TEST_F(HeroEditorTest, ADoubleClickOpensTheHeroClicked)
     auto* heroes = Child<QListWidget>("heroList");
     const int line = heroes->count() - 1;
     const QRect rect = heroes->visualItemRect(heroes->item(line));
-    WhileOpen(Cancel);
-    QTest::mouseClick(heroes->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::mouseDClick(heroes->viewport(), Qt::LeftButton, {}, rect.center());
-    ASSERT_TRUE(opened_);
+    WhileOpen(
+        [&] {
+            QTest::mouseClick(heroes->viewport(), Qt::LeftButton, {}, rect.center());
+            QTest::mouseDClick(heroes->viewport(), Qt::LeftButton, {}, rect.center());
+        },
+        Cancel);
     EXPECT_EQ(title_, TitleFor(HeroAt(0, static_cast<std::size_t>(line))));
 }
 
@@ -113,9 +103,8 @@ TEST_F(HeroEditorTest, AltHOpensTheEditor)
     ASSERT_TRUE(Activate());
     auto* heroes = Child<QListWidget>("heroList");
     heroes->setFocus();
-    WhileOpen(Cancel);
-    QTest::keyClick(heroes, Qt::Key_H, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return opened_; }, 2000));
+    // The button's animated click comes a moment after the key.
+    WhileOpen([heroes] { QTest::keyClick(heroes, Qt::Key_H, Qt::AltModifier); }, Cancel);
     EXPECT_EQ(title_, TitleFor(HeroAt(0, 0)));
 }
 
@@ -148,11 +137,8 @@ TEST_F(HeroEditorTest, SaveWritesOnlyTheEditedFieldAndKeepsAnUnknownCreature)
 TEST_F(HeroEditorTest, APositionPastTheHeroListOpensNothing)
 {
     StartWithGame();
-    WhileOpen(Ok);
     for (const std::size_t position : {std::size_t{HeroBlocks}, std::size_t{EmptySlot}})
-        EditHero(*game_, position, frame_.get());
-    QTest::qWait(20);
-    EXPECT_FALSE(opened_);
+        ExpectNoDialog([&] { EditHero(*game_, position, frame_.get()); });
     EXPECT_FALSE(game_->Dirty());
 }
 

@@ -24,21 +24,6 @@ namespace {
 
 constexpr std::uint8_t UltimateCrown = 6;
 
-QPushButton* ButtonOf(QWidget* dialog, const QString& text)
-{
-    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
-
-void Press(QWidget* dialog, const QString& text)
-{
-    QTest::mouseClick(ButtonOf(dialog, text), Qt::LeftButton);
-}
-
 void Choose(ArtifactsDlg& dialog, int slot, const QString& name)
 {
     for (QComboBox* list : dialog.findChildren<QComboBox*>()) {
@@ -53,24 +38,6 @@ void Choose(ArtifactsDlg& dialog, int slot, const QString& name)
 }
 
 class HeroSubDialogsTest : public WindowTest {
-public:
-    // Runs action on the next modal dialog of type T once it shows.
-    template <class T>
-    void OnDialog(std::function<void(T&)> action)
-    {
-        auto* poll = new QTimer(frame_.get());
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            action(*dialog);
-        });
-        poll->start();
-    }
-
 protected:
     // The first hero of the first player, as the file holds it: no secondary skill but expert
     // Estates, no spell, no artifact, and primary skills 1, 2, 3 and 4.
@@ -91,16 +58,10 @@ protected:
     }
 
     // Opens the hero editor through "Edit Hero" and runs action in it; the action ends it.
-    void EditHero(std::function<void(HeroDlg&)> action)
+    void EditHero(const std::function<void(HeroDlg&)>& action)
     {
-        bool opened = false;
-        OnDialog<HeroDlg>([&](HeroDlg& editor) {
-            opened = true;
-            action(editor);
-        });
         Child<QListWidget>("heroList")->setCurrentRow(0);
-        QTest::mouseClick(Child<QPushButton>("editHero"), Qt::LeftButton);
-        ASSERT_TRUE(opened);
+        WithDialog<HeroDlg>([this] { QTest::mouseClick(Child<QPushButton>("editHero"), Qt::LeftButton); }, action);
     }
 
     QString Shown(HeroDlg& editor, const char* field) const { return editor.findChild<QLineEdit*>(QLatin1String(field))->text(); }
@@ -132,13 +93,12 @@ TEST_F(HeroSubDialogsTest, ArtifactBonusesAreAnnouncedShownAndSaved)
 {
     StartWithGame();
     EditHero([&](HeroDlg& editor) {
-        OnDialog<ArtifactsDlg>([](ArtifactsDlg& dialog) {
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        WithDialog<ArtifactsDlg>([&editor] { QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton); }, [](ArtifactsDlg& dialog) {
             EXPECT_TRUE(dialog.windowTitle().startsWith(QStringLiteral("Editing Artifacts for ")));
             Choose(dialog, 4, QStringLiteral("Ultimate Crown"));
             Press(&dialog, QStringLiteral("OK"));
         });
-        MessageBox::setNextAnswer(QMessageBox::Ok);
-        QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton);
 
         ASSERT_EQ(MessageBox::history().size(), 1);
         EXPECT_EQ(MessageBox::history().first().title, QStringLiteral("Attribute Modifications"));
@@ -171,12 +131,11 @@ TEST_F(HeroSubDialogsTest, AnArtifactWithoutBonusStillRestoresTheRecordsSkills)
         QTest::keyClicks(editor.findChild<QLineEdit*>(QStringLiteral("experience")), QStringLiteral("1"));
         ASSERT_EQ(editor.Bound(HeroField::Attack), 20);
 
-        OnDialog<ArtifactsDlg>([](ArtifactsDlg& dialog) {
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        WithDialog<ArtifactsDlg>([&editor] { QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton); }, [](ArtifactsDlg& dialog) {
             Choose(dialog, 9, QStringLiteral("Golden Goose"));
             Press(&dialog, QStringLiteral("OK"));
         });
-        MessageBox::setNextAnswer(QMessageBox::Ok);
-        QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton);
         EXPECT_EQ(MessageBox::history().size(), 1);
         EXPECT_EQ(Shown(editor, "attack"), QStringLiteral("1"));
         QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
@@ -194,12 +153,11 @@ TEST_F(HeroSubDialogsTest, ASkillTakenAbove127IsRefusedByTheEditorsOk)
     }
     StartWithGame();
     EditHero([&](HeroDlg& editor) {
-        OnDialog<ArtifactsDlg>([](ArtifactsDlg& dialog) {
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        WithDialog<ArtifactsDlg>([&editor] { QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton); }, [](ArtifactsDlg& dialog) {
             Choose(dialog, 2, QStringLiteral("Ultimate Sword of Dominion"));
             Press(&dialog, QStringLiteral("OK"));
         });
-        MessageBox::setNextAnswer(QMessageBox::Ok);
-        QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton);
         EXPECT_EQ(Shown(editor, "attack"), QStringLiteral("132"));
 
         MessageBox::clearHistory();
@@ -224,12 +182,11 @@ TEST_F(HeroSubDialogsTest, MovingAnArtifactTellsNothing)
     }
     StartWithGame();
     EditHero([&](HeroDlg& editor) {
-        OnDialog<ArtifactsDlg>([](ArtifactsDlg& dialog) {
+        WithDialog<ArtifactsDlg>([&editor] { QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton); }, [](ArtifactsDlg& dialog) {
             Choose(dialog, 1, QStringLiteral(" - Not in Use - "));
             Choose(dialog, 8, QStringLiteral("Ultimate Crown"));
             Press(&dialog, QStringLiteral("OK"));
         });
-        QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton);
         EXPECT_TRUE(MessageBox::history().isEmpty());
         EXPECT_EQ(Shown(editor, "attack"), QStringLiteral("1"));
         QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
@@ -242,7 +199,7 @@ TEST_F(HeroSubDialogsTest, MovingAnArtifactTellsNothing)
 // changed so that Save writes it.
 struct SubDialogCase {
     const char* Name;
-    std::function<void(HeroSubDialogsTest&, HeroDlg&)> Act;
+    std::function<void(HeroDlg&)> Act;
     std::function<void(HeroRecord&)> Change;
 };
 
@@ -255,7 +212,7 @@ TEST_P(SubDialogThenCancel, MarksTheGameChangedAndSaveWritesIt)
     StartWithGame();
     EditHero([&](HeroDlg& editor) {
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        GetParam().Act(*this, editor);
+        GetParam().Act(editor);
         QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
     });
     ASSERT_TRUE(Action("save")->isEnabled());
@@ -269,33 +226,30 @@ INSTANTIATE_TEST_SUITE_P(
     SubDialogs, SubDialogThenCancel,
     ::testing::Values(
         SubDialogCase{"SecondarySkills",
-                      [](HeroSubDialogsTest& test, HeroDlg& editor) {
-                          test.OnDialog<SkillsDlg>([](SkillsDlg& dialog) {
+                      [](HeroDlg& editor) {
+                          WithDialog<SkillsDlg>([&editor] { QTest::mouseClick(editor.SecondarySkillsButton(), Qt::LeftButton); }, [](SkillsDlg& dialog) {
                               for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
                                   if (button->accessibleName() == QStringLiteral("Archery Expert"))
                                       QTest::mouseClick(button, Qt::LeftButton);
                               }
                               Press(&dialog, QStringLiteral("OK"));
                           });
-                          QTest::mouseClick(editor.SecondarySkillsButton(), Qt::LeftButton);
                       },
                       [](HeroRecord& hero) { SetSkillLevels(hero, {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}); }},
         SubDialogCase{"Spells",
-                      [](HeroSubDialogsTest& test, HeroDlg& editor) {
-                          test.OnDialog<SpellsDlg>([](SpellsDlg& dialog) {
+                      [](HeroDlg& editor) {
+                          WithDialog<SpellsDlg>([&editor] { QTest::mouseClick(editor.SpellsButton(), Qt::LeftButton); }, [](SpellsDlg& dialog) {
                               Press(&dialog, QStringLiteral("Select &All"));
                               Press(&dialog, QStringLiteral("&OK"));
                           });
-                          QTest::mouseClick(editor.SpellsButton(), Qt::LeftButton);
                       },
                       [](HeroRecord& hero) { hero.Spells.fill(1); }},
         SubDialogCase{"Artifacts",
-                      [](HeroSubDialogsTest& test, HeroDlg& editor) {
-                          test.OnDialog<ArtifactsDlg>([](ArtifactsDlg& dialog) {
+                      [](HeroDlg& editor) {
+                          WithDialog<ArtifactsDlg>([&editor] { QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton); }, [](ArtifactsDlg& dialog) {
                               Choose(dialog, 14, QStringLiteral("Ultimate Crown"));
                               Press(&dialog, QStringLiteral("OK"));
                           });
-                          QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton);
                       },
                       [](HeroRecord& hero) {
                           hero.Artifacts[13] = UltimateCrown;
@@ -307,16 +261,14 @@ TEST_F(HeroSubDialogsTest, CancelledSubDialogsLeaveTheGameUnchanged)
 {
     StartWithGame();
     EditHero([&](HeroDlg& editor) {
-        OnDialog<SpellsDlg>([](SpellsDlg& dialog) {
+        WithDialog<SpellsDlg>([&editor] { QTest::mouseClick(editor.SpellsButton(), Qt::LeftButton); }, [](SpellsDlg& dialog) {
             Press(&dialog, QStringLiteral("Select &All"));
             Press(&dialog, QStringLiteral("&Cancel"));
         });
-        QTest::mouseClick(editor.SpellsButton(), Qt::LeftButton);
-        OnDialog<ArtifactsDlg>([](ArtifactsDlg& dialog) {
+        WithDialog<ArtifactsDlg>([&editor] { QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton); }, [](ArtifactsDlg& dialog) {
             Choose(dialog, 1, QStringLiteral("Ultimate Crown"));
             Press(&dialog, QStringLiteral("Cancel"));
         });
-        QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton);
         QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
     });
     EXPECT_TRUE(MessageBox::history().isEmpty());

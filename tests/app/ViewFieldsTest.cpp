@@ -1,5 +1,4 @@
 #include <QAccessible>
-#include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -8,7 +7,6 @@
 #include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 
 #include <cmath>
@@ -68,12 +66,7 @@ TEST_F(ViewFieldsTest, ADialogClosingShowsTheStoredAmounts)
     StartWithGame();
     ASSERT_TRUE(Activate());
     Type(Resource::Gold, QStringLiteral("99999999999"));
-    QTimer::singleShot(0, [] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<OptionsDlg*>(window))
-                QTimer::singleShot(0, dialog, &QDialog::reject);
-    });
-    Action("settings")->trigger();
+    WithDialog<OptionsDlg>([this] { Action("settings")->trigger(); }, [](OptionsDlg& dialog) { dialog.reject(); });
     ASSERT_TRUE(Activate());
     EXPECT_EQ(Field(Resource::Gold)->text(), QStringLiteral("2147483647"));
 }

@@ -1,4 +1,3 @@
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
@@ -19,6 +18,7 @@
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
 #include "app/View.h"
+#include "support/Widgets.h"
 
 namespace kesh::testing {
 namespace {
@@ -235,24 +235,6 @@ TEST_F(ViewLayoutTest, TheHeroAndCastleColumnsLineUp)
     const auto top = [&](const char* name) { return Child<QWidget>(name)->mapTo(&frame, QPoint()).y(); };
     EXPECT_EQ(top("heroList"), top("castleList"));
     EXPECT_EQ(top("editHero"), top("editCastle"));
-}
-
-// What assistive technology reads as the control's name: its own name, or, where that is only its
-// value (as a drop-down list's is on some desktops), the text of the label that names it.
-QString AccessibleName(QWidget* widget)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    if (accessible == nullptr)
-        return {};
-    const QString name = accessible->text(QAccessible::Name);
-    const auto* dropDown = qobject_cast<QComboBox*>(widget);
-    if (dropDown == nullptr || name != dropDown->currentText())
-        return name;
-    for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
-        if (qobject_cast<QLabel*>(label->object()))
-            return label->text(QAccessible::Name).remove(QLatin1Char('&'));
-    }
-    return {};
 }
 
 // Every field, list and drop-down list of a window; a drop-down's own pop-up list belongs to a

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
-#include <QTimer>
 
 #include "SampleGame.h"
 #include "app/View.h"
@@ -100,21 +99,6 @@ bool WindowTest::Activate() const
 {
     frame_->activateWindow();
     return QTest::qWaitForWindowActive(frame_.get());
-}
-
-void WindowTest::OnNextModal(std::function<void(QWidget*)> action) const
-{
-    auto* poll = new QTimer(frame_.get());
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(dialog);
-    });
-    poll->start();
 }
 
 std::vector<std::uint8_t> WindowTest::Disk() const

@@ -5,10 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include <QApplication>
-#include <QDialog>
-#include <QTimer>
-
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -19,6 +15,8 @@
 #include "game/Resource.h"
 #include "savegame/GameData.h"
 #include "savegame/SaveLayout.h"
+#include "support/Modal.h"
+#include "support/Widgets.h"
 
 class QAction;
 
@@ -55,36 +53,9 @@ protected:
     void Type(Resource resource, const QString& text) const;
     // Makes the frame the active window, so that shortcuts and focus work.
     bool Activate() const;
-    // Runs action on the next modal dialog as soon as it runs (a button pressed by its mnemonic
-    // opens it a moment later); the action must close it.
-    void OnNextModal(std::function<void(QWidget*)> action) const;
-
     // Changes the game file on disk through a document of its own, before the frame opens it;
     // the changed file becomes original_.
     void ChangeStored(const std::function<void(GameData&)>& change);
-
-    // Runs open, which is to show a modal dialog of type D, and acts on that dialog from inside
-    // its event loop. A dialog that act leaves open is cancelled. Returns whether it came up
-    // before open returned.
-    template <class D>
-    static bool WithDialog(const std::function<void()>& open, const std::function<void(D&)>& act)
-    {
-        bool shown = false;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || shown)
-                return;
-            shown = true;
-            timer.stop();
-            act(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        timer.start(0);
-        open();
-        return shown;
-    }
 
     QString StatusText() const { return frame_->statusBar()->currentMessage(); }
     std::vector<std::uint8_t> Disk() const;

@@ -1,6 +1,5 @@
 // The army section as a user meets it in either editor: lists, filters, "M" buttons, counts.
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,9 +10,12 @@
 #include <memory>
 
 #include "army/ArmySection.h"
+#include "support/Widgets.h"
 
 namespace kesh {
 namespace {
+
+using testing::AccessibleName;
 
 using Types = ArmySection::Types;
 using Counts = ArmySection::Counts;
@@ -30,19 +32,6 @@ QStringList Entries(const QComboBox* list)
     for (int i = 0; i < list->count(); ++i)
         entries << list->itemText(i);
     return entries;
-}
-
-// The name given to assistive technology. For a drop-down list Qt on Unix reports the current
-// entry as the Name (other platforms report the list's accessible name), so for a list the name
-// that the interface's object carries is read.
-QString AccessibleName(QWidget* widget)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    if (accessible == nullptr)
-        return {};
-    if (accessible->role() == QAccessible::ComboBox)
-        return accessible->object()->property("accessibleName").toString();
-    return accessible->text(QAccessible::Name);
 }
 
 class ArmySectionTest : public ::testing::Test {

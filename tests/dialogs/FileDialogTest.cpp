@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "dialogs/FileDialog.h"
+#include "support/Modal.h"
 
 namespace kesh {
 namespace {
@@ -17,25 +16,23 @@ namespace {
 QStringList OfferedNames(const QString& folder, const QStringList& filters)
 {
     QStringList offered;
-    QTimer::singleShot(0, [&offered] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
-        ASSERT_NE(list, nullptr);
-        // The folder is read in the background.
-        for (int i = 0; i < 250 && list->model()->rowCount(list->rootIndex()) == 0; ++i)
-            QTest::qWait(20);
-        QTest::qWait(50);
-        const QAbstractItemModel* model = list->model();
-        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
-            const QModelIndex index = model->index(row, 0, list->rootIndex());
-            if (model->flags(index) & Qt::ItemIsEnabled)
-                offered << index.data().toString();
-        }
-        dialog->reject();
-    });
-    FileDialog dialog;
-    EXPECT_TRUE(dialog.getOpenFileName(nullptr, QStringLiteral("Open"), folder, filters).isEmpty());
+    FileDialog files;
+    testing::WithDialog<QFileDialog>(
+        [&] { EXPECT_TRUE(files.getOpenFileName(nullptr, QStringLiteral("Open"), folder, filters).isEmpty()); },
+        [&offered](QFileDialog& dialog) {
+            auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+            ASSERT_NE(list, nullptr);
+            // The folder is read in the background.
+            for (int i = 0; i < 250 && list->model()->rowCount(list->rootIndex()) == 0; ++i)
+                QTest::qWait(20);
+            QTest::qWait(50);
+            const QAbstractItemModel* model = list->model();
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                const QModelIndex index = model->index(row, 0, list->rootIndex());
+                if (model->flags(index) & Qt::ItemIsEnabled)
+                    offered << index.data().toString();
+            }
+        });
     return offered;
 }
 

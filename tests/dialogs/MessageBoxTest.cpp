@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include "dialogs/MessageBox.h"
+#include "support/Modal.h"
 
 namespace kesh {
 namespace {
@@ -13,12 +12,14 @@ namespace {
 MessageBox::Button DismissWith(Qt::Key key, QMessageBox::StandardButtons buttons)
 {
     MessageBox::clearHistory();
-    QTimer::singleShot(0, [key] {
-        QWidget* box = QApplication::activeModalWidget();
-        ASSERT_NE(box, nullptr);
-        QTest::keyClick(box, key);
-    });
-    return MessageBox::show(nullptr, QMessageBox::Critical, "Save Game File", "Save?", buttons, QMessageBox::Yes);
+    MessageBox::Button answer = QMessageBox::NoButton;
+    testing::WithDialog<QMessageBox>(
+        [&] { answer = MessageBox::show(nullptr, QMessageBox::Critical, "Save Game File", "Save?", buttons, QMessageBox::Yes); },
+        [key](QMessageBox& box) {
+            QTest::keyClick(&box, key);
+            EXPECT_FALSE(box.isVisible()) << "the key answers the box";
+        });
+    return answer;
 }
 
 TEST(MessageBox, EscapeOnAYesNoQuestionIsNoAnswer)

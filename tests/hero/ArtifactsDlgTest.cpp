@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Accessible.h"
+#include "support/Widgets.h"
 #include "dialogs/MessageBox.h"
 #include "hero/ArtifactsDlg.h"
 #include "savegame/HeroEdits.h"
@@ -52,16 +52,7 @@ protected:
         ASSERT_GE(entry, 0) << name.toStdString();
         list->setCurrentIndex(entry);
     }
-    void Press(const QString& text) const
-    {
-        for (QPushButton* button : dialog_->findChildren<QPushButton*>()) {
-            if (button->text() == text) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << text.toStdString();
-    }
+    void Press(const QString& text) const { kesh::testing::Press(dialog_.get(), text); }
 
     HeroRecord hero_;
     HeroRecord before_;

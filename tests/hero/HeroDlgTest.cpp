@@ -1,6 +1,5 @@
 // The hero editor on one hero record, driven as a user drives it.
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,9 +12,12 @@
 #include "army/ArmySection.h"
 #include "dialogs/MessageBox.h"
 #include "hero/HeroDlg.h"
+#include "support/Widgets.h"
 
 namespace kesh {
 namespace {
+
+using testing::AccessibleName;
 
 HeroRecord Hero(std::int32_t experience = 5000)
 {
@@ -312,12 +314,6 @@ TEST_F(HeroDlgTest, TheSubDialogButtonsArePresent)
     EXPECT_EQ(dialog.SecondarySkillsButton()->text(), QStringLiteral("&Secondary Skills"));
     EXPECT_EQ(dialog.SpellsButton()->text(), QStringLiteral("S&pells"));
     EXPECT_EQ(dialog.ArtifactsButton()->text(), QStringLiteral("&Artifacts"));
-}
-
-QString AccessibleName(QWidget* widget)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
 }
 
 TEST_F(HeroDlgTest, EveryFieldIsNamedByItsLabel)

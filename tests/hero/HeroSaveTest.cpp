@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "Accessible.h"
+#include "support/Widgets.h"
 #include "SampleGame.h"
 #include "hero/ArtifactsDlg.h"
 #include "hero/SkillsDlg.h"
@@ -18,17 +18,6 @@
 
 namespace kesh::testing {
 namespace {
-
-void Press(QDialog& dialog, const QString& text)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << text.toStdString();
-}
 
 std::vector<std::uint8_t> ReadAll(const QString& path)
 {
@@ -72,19 +61,19 @@ TEST(HeroSave, WritesExactlyTheBytesTheDialogsChanged)
     SkillsDlg skills(record);
     skills.show();
     QTest::mouseClick(Named<QPushButton>(&skills, QStringLiteral("Archery Basic")), Qt::LeftButton);
-    Press(skills, QStringLiteral("OK"));
+    Press(&skills, QStringLiteral("OK"));
 
     SpellsDlg book(record);
     book.show();
     QTest::mouseClick(Named<QCheckBox>(&book, QStringLiteral("Fireball")), Qt::LeftButton);
-    Press(book, QStringLiteral("&OK"));
+    Press(&book, QStringLiteral("&OK"));
 
     ArtifactsDlg wear(record, game.Kind());
     wear.show();
     Named<QComboBox>(&wear, QStringLiteral("Slot 1"))->setCurrentIndex(0);
     QComboBox* second = Named<QComboBox>(&wear, QStringLiteral("Slot 2"));
     second->setCurrentIndex(second->findText(QStringLiteral("Ultimate Sword of Dominion")));
-    Press(wear, QStringLiteral("OK"));
+    Press(&wear, QStringLiteral("OK"));
 
     game.SetDirty();
     ASSERT_EQ(game.WriteAll().Status, SaveStatus::Saved);

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Accessible.h"
+#include "support/Widgets.h"
 #include "game/SecondarySkill.h"
 #include "hero/SkillsDlg.h"
 
@@ -46,16 +46,7 @@ protected:
         return button;
     }
     void Click(std::size_t skill, std::size_t level) const { QTest::mouseClick(Button(skill, level), Qt::LeftButton); }
-    void Press(const QString& text) const
-    {
-        for (QPushButton* button : dialog_->findChildren<QPushButton*>()) {
-            if (button->text() == text) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << text.toStdString();
-    }
+    void Press(const QString& text) const { kesh::testing::Press(dialog_.get(), text); }
     QString CountLine() const { return Named<QLineEdit>(dialog_.get(), QStringLiteral("Number of Skills"))->text(); }
     // The rows whose four buttons are all disabled; any other row must have all four enabled.
     std::vector<std::size_t> LockedRows() const

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Accessible.h"
+#include "support/Widgets.h"
 #include "game/Spell.h"
 #include "hero/SpellsDlg.h"
 
@@ -43,16 +43,7 @@ protected:
         EXPECT_NE(box, nullptr) << spell.Name;
         return box;
     }
-    void Press(const QString& text) const
-    {
-        for (QPushButton* button : dialog_->findChildren<QPushButton*>()) {
-            if (button->text() == text) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << text.toStdString();
-    }
+    void Press(const QString& text) const { kesh::testing::Press(dialog_.get(), text); }
 
     HeroRecord hero_ = Hero();
     const HeroRecord before_ = hero_;

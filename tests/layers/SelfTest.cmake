@@ -1,0 +1,66 @@
+# Runs CHECK (the layer check) on small trees made under WORK: a tree that keeps to the layers
+# passes, and each tree that breaks them once fails, naming the file at fault.
+#   cmake -DCHECK=<CheckLayers.cmake> -DWORK=<scratch folder> -P SelfTest.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(failures "")
+
+# Makes a tree of the given files ("path=include" pairs; the include may be empty) and runs the
+# check on it; expected is the text its failure must name, or empty when it must pass.
+function(check_tree name expected)
+  set(root "${WORK}/${name}/src")
+  file(REMOVE_RECURSE "${WORK}/${name}")
+  foreach(entry IN LISTS ARGN)
+    string(REPLACE "=" ";" parts "${entry}")
+    list(GET parts 0 path)
+    list(GET parts 1 include)
+    file(WRITE "${root}/${path}" "#pragma once\n\n#include <vector>\n${include}\n")
+  endforeach()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${root} -P "${CHECK}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(expected STREQUAL "")
+    if(NOT result EQUAL 0)
+      list(APPEND failures "${name}: a sound tree was refused:\n${out}")
+    endif()
+  elseif(result EQUAL 0)
+    list(APPEND failures "${name}: passed, but it breaks the layers")
+  elseif(NOT out MATCHES "${expected}")
+    list(APPEND failures "${name}: failed without naming '${expected}':\n${out}")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# Every layer including what lies below it, the way the sources do.
+check_tree(Sound ""
+  "game/Table.h=#include \"game/Other.h\""
+  "savegame/Record.h=#include \"game/Table.h\""
+  "dialogs/Box.h=#include \"savegame/Record.h\"\n#include <QDialog>"
+  "army/Section.h=#include \"dialogs/Box.h\""
+  "hero/HeroDlg.h=#include \"army/Section.h\""
+  "castle/CastleDlg.h=#include \"army/Section.h\""
+  "app/View.h=#include \"hero/HeroDlg.h\"\n#include \"castle/CastleDlg.h\""
+  "cli/Commands.cpp=#include \"savegame/Record.h\"\n#include <CLI/CLI.hpp>")
+
+check_tree(GameIncludesSavegame "game/Table.h includes savegame/Record.h"
+  "game/Table.h=#include \"savegame/Record.h\"")
+check_tree(SavegameIncludesDialogs "savegame/sub/Record.cpp includes dialogs/Box.h"
+  "savegame/sub/Record.cpp=#include  <dialogs/Box.h>")
+check_tree(ArmyIncludesHero "army/Section.cpp includes hero/HeroDlg.h"
+  "army/Section.cpp=#include \"../hero/HeroDlg.h\"")
+check_tree(HeroIncludesCastle "hero/HeroDlg.cpp includes castle/CastleDlg.h"
+  "hero/HeroDlg.cpp=#include \"castle/CastleDlg.h\"")
+check_tree(CastleIncludesHero "castle/CastleDlg.cpp includes hero/HeroDlg.h"
+  "castle/CastleDlg.cpp=# include \"hero/HeroDlg.h\"")
+check_tree(AppIncludesCli "app/Frame.cpp includes cli/Commands.h"
+  "app/Frame.cpp=#include \"cli/Commands.h\"")
+check_tree(CliIncludesDialogs "cli/Commands.cpp includes dialogs/MessageBox.h"
+  "cli/Commands.cpp=#include \"dialogs/MessageBox.h\"")
+check_tree(SavegameIncludesQt "savegame/Record.cpp includes QString"
+  "savegame/Record.cpp=#include <QString>")
+check_tree(UnknownLayer "widgets/ is no known layer"
+  "widgets/Box.h=")
+
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
