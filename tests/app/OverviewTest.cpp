@@ -15,6 +15,7 @@
 
 #include "SampleGame.h"
 #include "WindowFixture.h"
+#include "support/Modal.h"
 #include "app/ExportGame.h"
 #include "app/OverviewWindow.h"
 #include "app/View.h"
@@ -154,21 +155,12 @@ TEST_F(OverviewTest, EnterOpensTheEditorAndTheTableFollowsTheEdit)
     const std::size_t position = Named(true).at(2);
     heroes->selectRow(2);
 
-    bool opened = false;
-    QString title;
-    OnNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<HeroDlg*>(modal);
-        if (dialog == nullptr) {
-            modal->close();
-            return;
-        }
-        opened = true;
-        auto* attack = dialog->findChild<QLineEdit*>(QStringLiteral("attack"));
+    const bool opened = WithDialog<HeroDlg>([heroes] { QTest::keyClick(heroes, Qt::Key_Return); }, [](HeroDlg& dialog) {
+        auto* attack = dialog.findChild<QLineEdit*>(QStringLiteral("attack"));
         attack->selectAll();
         QTest::keyClicks(attack, QStringLiteral("77"));
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
     });
-    QTest::keyClick(heroes, Qt::Key_Return);
 
     ASSERT_TRUE(opened);
     EXPECT_EQ(game_->Heroes()[position].Attack, 77);
