@@ -2,9 +2,9 @@
 //
 // OpenParse opens, reads and parses the file and closes it again, against ReadFile, which opens,
 // reads and closes it. Save and WriteFile both keep the file open outside the timed loop: each
-// iteration of Save writes every record back (WriteAll, which also reads the file to notice
-// changes by other programs) and pushes it to the disk; each of WriteFile writes all the file's
-// bytes at its start and pushes them to the disk the same way.
+// iteration of Save changes a player's gold and a hero's experience and saves (WriteAll, which
+// also reads the file to notice changes by other programs) and pushes it to the disk; each of
+// WriteFile writes all the file's bytes at its start and pushes them to the disk the same way.
 
 #include <benchmark/benchmark.h>
 
@@ -88,7 +88,11 @@ void Save(benchmark::State& state)
         state.SkipWithError("cannot open the sample");
         return;
     }
+    std::int32_t round = 0;
     for (auto _ : state) {
+        ++round;
+        game.Players()[0].Resources.Gold = round;
+        game.Heroes()[0].Experience = round;
         game.SetDirty();
         if (game.WriteAll().Status != SaveStatus::Saved) {
             state.SkipWithError("cannot save the sample");

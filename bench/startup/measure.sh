@@ -13,14 +13,14 @@ for program in kesh kesh-bare-window kesh-make-sample; do
 done
 [ -x /usr/bin/time ] || { echo "measure.sh: /usr/bin/time is missing (Debian package: time)" >&2; exit 2; }
 
-# The programs run from a scratch folder, so that kesh writes its settings file there.
+# The programs run from a scratch folder, and kesh keeps its settings file there.
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp "$build/kesh" "$build/kesh-bare-window" "$work/"
 "$build/kesh-make-sample" "$work" >/dev/null
 game="$work/SAMPLE.GM1"
 
-export QT_QPA_PLATFORM=offscreen KESH_QUIT_WHEN_SHOWN=1
+export QT_QPA_PLATFORM=offscreen KESH_QUIT_WHEN_SHOWN=1 XDG_CONFIG_HOME="$work/config"
 
 # One run: prints "<microseconds> <peak KB>".
 run() {

@@ -43,7 +43,10 @@ AboutDlg::AboutDlg(QWidget* parent)
                                 "player, the heroes with their skills, spells, artifacts and armies, and the "
                                 "castles with their buildings and garrisons.\n\n"
                                 "Keep a copy of a saved game you care about, or turn on \"Backup Game Files\" "
-                                "in the options, before you change it."));
+                                "in the options, before you change it.\n\n"
+                                "Kesh is free software under the GNU General Public License, version 3 or "
+                                "later. It comes with no warranty."));
+    about->setObjectName(QStringLiteral("aboutText"));
     about->setWordWrap(true);
 
     auto* ok = new QPushButton(tr("OK"));

@@ -1,17 +1,56 @@
 #include "app/CommandLine.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
+
+#include <cstdio>
 
 #include "dialogs/MessageBox.h"
 #include "savegame/PathRules.h"
 
 namespace kesh {
 
+void DescribeCommandLine(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Edits the saved games of Heroes of Might and Magic II."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("savefile"),
+                                 QStringLiteral("The saved game to open; without one, Kesh starts with the open dialog."),
+                                 QStringLiteral("[savefile]"));
+}
+
+std::optional<int> AnswerWithoutWindow(int& argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    // Qt's own options are unknown here; QApplication takes them later, so the outcome is not checked.
+    parser.parse(arguments);
+    const bool help = parser.isSet(QStringLiteral("help"));
+    if (!help && !parser.isSet(QStringLiteral("version")))
+        return std::nullopt;
+
+    // The help text names the program as it was called; no window system is loaded for it.
+    const QCoreApplication core(argc, argv);
+    const QString answer = help ? parser.helpText()
+                                : QStringLiteral("kesh %1\n").arg(QStringLiteral(KESH_VERSION));
+    std::fputs(answer.toLocal8Bit().constData(), stdout);
+    return 0;
+}
+
 QString CommandLinePath(const QStringList& arguments)
 {
-    if (arguments.size() < 2)
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    parser.parse(arguments);
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
         return {};
-    return QString::fromStdString(PathFromCommandLine(arguments.at(1).toStdString()));
+    return QString::fromStdString(PathFromCommandLine(files.first().toStdString()));
 }
 
 bool CheckCommandLineFile(const QString& path)

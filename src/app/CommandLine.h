@@ -3,9 +3,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+class QCommandLineParser;
+
 namespace kesh {
 
+// kesh's own options: --help, --version and the saved game to open. Qt's own options (-platform,
+// -style, ...) are taken out of the arguments by QApplication before these are read.
+void DescribeCommandLine(QCommandLineParser& parser);
+
+// Answers --help and --version before any window or display is needed: prints the answer on
+// standard output and returns the exit status; nullopt when neither was asked for.
+std::optional<int> AnswerWithoutWindow(int& argc, char** argv);
+
 // The saved game named on the command line (enclosing double quotes removed); empty when none.
+// `arguments` are the program's, its name first.
 QString CommandLinePath(const QStringList& arguments);
 
 // Start-up refuses a named file that does not exist: tells the user and returns false.

@@ -1,6 +1,8 @@
 #include "app/EditAnyDlg.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include <QFrame>
@@ -8,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -34,6 +37,31 @@ struct Line {
 };
 
 // Alphabetical, whatever the case; lines that differ only in case keep a stable order.
+// Takes Enter pressed in a widget for its own action, before the dialog takes it for OK.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(std::function<void()> action, QObject* parent)
+        : QObject(parent)
+        , action_(std::move(action))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                action_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 void FillSorted(QListWidget* list, std::vector<Line> lines)
 {
     std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
@@ -114,6 +142,8 @@ EditAnyDlg::EditAnyDlg(View& view, const GameData& game, QWidget* parent)
     });
     connect(edit, &QPushButton::clicked, this, &EditAnyDlg::editSelected);
     connect(list_, &QListWidget::itemDoubleClicked, this, &EditAnyDlg::editSelected);
+    // Enter in the list edits its line, as a double click does, rather than pressing OK.
+    list_->installEventFilter(new EnterFilter([this] { editSelected(); }, list_));
 }
 
 void EditAnyDlg::setHeadings(const QString& left, const QString& right)

@@ -91,7 +91,7 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     connect(view_, &View::statusText, this, &Frame::showStatus);
 
     if (const std::string problem = LoadSettings(settingsFile_, bars_, game_); !problem.empty())
-        MessageBox::show(nullptr, QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(problem));
+        statusBar()->showMessage(QString::fromLocal8Bit(problem));
     statusBar()->setHidden(bars_.StatBar == 0);
     toolBar_->setHidden(bars_.ToolBar == 0);
     statusBarCommand_->setChecked(bars_.StatBar != 0);
@@ -207,7 +207,7 @@ void Frame::fitToView()
 
 void Frame::updateCommands()
 {
-    command("save")->setEnabled(game_.Dirty());
+    command("save")->setEnabled(game_.Dirty() && game_.KindWarning().empty());
     command("close")->setEnabled(game_.IsOpen());
     // Uncovering needs a game to uncover; otherwise Save would be offered with nothing open.
     command("uncoverPuzzle")->setEnabled(game_.IsParsed());
@@ -231,6 +231,9 @@ void Frame::closeEvent(QCloseEvent* event)
         return;
     }
     CloseHelp();
+    // Saved here as well as when the frame goes, while a failure can still be told.
+    if (const SettingsSaved saved = SaveSettings(settingsFile_, bars_, game_); !saved.Problem.empty())
+        MessageBox::show(this, QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(saved.Problem));
     event->accept();
 }
 

@@ -11,6 +11,7 @@
 
 #include <type_traits>
 
+#include "app/SettingRules.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/FieldWidth.h"
 #include "dialogs/MessageBox.h"
@@ -62,13 +63,7 @@ struct FieldSpec {
     QString (*ShowValue)(const EditorSettings&);
 };
 
-constexpr NumberRule SkillRule{NumberKind::Unsigned8, 0, 127};
-constexpr NumberRule Minimum16Rule{NumberKind::Signed16, 0, 32767};
-constexpr NumberRule Maximum16Rule{NumberKind::Signed32, 0, 32767};
-constexpr NumberRule ResourceRule{NumberKind::Signed32, 0, 2147483647};
-
-// In the order OK reads them. The 16-bit maxima are read as 32-bit numbers, the 16-bit minima must
-// fit 16 bits, so 40000 gets a different message in each.
+// In the order OK reads them.
 constexpr FieldSpec Fields[] = {
     {Armies, Maximum, Maximum16Rule, &Store<&EditorSettings::MaxArmy>, &Shown<&EditorSettings::MaxArmy>},
     {Attributes, Maximum, Maximum16Rule, &Store<&EditorSettings::MaxAttribute>, &Shown<&EditorSettings::MaxAttribute>},

@@ -4,15 +4,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <optional>
 #include <string>
+#include <type_traits>
 
 // Debian's SimpleIni is a compiled library; the plain char instantiation needs no converter.
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
 #include "app/ProfileNumber.h"
+#include "app/SettingRules.h"
 #include "app/SettingsLocation.h"
+#include "game/NumberText.h"
 #include "savegame/GameData.h"
 
 namespace kesh {
@@ -22,26 +24,13 @@ namespace {
 constexpr char General[] = "General";
 constexpr char Values[] = "Values";
 
-// Resource values are read as texts of at most this many characters.
-constexpr std::size_t ResourceTextLength = 19;
+// A settings file is a few hundred bytes. A far larger one is none of Kesh's, and reading it
+// whole would cost much time and memory.
+constexpr qint64 MaxProfileSize = 64 * 1024;
 
 QString QtPath(const std::filesystem::path& path)
 {
     return QFile::decodeName(path.c_str());
-}
-
-// The file's text; an empty text when there is no file; nullopt when it exists but cannot be read.
-std::optional<std::string> ReadText(const std::filesystem::path& file)
-{
-    QFile in(QtPath(file));
-    if (!in.exists())
-        return std::string();
-    if (!QFileInfo(in).isFile() || !in.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray data = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return data.toStdString();
 }
 
 // Section and key names match without regard to case, as in the profile files of Windows.
@@ -73,7 +62,7 @@ bool IsProfileText(const std::string& text)
     return true;
 }
 
-// The settings file's text, or a reason why it cannot be used.
+// The settings file's text (empty when there is no file), or a reason why it cannot be used.
 struct ProfileRead {
     std::string text;
     std::string problem;
@@ -81,12 +70,23 @@ struct ProfileRead {
 
 ProfileRead ReadProfile(const std::filesystem::path& file)
 {
-    const auto text = ReadText(file);
-    if (!text)
+    QFile in(QtPath(file));
+    if (!in.exists())
+        return {};
+    if (!QFileInfo(in).isFile() || !in.open(QIODevice::ReadOnly))
         return {{}, "it cannot be read"};
-    if (!IsProfileText(*text))
+    if (in.size() > MaxProfileSize)
+        return {{}, "it is larger than 64 KiB"};
+    // One byte more than allowed tells a file that grew since its size was taken.
+    const QByteArray data = in.read(MaxProfileSize + 1);
+    if (in.error() != QFileDevice::NoError)
+        return {{}, "it cannot be read"};
+    if (data.size() > MaxProfileSize)
+        return {{}, "it is larger than 64 KiB"};
+    std::string text = data.toStdString();
+    if (!IsProfileText(text))
         return {{}, "it is not a settings file"};
-    return {*text, {}};
+    return {std::move(text), {}};
 }
 
 std::int32_t ReadInt(const Profile& profile, const char* section, const char* key, std::int32_t missing)
@@ -95,20 +95,37 @@ std::int32_t ReadInt(const Profile& profile, const char* section, const char* ke
     return value != nullptr ? ReadProfileNumber(value) : missing;
 }
 
-std::int32_t ReadResource(const Profile& profile, const char* key, const char* missing)
+// A value read by the Options dialog's rule for it; a missing one, or one the dialog would
+// refuse, takes the default.
+template <auto Member>
+void ReadValue(const Profile& profile, const char* key, const NumberRule& rule, EditorSettings& settings)
 {
-    const std::string_view value = profile.GetValue(Values, key, missing);
-    return ReadProfileNumber(value.substr(0, ResourceTextLength));
+    using Field = std::remove_cvref_t<decltype(settings.*Member)>;
+    const char* value = profile.GetValue(Values, key, nullptr);
+    const NumberReading reading = value != nullptr ? ReadNumber(rule, value) : NumberReading{};
+    settings.*Member = reading.Value ? static_cast<Field>(*reading.Value) : EditorSettings{}.*Member;
+}
+
+// A minimum above its maximum is refused as a pair: both take their defaults.
+template <auto Minimum, auto Maximum>
+void KeepInOrder(EditorSettings& settings)
+{
+    if (settings.*Minimum <= settings.*Maximum)
+        return;
+    settings.*Minimum = EditorSettings{}.*Minimum;
+    settings.*Maximum = EditorSettings{}.*Maximum;
 }
 
 } // namespace
 
 std::filesystem::path SettingsPath(const std::filesystem::path& programFile)
 {
-    const std::filesystem::path beside = SettingsFileBeside(programFile);
-    const bool usable = programFile.has_filename()
-        && (QFileInfo::exists(QtPath(beside)) || QFileInfo(QtPath(beside.parent_path())).isWritable());
-    return ChooseSettingsPath(programFile, usable, qgetenv("XDG_CONFIG_HOME").toStdString(),
+    // A file beside the program that this user cannot write (one an older Kesh left in /usr/bin
+    // when root ran it) is no portable copy of theirs.
+    const QFileInfo file(QtPath(SettingsFileBeside(programFile)));
+    const bool beside = programFile.has_filename()
+        && ((file.isFile() && file.isWritable()) || IsBuildFolder(programFile.parent_path()));
+    return ChooseSettingsPath(programFile, beside, qgetenv("XDG_CONFIG_HOME").toStdString(),
                               qgetenv("HOME").toStdString());
 }
 
@@ -124,15 +141,18 @@ std::string LoadSettings(const std::filesystem::path& file, FrameSettings& frame
     frame.StatBar = ReadInt(profile, General, "StatBar", 1);
     settings.MakeBackups = ReadInt(profile, General, "MakeBackups", defaults.MakeBackups);
     settings.ExitWithoutSaving = ReadInt(profile, General, "SaveOnExit", defaults.ExitWithoutSaving);
-    // Only the low bits of a number too wide for its field are kept.
-    settings.MaxSkill = static_cast<std::uint8_t>(ReadInt(profile, Values, "MaxSkill", defaults.MaxSkill));
-    settings.MinSkill = static_cast<std::uint8_t>(ReadInt(profile, Values, "MinSkill", defaults.MinSkill));
-    settings.MaxAttribute = static_cast<std::int16_t>(ReadInt(profile, Values, "MaxAttribute", defaults.MaxAttribute));
-    settings.MinAttribute = static_cast<std::int16_t>(ReadInt(profile, Values, "MinAttribute", defaults.MinAttribute));
-    settings.MaxArmy = static_cast<std::int16_t>(ReadInt(profile, Values, "MaxArmy", defaults.MaxArmy));
-    settings.MinArmy = static_cast<std::int16_t>(ReadInt(profile, Values, "MinArmy", defaults.MinArmy));
-    settings.MaxResource = ReadResource(profile, "MaxResource", "2100000000");
-    settings.MinResource = ReadResource(profile, "MinResource", "0");
+    ReadValue<&EditorSettings::MaxSkill>(profile, "MaxSkill", SkillRule, settings);
+    ReadValue<&EditorSettings::MinSkill>(profile, "MinSkill", SkillRule, settings);
+    ReadValue<&EditorSettings::MaxAttribute>(profile, "MaxAttribute", Maximum16Rule, settings);
+    ReadValue<&EditorSettings::MinAttribute>(profile, "MinAttribute", Minimum16Rule, settings);
+    ReadValue<&EditorSettings::MaxArmy>(profile, "MaxArmy", Maximum16Rule, settings);
+    ReadValue<&EditorSettings::MinArmy>(profile, "MinArmy", Minimum16Rule, settings);
+    ReadValue<&EditorSettings::MaxResource>(profile, "MaxResource", ResourceRule, settings);
+    ReadValue<&EditorSettings::MinResource>(profile, "MinResource", ResourceRule, settings);
+    KeepInOrder<&EditorSettings::MinSkill, &EditorSettings::MaxSkill>(settings);
+    KeepInOrder<&EditorSettings::MinAttribute, &EditorSettings::MaxAttribute>(settings);
+    KeepInOrder<&EditorSettings::MinArmy, &EditorSettings::MaxArmy>(settings);
+    KeepInOrder<&EditorSettings::MinResource, &EditorSettings::MaxResource>(settings);
 
     if (std::string folder = profile.GetValue(General, "GameDir", ""); !folder.empty())
         game.SetGameFolder(std::move(folder));
@@ -143,19 +163,29 @@ std::string LoadSettings(const std::filesystem::path& file, FrameSettings& frame
         + ". Kesh starts with its default settings and leaves the file as it is.";
 }
 
-bool SaveSettings(const std::filesystem::path& file, const FrameSettings& frame, const GameData& game)
+SettingsSaved SaveSettings(const std::filesystem::path& file, const FrameSettings& frame, const GameData& game)
 {
+    const auto failed = [&file](const QString& reason) {
+        return SettingsSaved{false, "The settings could not be saved in " + file.string() + ": "
+                                        + reason.toLocal8Bit().toStdString() + "."};
+    };
+    if (file.empty())
+        return {false, "The settings could not be saved: there is no configuration folder (neither "
+                       "XDG_CONFIG_HOME nor HOME names one)."};
     // A file that exists but cannot be read is left alone: rewriting it would lose its other lines.
-    // A read-only one is left alone too, although the folder would let it be replaced.
+    // Reading it at start-up said so already.
     const ProfileRead read = ReadProfile(file);
+    if (!read.problem.empty())
+        return {};
+    // A read-only one is left alone too, although the folder would let it be replaced.
     const QFileInfo existing(QtPath(file));
-    if (!read.problem.empty() || (existing.exists() && !existing.isWritable()))
-        return false;
+    if (existing.exists() && !existing.isWritable())
+        return failed(QStringLiteral("the file is read-only"));
 
     Profile profile;
     profile.SetSpaces(false);
     if (profile.LoadData(read.text) < 0)
-        return false;
+        return failed(QStringLiteral("the file cannot be read"));
     const EditorSettings& settings = game.Settings;
     const auto set = [&profile](const char* section, const char* key, auto value) {
         profile.SetValue(section, key, std::to_string(value).c_str());
@@ -178,10 +208,10 @@ bool SaveSettings(const std::filesystem::path& file, const FrameSettings& frame,
 
     std::string result;
     if (profile.Save(result) < 0)
-        return false;
+        return failed(QStringLiteral("the settings cannot be put into words"));
     // A file that already holds every value as it stands needs no new copy on disk.
     if (existing.exists() && result == read.text)
-        return true;
+        return {true, {}};
 
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
@@ -189,9 +219,12 @@ bool SaveSettings(const std::filesystem::path& file, const FrameSettings& frame,
     // Written whole to a temporary file and then moved over the old one, so a failed write keeps it.
     QSaveFile out(QtPath(file));
     out.setDirectWriteFallback(true);
-    return out.open(QIODevice::WriteOnly)
+    const bool saved = out.open(QIODevice::WriteOnly)
         && out.write(result.data(), static_cast<qint64>(result.size())) == static_cast<qint64>(result.size())
         && out.commit();
+    if (!saved)
+        return failed(error ? QString::fromStdString(error.message()) : out.errorString());
+    return {true, {}};
 }
 
 } // namespace kesh

@@ -8,19 +8,25 @@ std::filesystem::path SettingsFileBeside(const std::filesystem::path& programFil
     return file.replace_extension(".INI");
 }
 
-std::filesystem::path ChooseSettingsPath(const std::filesystem::path& programFile, bool besideUsable,
+bool IsBuildFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / "CMakeCache.txt", error);
+}
+
+std::filesystem::path ChooseSettingsPath(const std::filesystem::path& programFile, bool beside,
                                          std::string_view configHome, std::string_view home)
 {
-    if (besideUsable)
+    if (beside)
         return SettingsFileBeside(programFile);
 
     std::filesystem::path folder;
     if (const std::filesystem::path config(configHome); config.is_absolute())
         folder = config;
-    else if (!home.empty())
-        folder = std::filesystem::path(home) / ".config";
+    else if (const std::filesystem::path user(home); user.is_absolute())
+        folder = user / ".config";
     else
-        return SettingsFileBeside(programFile); // nowhere better to go
+        return {};
     return folder / "kesh" / "kesh.INI";
 }
 

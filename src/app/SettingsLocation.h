@@ -9,10 +9,15 @@ namespace kesh {
 // ".INI", or ".INI" appended when the name has none.
 std::filesystem::path SettingsFileBeside(const std::filesystem::path& programFile);
 
-// Where the settings live: beside the program when `besideUsable` (the file there exists or its
-// folder is writable), otherwise in the user's configuration folder: `configHome`
-// ($XDG_CONFIG_HOME) when it is an absolute path, else `home`/.config, then kesh/kesh.INI.
-std::filesystem::path ChooseSettingsPath(const std::filesystem::path& programFile, bool besideUsable,
+// Whether the program runs from the folder it was built in, which CMake marks with its cache.
+bool IsBuildFolder(const std::filesystem::path& folder);
+
+// Where the settings live: beside the program when `beside` (a portable copy that already has its
+// file there, or a program in its build folder), otherwise in the user's configuration folder:
+// `configHome` ($XDG_CONFIG_HOME) when it is an absolute path, else `home`/.config, then
+// kesh/kesh.INI. Empty when there is no such folder: the settings are then neither read nor
+// written, so that no file is ever made in a system folder.
+std::filesystem::path ChooseSettingsPath(const std::filesystem::path& programFile, bool beside,
                                          std::string_view configHome, std::string_view home);
 
 } // namespace kesh

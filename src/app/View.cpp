@@ -286,6 +286,9 @@ void View::showOpened(const OpenResult& result)
         MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), QString::fromLocal8Bit(result.BackupError));
     if (!result.Opened)
         MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Error));
+    if (!result.KindWarning.empty())
+        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"),
+                         QString::fromLocal8Bit(result.KindWarning) + tr(" Kesh shows it read-only: it will not save it."));
     EnableControls(result.Opened);
     if (result.Opened)
         SelectPlayer(0);

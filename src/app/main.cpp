@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QTimer>
 
@@ -11,8 +12,12 @@
 
 int main(int argc, char** argv)
 {
+    if (const auto status = kesh::AnswerWithoutWindow(argc, argv))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kesh"));
+    QApplication::setApplicationVersion(QStringLiteral(KESH_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(KESH_APP_ID));
 
     // For start-up measurements and tests: the program quits as soon as its window shows, with
@@ -21,6 +26,10 @@ int main(int argc, char** argv)
     if (quitWhenShown)
         kesh::MessageBox::setNextAnswer(QMessageBox::Ok);
 
+    // An unknown option is refused with the parser's message rather than taken for a file.
+    QCommandLineParser parser;
+    kesh::DescribeCommandLine(parser);
+    parser.process(QApplication::arguments());
     const QString path = kesh::CommandLinePath(QApplication::arguments());
     if (!kesh::CheckCommandLineFile(path))
         return 1;

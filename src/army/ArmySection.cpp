@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DigitsOnly.h"
+#include "dialogs/FindAsTyped.h"
 
 namespace kesh {
 
@@ -80,7 +81,11 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
         row.Type = new CreatureList(longestName, infoBox_);
         row.Type->setObjectName(QStringLiteral("armyType") + number);
         row.Type->setAccessibleName(tr("Type %1").arg(number));
+        // A drop-down list is named by its current entry on Linux's accessibility bus; the
+        // description carries which list it is.
+        row.Type->setAccessibleDescription(tr("Type %1").arg(number));
         row.Type->setMaxVisibleItems(20);
+        FindByAnyPart(row.Type);
         const int at = static_cast<int>(slot) + 1;
         grid->addWidget(row.Max, at, 0);
         grid->addWidget(row.Count, at, 1);

@@ -215,6 +215,37 @@ std::string Range(std::int64_t min, std::int64_t max)
     return range;
 }
 
+} // namespace
+
+std::string RangeText(const WritableField& field)
+{
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of + here.
+    std::string text = std::to_string(field.Min);
+    text += " to ";
+    text += std::to_string(field.Max);
+    if (field.AlsoAllowed) {
+        text += ", or ";
+        text += std::to_string(*field.AlsoAllowed);
+    }
+    return text;
+}
+
+std::string WritableFieldsSummary()
+{
+    std::string summary;
+    for (const WritableField& field : Fields) {
+        if (!summary.empty())
+            summary += ", ";
+        summary += field.Pattern;
+        summary += " (";
+        summary += RangeText(field);
+        summary += ')';
+    }
+    return summary;
+}
+
+namespace {
+
 // Follows the path through the fields, collecting its indices and its pattern; returns the
 // reason when the path names no single field.
 std::string Resolve(std::string_view path, const Json& fields, std::string& pattern, std::vector<std::size_t>& indices)
@@ -253,23 +284,14 @@ std::string Resolve(std::string_view path, const Json& fields, std::string& patt
 
 enum class Number { Good, Malformed, OutOfRange };
 
-// Why a well-formed number is refused; for a field of an editor, the editor's message for the
-// same number typed into it.
-std::string OutOfRange(const WritableField& field, std::string number)
+// Why a well-formed number is refused: the range the field accepts, for a field of an editor in
+// the editor's words. (The editor itself names a byte's range, or none, for a number that does not
+// fit its field's width; a script is better served by the range it may use.)
+std::string OutOfRange(const WritableField& field)
 {
-    if (field.EditorRule) {
-        if (!number.empty() && number.front() == '+')
-            number.erase(0, 1);
-        return ReadNumber(*field.EditorRule, number).Message;
-    }
-    std::string range = Range(field.Min, field.Max);
-    if (field.AlsoAllowed) {
-        range.pop_back();
-        range += ", or ";
-        range += std::to_string(*field.AlsoAllowed);
-        range += ')';
-    }
-    return "value out of range " + range;
+    if (field.EditorRule)
+        return RangeMessage(field.EditorRule->Low, field.EditorRule->High);
+    return "value out of range (" + RangeText(field) + ')';
 }
 
 // A decimal integer with an optional sign and nothing around it.
@@ -330,7 +352,7 @@ ParsedAssignment ParseAssignment(std::string_view text, const Json& fields)
         return fail("malformed number \"" + std::string(valueText) + "\"; expected a decimal integer");
     const bool inRange = number == Number::Good && value >= limits.Min && value <= limits.Max;
     if (!inRange && !(number == Number::Good && value == limits.AlsoAllowed))
-        return fail(OutOfRange(limits, number == Number::Good ? std::to_string(value) : std::string(valueText)));
+        return fail(OutOfRange(limits));
     if (field->Check) {
         const auto kind = static_cast<FileKind>(fields.value("Kind", static_cast<int>(FileKind::None)));
         if (const std::string reason = field->Check(kind, value); !reason.empty())

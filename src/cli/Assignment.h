@@ -31,8 +31,8 @@ struct WritableField {
     std::int64_t Min;
     std::int64_t Max;
     FieldSetter Set;
-    // A field that an editor shows: a value outside Min to Max is refused with the editor's own
-    // message for it.
+    // A field that an editor shows: a value outside Min to Max is refused in the editor's words,
+    // naming the range it accepts.
     std::optional<NumberRule> EditorRule = std::nullopt;
     // One more value allowed outside Min to Max.
     std::optional<std::int64_t> AlsoAllowed = std::nullopt;
@@ -45,6 +45,13 @@ struct WritableField {
 };
 
 std::span<const WritableField> WritableFields();
+
+// The values a field takes: "MIN to MAX", and ", or VALUE" for its one value beside them.
+std::string RangeText(const WritableField& field);
+
+// Every writable field with its values, "Players[].Resources.Wood (-2147483648 to 2147483647), ...",
+// for the help of the set command.
+std::string WritableFieldsSummary();
 
 // One checked PATH=VALUE, ready to apply.
 struct Assignment {

@@ -1,7 +1,10 @@
 #include "cli/Commands.h"
 
 #include <array>
+#include <cctype>
 #include <functional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/Assignment.h"
@@ -9,6 +12,7 @@
 #include "cli/Patch.h"
 #include "overview/OverviewTable.h"
 #include "savegame/GameData.h"
+#include "savegame/GameDiff.h"
 #include "savegame/PathRules.h"
 
 namespace kesh::cli {
@@ -21,17 +25,23 @@ int Fail(std::ostream& err, const std::string& message)
     return ExitRefused;
 }
 
+// What the user can do about a game whose content fits another kind than its name.
+const char* const KindHint = " Nothing was written; if the name is right after all, give the kind with --kind.";
+
 // Opens the file for writing (backing it up first when asked), lets edit change the document,
 // and saves. The file stays locked from the read to the end of the write, so that edits of
 // programs running at the same time apply one after the other. A failed backup stops before
 // anything is changed: the user asked for a copy of the file as it was, and did not get one.
-int Edit(const std::string& path, bool backup, std::ostream& err, const std::function<void(GameData&)>& edit)
+int Edit(const std::string& path, FileKind kind, bool backup, std::ostream& err,
+         const std::function<void(GameData&)>& edit)
 {
     GameData game(FolderOf(path));
     game.Settings.MakeBackups = backup ? 1 : 0;
-    const OpenResult opened = game.OpenPath(path, OpenMode::ReadWriteLocked);
+    const OpenResult opened = game.OpenPath(path, OpenMode::ReadWriteLocked, kind);
     if (!opened.Opened)
         return Fail(err, opened.Error);
+    if (!opened.KindWarning.empty())
+        return Fail(err, opened.KindWarning + KindHint);
     if (!opened.BackupError.empty())
         return Fail(err, opened.BackupError);
     edit(game);
@@ -43,34 +53,56 @@ int Edit(const std::string& path, bool backup, std::ostream& err, const std::fun
 
 } // namespace
 
-int Dump(const std::string& path, std::ostream& out, std::ostream& err)
+FileKind KindFromOption(const std::string& text)
+{
+    std::string lower;
+    for (const char c : text)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    static const std::array<std::pair<std::string_view, FileKind>, 4> names = {{
+        {"gm", FileKind::StandardGame},
+        {"gmc", FileKind::StandardCampaign},
+        {"gx", FileKind::ExpansionGame},
+        {"gxc", FileKind::ExpansionCampaign},
+    }};
+    for (const auto& [name, kind] : names) {
+        if (lower == name)
+            return kind;
+    }
+    return FileKind::None;
+}
+
+int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream& err)
 {
     GameData game(FolderOf(path));
-    const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly);
+    const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
     if (!opened.Opened)
         return Fail(err, opened.Error);
+    if (!opened.KindWarning.empty())
+        err << "kesh-cli: warning: " << opened.KindWarning << '\n';
     // Paths come from the system and need not be valid UTF-8; the file's own texts always are.
     out << GameToJson(game).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     return ExitOk;
 }
 
-int Set(const std::string& path, bool backup, std::span<const std::string> texts, std::ostream& err)
+int Set(const std::string& path, FileKind kind, bool backup, std::span<const std::string> texts, std::ostream& err)
 {
     // Checked on a read-only open first, so that a bad assignment does not even replace an
     // earlier backup.
     std::vector<Assignment> assignments;
     {
         GameData game(FolderOf(path));
-        const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly);
+        const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
         if (!opened.Opened)
             return Fail(err, opened.Error);
+        if (!opened.KindWarning.empty())
+            return Fail(err, opened.KindWarning + KindHint);
         if (const std::string error = ParseAssignments(game, texts, assignments); !error.empty())
             return Fail(err, error);
     }
-    return Edit(path, backup, err, [&](GameData& game) { ApplyAssignments(game, assignments); });
+    return Edit(path, kind, backup, err, [&](GameData& game) { ApplyAssignments(game, assignments); });
 }
 
-int SetFromPatch(const std::string& path, bool backup, const std::string& patchPath, std::span<const std::string> texts,
+int SetFromPatch(const std::string& path, FileKind kind, bool backup, const std::string& patchPath, std::span<const std::string> texts,
                  std::ostream& err)
 {
     std::vector<std::string> all;
@@ -79,10 +111,10 @@ int SetFromPatch(const std::string& path, bool backup, const std::string& patchP
     all.insert(all.end(), texts.begin(), texts.end());
     if (all.empty())
         return Fail(err, patchPath + " holds no assignment");
-    return Set(path, backup, all, err);
+    return Set(path, kind, backup, all, err);
 }
 
-int Export(std::span<const std::string> paths, ExportFormat format, std::optional<OverviewTable> table,
+int Export(std::span<const std::string> paths, FileKind kind, ExportFormat format, std::optional<OverviewTable> table,
            std::ostream& out, std::ostream& err)
 {
     if (format == ExportFormat::Csv && !table) {
@@ -94,7 +126,7 @@ int Export(std::span<const std::string> paths, ExportFormat format, std::optiona
     bool failed = false;
     for (const std::string& path : paths) {
         GameData game(FolderOf(path));
-        const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly);
+        const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
         if (!opened.Opened) {
             Fail(err, opened.Error);
             failed = true;
@@ -129,9 +161,62 @@ int Export(std::span<const std::string> paths, ExportFormat format, std::optiona
     return failed ? ExitRefused : ExitOk;
 }
 
-int UncoverPuzzle(const std::string& path, bool backup, std::ostream& err)
+int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostream& err)
 {
-    return Edit(path, backup, err, [](GameData& game) { game.UncoverPuzzle(); });
+    // Looked at before the open for writing, whose backup would replace an earlier one.
+    {
+        GameData game(FolderOf(path));
+        const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
+        if (!opened.Opened)
+            return Fail(err, opened.Error);
+        if (!opened.KindWarning.empty())
+            return Fail(err, opened.KindWarning + KindHint);
+    }
+    return Edit(path, kind, backup, err, [](GameData& game) { game.UncoverPuzzle(); });
+}
+
+namespace {
+
+Json ValueToJson(const ChangeValue& value)
+{
+    return value.IsText ? Json(Utf8FromLatin1(value.Text)) : Json(value.Number);
+}
+
+} // namespace
+
+int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, bool json, std::ostream& out,
+         std::ostream& err)
+{
+    const auto trouble = [&err](const std::string& message) {
+        err << "kesh-cli: " << message << '\n';
+        return ExitUsage;
+    };
+    GameData before(FolderOf(oldPath));
+    GameData after(FolderOf(newPath));
+    for (auto [game, path] : {std::pair{&before, &oldPath}, std::pair{&after, &newPath}}) {
+        const OpenResult opened = game->OpenPath(*path, OpenMode::ReadOnly, kind);
+        if (!opened.Opened)
+            return trouble(opened.Error);
+        if (!opened.KindWarning.empty())
+            err << "kesh-cli: warning: " << opened.KindWarning << '\n';
+    }
+    if (before.Kind() != after.Kind())
+        return trouble("[" + oldPath + "] is a saved game of the kind " + std::string(KindName(before.Kind())) + " and ["
+                       + newPath + "] of the kind " + std::string(KindName(after.Kind()))
+                       + ": only saved games of the same kind can be compared.");
+
+    const std::vector<FieldChange> changes = CompareGames(before, after);
+    const auto text = [](const ChangeValue& value) { return ValueToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace); };
+    if (json) {
+        Json list = Json::array();
+        for (const FieldChange& change : changes)
+            list.push_back(Json{{"path", change.Path}, {"old", ValueToJson(change.Old)}, {"new", ValueToJson(change.New)}});
+        out << list.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    } else {
+        for (const FieldChange& change : changes)
+            out << change.Path << ": " << text(change.Old) << " -> " << text(change.New) << '\n';
+    }
+    return changes.empty() ? ExitOk : ExitRefused;
 }
 
 } // namespace kesh::cli

@@ -8,6 +8,8 @@
 
 #include "overview/ExportWriters.h"
 
+#include "savegame/FileKind.h"
+
 namespace kesh::cli {
 
 // The program's exit statuses.
@@ -18,24 +20,37 @@ inline constexpr int ExitUsage = 2;
 // Each command reports its errors on err as one line, "kesh-cli: <message>", and returns an
 // exit status.
 
+// Every command takes the kind of game from the file's name unless kind names one. When the
+// content fits another kind clearly better than the one its name gives, dump warns and the
+// commands that save refuse, writing nothing.
+
 // Prints the game as JSON; opens the file read-only and changes nothing.
-int Dump(const std::string& path, std::ostream& out, std::ostream& err);
+int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream& err);
 
 // Applies every assignment and saves, or writes nothing when one of them is bad.
-int Set(const std::string& path, bool backup, std::span<const std::string> texts, std::ostream& err);
+int Set(const std::string& path, FileKind kind, bool backup, std::span<const std::string> texts, std::ostream& err);
 
 // Takes the assignments of a patch file (see AssignmentsFromPatch) and then the texts, and
 // applies them as one batch as Set does.
-int SetFromPatch(const std::string& path, bool backup, const std::string& patchPath, std::span<const std::string> texts,
+int SetFromPatch(const std::string& path, FileKind kind, bool backup, const std::string& patchPath, std::span<const std::string> texts,
                  std::ostream& err);
 
 // Writes the overview's tables of each saved game to out; with several files, each row starts
 // with its file's path. A file that cannot be read is reported on err and left out; the others
 // are written all the same, and the status is ExitRefused. CSV holds one table, so it needs one.
-int Export(std::span<const std::string> paths, ExportFormat format, std::optional<OverviewTable> table,
+int Export(std::span<const std::string> paths, FileKind kind, ExportFormat format, std::optional<OverviewTable> table,
            std::ostream& out, std::ostream& err);
 
 // Marks every puzzle piece uncovered and saves.
-int UncoverPuzzle(const std::string& path, bool backup, std::ostream& err);
+int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostream& err);
+
+// Prints the fields that differ between two saved games of the same kind, one line each
+// ("Heroes[3].Attack: 3 -> 5"), or as a JSON array of {path, old, new}. Returns as diff(1)
+// does: ExitOk when they are equal, ExitRefused when they differ, ExitUsage on trouble.
+int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, bool json, std::ostream& out,
+         std::ostream& err);
+
+// The kind that --kind names: gm, gmc, gx or gxc, in either case; FileKind::None otherwise.
+FileKind KindFromOption(const std::string& text);
 
 } // namespace kesh::cli

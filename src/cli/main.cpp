@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/Assignment.h"
 #include "cli/Commands.h"
 
 namespace {
@@ -34,8 +35,10 @@ int main(int argc, char** argv)
     using namespace kesh::cli;
 
     CLI::App app("Shows and edits a Heroes of Might and Magic II saved game. The kind of game is told "
-                 "from the file name's last two characters (.GM1 to .GM6, .GMC, .GX1 to .GX6, .GXC).",
+                 "from the file name's last two characters (.GM1 to .GM6, .GMC, .GX1 to .GX6, .GXC) "
+                 "unless --kind names it; a file whose content fits another kind is only shown, with a warning.",
                  "kesh-cli");
+    app.set_version_flag("--version", "kesh-cli " KESH_VERSION, "Print the version and end");
     app.require_subcommand(1);
 
     std::string path;
@@ -45,30 +48,35 @@ int main(int argc, char** argv)
     std::vector<std::string> paths;
     std::string format;
     std::string table;
+    std::string kindText;
+    const auto addKind = [&kindText](CLI::App* command) {
+        command->add_option("--kind", kindText,
+                            "The kind of game, when the file's name does not tell it rightly: gm (standard game), "
+                            "gmc (standard campaign), gx (expansion game) or gxc (expansion campaign). The content "
+                            "is then read as that kind without a doubt.")
+            ->check(CLI::IsMember({"gm", "gmc", "gx", "gxc"}, CLI::ignore_case));
+    };
 
     CLI::App* dump = app.add_subcommand("dump", "Print every field read from the saved game as one JSON object. "
                                                 "The file is opened read-only and not changed.");
     dump->add_option("FILE", path, "Saved game file")->required();
+    addKind(dump);
 
     CLI::App* set = app.add_subcommand("set", "Assign values to fields and save the file in place. Every assignment "
                                               "is checked first; when one is bad, nothing is written.");
     set->add_flag("--backup", backup, "Before changing the file, copy it beside itself with the extension .bak");
     set->add_option("FILE", path, "Saved game file")->required();
+    addKind(set);
     set->add_option("ASSIGNMENT", assignments,
                     "PATH=VALUE with a path as dump shows it and a decimal integer, such as "
-                    "Players[2].Resources.Gold=50000. Writable: the seven Resources "
-                    "(Wood, Mercury, Ore, Sulfur, Crystal, Gems, Gold) of Players[0] to Players[5]; of "
-                    "Heroes[0] to Heroes[53], with the hero editor's ranges: SpellPoints, SeaMovement, "
-                    "LandMovement (0 to 32767), Experience (0 to 2000000000), Attack, Defense, SpellPower, "
-                    "Knowledge (0 to 127), ArmyTypes[0] to [4] (a creature 0 to 65, or 255 for an empty slot) "
-                    "and ArmyCounts[0] to [4] (-1 to 32767); and with the hero dialogs' rules: SkillLevels[0] "
-                    "to [13] (0 to 3; the order numbers and SkillCount follow), Spells[0] to [64] (0 or 1) "
-                    "and Artifacts[0] to [13] (an artifact id of the game's kind, or 255 for none; the "
-                    "primary skills change by the artifacts' bonuses, stopping at 0 and 255); of Castles[0] "
-                    "to Castles[71], with the castle editor's rules: Type (0 to 5), MageGuildLevel (0 to 5), "
-                    "Buildings, ArmyTypes[0] to [4] and ArmyCounts[0] to [4] (0 to 32675 in the first slot, "
-                    "0 to 32765 in the others). Buildings takes only the buildings the castle's type can "
-                    "have, the mage guild's bit follows MageGuildLevel, and GuildSlots are worked out anew.");
+                    "Players[2].Resources.Gold=50000. Writable, with [] for an index: "
+                    + WritableFieldsSummary()
+                    + ". The hero fields follow the hero editor and its dialogs: the skills' order numbers and "
+                      "SkillCount follow SkillLevels; an artifact must be one the game's kind knows (or 255 for "
+                      "none) and changes the primary skills by its bonuses, stopping at 0 and 255. The castle "
+                      "fields follow the castle editor: the first garrison slot holds at most 32675, Buildings "
+                      "takes only the buildings the castle's type can have, the mage guild's bit follows "
+                      "MageGuildLevel, and GuildSlots are worked out anew.");
     set->add_option("--from", patch,
                     "Take assignments from a JSON file: an object of path to integer, such as "
                     "{\"Heroes[3].Attack\": 12, \"Players[0].Resources.Gold\": 50000}, checked and written "
@@ -85,11 +93,24 @@ int main(int argc, char** argv)
     exportCommand->add_option("--table", table, "Only this table: heroes, castles or players")
         ->check(CLI::IsMember({"heroes", "castles", "players"}));
     exportCommand->add_option("FILE", paths, "Saved game files")->required();
+    addKind(exportCommand);
 
     CLI::App* uncover = app.add_subcommand("uncover-puzzle", "Uncover every piece of the ultimate artifact puzzle "
                                                              "and save the file in place.");
     uncover->add_flag("--backup", backup, "Before changing the file, copy it beside itself with the extension .bak");
     uncover->add_option("FILE", path, "Saved game file")->required();
+    addKind(uncover);
+
+    std::string newPath;
+    bool json = false;
+    CLI::App* diff = app.add_subcommand("diff", "Print the fields that differ between two saved games of the same kind, one "
+                                                "line each, by the paths that dump shows and set takes, such as "
+                                                "\"Heroes[3].Attack: 3 -> 5\". Exit status 0 when they are equal, 1 "
+                                                "when they differ, 2 on trouble. Neither file is changed.");
+    diff->add_flag("--json", json, "Print a JSON array of objects {\"path\", \"old\", \"new\"} instead");
+    diff->add_option("OLD", path, "The saved game as it was")->required();
+    diff->add_option("NEW", newPath, "The saved game as it is now")->required();
+    addKind(diff);
 
     try {
         app.parse(argc, argv);
@@ -102,26 +123,29 @@ int main(int argc, char** argv)
     }
 
     try {
+        const kesh::FileKind kind = KindFromOption(kindText);
         if (dump->parsed())
-            return Dump(path, std::cout, std::cerr);
+            return Dump(path, kind, std::cout, std::cerr);
         if (set->parsed()) {
             if (!patch.empty())
-                return SetFromPatch(path, backup, patch, assignments, std::cerr);
+                return SetFromPatch(path, kind, backup, patch, assignments, std::cerr);
             if (assignments.empty()) {
                 std::cerr << "kesh-cli: set needs an ASSIGNMENT or --from PATCH.json\n";
                 return ExitUsage;
             }
-            return Set(path, backup, assignments, std::cerr);
+            return Set(path, kind, backup, assignments, std::cerr);
         }
         if (exportCommand->parsed()) {
             std::ios::sync_with_stdio(false);
-            return Export(paths, *kesh::FormatFromWord(format),
+            return Export(paths, kind, *kesh::FormatFromWord(format),
                           table.empty() ? std::nullopt : kesh::TableFromWord(table), std::cout, std::cerr);
         }
-        return UncoverPuzzle(path, backup, std::cerr);
+        if (diff->parsed())
+            return Diff(path, newPath, kind, json, std::cout, std::cerr);
+        return UncoverPuzzle(path, kind, backup, std::cerr);
     } catch (const std::exception& error) {
         // Whatever went wrong, say so on one line rather than abort.
         std::cerr << "kesh-cli: " << error.what() << '\n';
-        return ExitRefused;
+        return diff->parsed() ? ExitUsage : ExitRefused;
     }
 }

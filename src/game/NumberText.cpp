@@ -92,6 +92,8 @@ std::optional<std::int32_t> ReadAs(NumberKind kind, std::string_view text)
     return std::nullopt;
 }
 
+} // namespace
+
 std::string RangeMessage(std::int32_t low, std::int32_t high)
 {
     std::string message = "Please enter an integer between ";
@@ -101,8 +103,6 @@ std::string RangeMessage(std::int32_t low, std::int32_t high)
     message += '.';
     return message;
 }
-
-} // namespace
 
 NumberReading ReadNumber(const NumberRule& rule, std::string_view text)
 {

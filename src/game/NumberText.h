@@ -37,4 +37,7 @@ struct NumberReading {
 // enter an integer between LOW and HIGH.").
 NumberReading ReadNumber(const NumberRule& rule, std::string_view text);
 
+// "Please enter an integer between LOW and HIGH."
+std::string RangeMessage(std::int32_t low, std::int32_t high);
+
 } // namespace kesh

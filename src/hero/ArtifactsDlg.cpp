@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DialogButtons.h"
+#include "dialogs/FindAsTyped.h"
 #include "dialogs/MessageBox.h"
 #include "hero/Latin1.h"
 #include "savegame/HeroEdits.h"
@@ -36,8 +37,11 @@ ArtifactsDlg::ArtifactsDlg(HeroRecord& hero, FileKind kind, QWidget* parent)
     for (std::size_t slot = 0; slot < ArtifactSlotCount; ++slot) {
         auto* list = new QComboBox;
         list->setAccessibleName(tr("Slot %1").arg(slot + 1));
+        // Linux's accessibility bus names a drop-down list by its current entry; this tells the slot.
+        list->setAccessibleDescription(tr("Slot %1").arg(slot + 1));
         for (const ArtifactInfo& artifact : ArtifactsInUse(expansion))
             list->addItem(FromLatin1(artifact.Name), artifact.Id);
+        FindByAnyPart(list);
         const std::uint8_t id = hero.Artifacts[slot];
         if (const std::optional<std::size_t> entry = FindArtifactEntry(id, expansion)) {
             list->setCurrentIndex(static_cast<int>(*entry));

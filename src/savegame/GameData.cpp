@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 
 #include "game/CastleType.h"
 #include "savegame/GameFolder.h"
+#include "savegame/KindCheck.h"
 #include "savegame/PathRules.h"
 #include "savegame/RecordIo.h"
 
@@ -37,6 +39,21 @@ std::string Quoted(const std::string& path)
     return "[" + path + "]";
 }
 
+// The runs of bytes where after differs from before; both have the same size.
+std::vector<Piece> DifferingRuns(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after)
+{
+    std::vector<Piece> runs;
+    const auto end = before.end();
+    auto at = std::mismatch(before.begin(), end, after.begin());
+    while (at.first != end) {
+        const auto same = std::mismatch(at.first, end, at.second, std::not_equal_to<>());
+        const auto offset = static_cast<std::size_t>(at.first - before.begin());
+        runs.push_back({offset, static_cast<std::size_t>(same.first - at.first)});
+        at = std::mismatch(same.first, end, same.second);
+    }
+    return runs;
+}
+
 } // namespace
 
 GameData::GameData()
@@ -51,10 +68,11 @@ GameData::GameData(std::string gameFolder)
 
 GameData::~GameData() = default;
 
-void GameData::PrepareFile(std::string path)
+void GameData::PrepareFile(std::string path, FileKind kind)
 {
     path_ = std::move(path);
-    kind_ = KindFromName(path_);
+    kindGiven_ = kind != FileKind::None;
+    kind_ = kindGiven_ ? kind : KindFromName(path_);
     layout_ = LayoutFor(kind_);
     title_ = TitleOf(path_);
 }
@@ -65,11 +83,11 @@ void GameData::ChooseFile(std::string path)
     PrepareFile(std::move(path));
 }
 
-OpenResult GameData::OpenPath(const std::string& path, OpenMode mode)
+OpenResult GameData::OpenPath(const std::string& path, OpenMode mode, FileKind kind)
 {
     if (IsOpen())
-        return {false, "Cannot open " + Quoted(path) + ": another game is still open.", {}};
-    PrepareFile(path);
+        return {false, "Cannot open " + Quoted(path) + ": another game is still open.", {}, {}};
+    PrepareFile(path, kind);
     return OpenAndParse(mode);
 }
 
@@ -88,10 +106,13 @@ OpenResult GameData::OpenAndParse(OpenMode mode)
         result.Error = "Cannot open " + Quoted(path_) + ": " + reason + ".";
         return result;
     }
-    if (mode == OpenMode::ReadWriteLocked) {
-        std::string reason = file_.Lock(LockPatience);
+    // A reader waits for a program of Kesh that is half-way through a save, so that neither the
+    // document nor its backup holds half old, half new bytes.
+    const bool keepLocked = mode == OpenMode::ReadWriteLocked;
+    {
+        std::string reason = file_.Lock(LockPatience, keepLocked ? SaveFile::LockKind::Exclusive : SaveFile::LockKind::Shared);
         // Locked only now: the file may have been replaced while this waited.
-        if (reason.empty() && !file_.IsStillAt(path_))
+        if (keepLocked && reason.empty() && !file_.IsStillAt(path_))
             reason = "another program replaced it while Kesh opened it; try again";
         if (!reason.empty()) {
             file_.Close();
@@ -100,9 +121,12 @@ OpenResult GameData::OpenAndParse(OpenMode mode)
         }
     }
     std::vector<std::uint8_t> image;
-    if (const std::string reason = file_.ReadAll(image); !reason.empty()) {
+    const std::string readFailure = file_.ReadAll(image);
+    if (!keepLocked)
+        file_.Unlock();
+    if (!readFailure.empty()) {
         file_.Close();
-        result.Error = "Cannot read " + Quoted(path_) + ": " + reason + ".";
+        result.Error = "Cannot read " + Quoted(path_) + ": " + readFailure + ".";
         return result;
     }
     if (const std::string reason = imageRefusal(image.size()); !reason.empty()) {
@@ -110,9 +134,14 @@ OpenResult GameData::OpenAndParse(OpenMode mode)
         result.Error = "Cannot open " + Quoted(path_) + ": " + reason + ".";
         return result;
     }
+    if (!kindGiven_) {
+        if (const FileKind better = BetterFittingKind(image, kind_); better != FileKind::None)
+            result.KindWarning = KindMismatchMessage(path_, kind_, better);
+    }
     if (Settings.MakeBackups != 0)
         result.BackupError = makeBackup(image);
     ParseImage(std::move(image));
+    kindWarning_ = result.KindWarning;
     result.Opened = true;
     return result;
 }
@@ -196,7 +225,9 @@ std::string GameData::makeBackup(const std::vector<std::uint8_t>& bytes) const
 {
     const std::string backupPath = BackupPathOf(path_);
     const auto failure = [&backupPath](const char* what, int error) {
-        return "Error [" + std::to_string(error) + "]: Cannot " + what + " [" + backupPath + "] for backup";
+        // The number alone tells the user nothing: the system's reason follows it.
+        return "Error [" + std::to_string(error) + "]: Cannot " + what + " [" + backupPath + "] for backup: "
+            + SystemReason(error);
     };
     // A backup that the user made read-only is kept, as writing it in place would have kept it.
     // A symbolic link is replaced itself; the file it points to is never written.
@@ -299,6 +330,8 @@ void GameData::Close()
     parsed_ = false;
     dirty_ = false;
     kind_ = FileKind::None;
+    kindGiven_ = false;
+    kindWarning_.clear();
 }
 
 SaveResult GameData::WriteAll(bool overwriteExternalChanges)
@@ -307,6 +340,8 @@ SaveResult GameData::WriteAll(bool overwriteExternalChanges)
         return {SaveStatus::Failed, "No saved game is open."};
     if (!file_.IsWritable())
         return {SaveStatus::Failed, "Cannot save " + Quoted(path_) + ": it was opened for reading only."};
+    if (!kindWarning_.empty())
+        return {SaveStatus::Failed, kindWarning_ + " Kesh does not save it under this name."};
     const bool heldAlready = file_.IsLocked();
     SaveResult result = writeLocked(overwriteExternalChanges);
     if (!heldAlready)
@@ -347,33 +382,43 @@ SaveResult GameData::writeLocked(bool overwriteExternalChanges)
 
     // Only the fields that the user changed since the file was read go onto the disk's bytes;
     // when no other program wrote, that gives exactly the records as they are in memory.
-    const std::vector<std::uint8_t> mine = SavedImage();
-    for (const Piece& field : WrittenFields(*layout_)) {
-        const auto from = static_cast<std::ptrdiff_t>(field.Offset);
-        const auto to = from + static_cast<std::ptrdiff_t>(field.Size);
-        if (!std::equal(mine.begin() + from, mine.begin() + to, image_.begin() + from))
-            std::copy(mine.begin() + from, mine.begin() + to, disk.begin() + from);
+    std::vector<std::uint8_t> next = SavedImage();
+    if (disk != image_) {
+        std::vector<std::uint8_t> merged = disk;
+        for (const Piece& field : WrittenFieldsOf(kind_)) {
+            const auto from = static_cast<std::ptrdiff_t>(field.Offset);
+            const auto to = from + static_cast<std::ptrdiff_t>(field.Size);
+            if (!std::equal(next.begin() + from, next.begin() + to, image_.begin() + from))
+                std::copy(next.begin() + from, next.begin() + to, merged.begin() + from);
+        }
+        next = std::move(merged);
     }
 
-    // One write from the first record to the puzzle's end: the bytes between the pieces are
-    // the ones just read, so only the pieces can change. Its room on the disk is taken first,
-    // so that a full disk stops the save before any byte is written.
-    const std::size_t begin = layout_->WrittenBegin();
-    const std::size_t end = layout_->RequiredSize();
-    const std::span<const std::uint8_t> span(disk.data() + begin, end - begin);
-    if (const std::string reason = file_.Reserve(begin, end - begin); !reason.empty())
-        return {SaveStatus::Failed, cannotSave + reason + "."};
-    std::string reason = file_.WriteAt(begin, span);
-    if (reason.empty())
+    // Only the runs of bytes that differ from the disk are written: a program that writes the
+    // file without the lock (the game itself) keeps whatever it wrote elsewhere meanwhile. Their
+    // room on the disk is taken first, so that a full disk stops the save before any byte is
+    // written.
+    const std::vector<Piece> runs = DifferingRuns(disk, next);
+    for (const Piece& run : runs) {
+        if (const std::string reason = file_.Reserve(run.Offset, run.Size); !reason.empty())
+            return {SaveStatus::Failed, cannotSave + reason + "."};
+    }
+    std::string reason;
+    for (const Piece& run : runs) {
+        reason = file_.WriteAt(run.Offset, std::span<const std::uint8_t>(next.data() + run.Offset, run.Size));
+        if (!reason.empty())
+            break;
+    }
+    if (reason.empty() && !runs.empty())
         reason = file_.Flush();
     if (!reason.empty()) {
-        adoptOwnPartialWrite(disk);
+        adoptOwnPartialWrite(next);
         return {SaveStatus::Failed, cannotSave + reason + "."};
     }
 
     // The records take in what another program wrote, so that the next save keeps it too.
-    const bool merged = disk != mine;
-    image_ = std::move(disk);
+    const bool merged = disk != image_;
+    image_ = std::move(next);
     if (merged) {
         readHeader();
         parse();
@@ -432,24 +477,38 @@ void GameData::CommitResources(const ResourceSet& shown)
         currentPlayer_->Resources = shown;
 }
 
+namespace {
+
+// The position of the i-th entry of a player's list that names a record, as HeroPositions() and
+// CastlePositions() give it; found without building the list, since the view asks for every row.
+template <std::size_t N>
+std::optional<std::size_t> NthPosition(const std::array<std::uint8_t, N>& entries, std::size_t records, std::size_t i)
+{
+    for (const std::uint8_t entry : entries) {
+        if (entry < records && i-- == 0)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::string GameData::HeroName(const PlayerRecord& player, std::size_t i) const
 {
-    const auto positions = player.HeroPositions();
-    return i < positions.size() && positions[i] < heroes_.size() ? TextOf(heroes_[positions[i]].Name) : std::string();
+    const auto position = NthPosition(player.Heroes, heroes_.size(), i);
+    return position ? TextOf(heroes_[*position].Name) : std::string();
 }
 
 std::string GameData::CastleName(const PlayerRecord& player, std::size_t i) const
 {
-    const auto positions = player.CastlePositions();
-    return i < positions.size() && positions[i] < castles_.size() ? TextOf(castles_[positions[i]].Name) : std::string();
+    const auto position = NthPosition(player.Castles, castles_.size(), i);
+    return position ? TextOf(castles_[*position].Name) : std::string();
 }
 
 std::string GameData::CastleTypeName(const PlayerRecord& player, std::size_t i) const
 {
-    const auto positions = player.CastlePositions();
-    return i < positions.size() && positions[i] < castles_.size()
-        ? std::string(kesh::CastleTypeName(castles_[positions[i]].Type))
-        : std::string();
+    const auto position = NthPosition(player.Castles, castles_.size(), i);
+    return position ? std::string(kesh::CastleTypeName(castles_[*position].Type)) : std::string();
 }
 
 } // namespace kesh

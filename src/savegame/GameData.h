@@ -31,6 +31,9 @@ struct OpenResult {
     std::string Error;
     // The backup could not be made; the file was opened all the same. Empty otherwise.
     std::string BackupError;
+    // The content fits another kind than the name gives (KindMismatchMessage): the game is
+    // shown as read, and a save is refused. Empty otherwise.
+    std::string KindWarning;
 };
 
 enum class SaveStatus {
@@ -66,14 +69,15 @@ public:
     void SetGameFolder(std::string folder) { gameFolder_ = std::move(folder); }
 
     // Takes a chosen path: Path, Kind, Title and the layout. Used after the open dialog, which
-    // also moves GameFolder to the file's folder (ChooseFile).
-    void PrepareFile(std::string path);
+    // also moves GameFolder to the file's folder (ChooseFile). A kind given here replaces the
+    // one the name gives, and the content is then taken for that kind without a doubt.
+    void PrepareFile(std::string path, FileKind kind = FileKind::None);
     void ChooseFile(std::string path);
 
     // Opens the prepared file, backs it up when MakeBackups is set, reads it once and parses it.
     OpenResult OpenAndParse(OpenMode mode = OpenMode::ReadWrite);
     // PrepareFile + OpenAndParse for a path named on a command line.
-    OpenResult OpenPath(const std::string& path, OpenMode mode = OpenMode::ReadWrite);
+    OpenResult OpenPath(const std::string& path, OpenMode mode = OpenMode::ReadWrite, FileKind kind = FileKind::None);
 
     // Parses the bytes of a saved game of the prepared kind, held in memory; no file is opened.
     // Returns why the bytes are no saved game of that kind, or an empty string when parsed.
@@ -95,6 +99,9 @@ public:
     void SetDirty() { dirty_ = true; }
     bool IsOpen() const { return file_.IsOpen(); }
     bool IsParsed() const { return parsed_; }
+    // Why the open game must not be saved under its name: its content fits another kind (see
+    // OpenResult::KindWarning). Empty when it may be saved.
+    const std::string& KindWarning() const { return kindWarning_; }
 
     FileKind Kind() const { return kind_; }
     const std::string& Path() const { return path_; }
@@ -145,6 +152,8 @@ private:
     std::string path_;
     std::string title_;
     FileKind kind_ = FileKind::None;
+    bool kindGiven_ = false;
+    std::string kindWarning_;
     std::optional<SaveLayout> layout_;
 
     SaveFile file_;

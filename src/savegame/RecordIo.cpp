@@ -77,7 +77,8 @@ struct IsByteArray<std::array<T, N>> : std::bool_constant<sizeof(T) == 1> {};
 template <class T>
 void Load(std::span<const std::uint8_t> image, std::size_t offset, T& value)
 {
-    if constexpr (IsByteArray<T>::value) {
+    if constexpr (IsByteArray<T>::value || (IsArray<T>::value && std::endian::native == std::endian::little)) {
+        // The file's order is the machine's: the whole list in one copy.
         std::memcpy(value.data(), image.data() + offset, sizeof(T));
     } else if constexpr (IsArray<T>::value) {
         for (auto& element : value) {
@@ -96,7 +97,7 @@ void Load(std::span<const std::uint8_t> image, std::size_t offset, T& value)
 template <class T>
 void Store(std::span<std::uint8_t> image, std::size_t offset, const T& value)
 {
-    if constexpr (IsByteArray<T>::value) {
+    if constexpr (IsByteArray<T>::value || (IsArray<T>::value && std::endian::native == std::endian::little)) {
         std::memcpy(image.data() + offset, value.data(), sizeof(T));
     } else if constexpr (IsArray<T>::value) {
         for (const auto& element : value) {
@@ -197,6 +198,20 @@ std::vector<Piece> WrittenFields(const SaveLayout& layout)
     std::vector<Piece> fields{{static_cast<std::size_t>(layout.PuzzleOffset), PuzzleSize}};
     CollectPieces(layout, FieldCollector{fields});
     return fields;
+}
+
+const std::vector<Piece>& WrittenFieldsOf(FileKind kind)
+{
+    // A few thousand pieces per kind: made once rather than on every save.
+    static const std::array<std::vector<Piece>, 4> fields = [] {
+        std::array<std::vector<Piece>, 4> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = WrittenFields(*LayoutFor(static_cast<FileKind>(i)));
+        return all;
+    }();
+    static const std::vector<Piece> none;
+    const int index = static_cast<int>(kind);
+    return index >= 0 && index < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(index)] : none;
 }
 
 void ReadPlayer(std::span<const std::uint8_t> image, const SaveLayout& layout, PlayerRecord& player)

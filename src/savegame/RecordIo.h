@@ -24,6 +24,8 @@ std::vector<Piece> WrittenPieces(const SaveLayout& layout);
 // table, each text. A save after another program changed the file writes only the fields that
 // the user changed.
 std::vector<Piece> WrittenFields(const SaveLayout& layout);
+// WrittenFields of a kind's layout, made once for the program's run; empty for FileKind::None.
+const std::vector<Piece>& WrittenFieldsOf(FileKind kind);
 
 // Records move between an image of the whole file and memory. The image must be at least
 // layout.RequiredSize() long; each record's FileOffset says where its block begins.

@@ -68,7 +68,7 @@ SaveFile::~SaveFile()
 SaveFile::SaveFile(SaveFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1))
     , writable_(std::exchange(other.writable_, false))
-    , locked_(std::exchange(other.locked_, false))
+    , lock_(std::exchange(other.lock_, Unlocked))
 {
 }
 
@@ -78,7 +78,7 @@ SaveFile& SaveFile::operator=(SaveFile&& other) noexcept
         Close();
         fd_ = std::exchange(other.fd_, -1);
         writable_ = std::exchange(other.writable_, false);
-        locked_ = std::exchange(other.locked_, false);
+        lock_ = std::exchange(other.lock_, Unlocked);
     }
     return *this;
 }
@@ -119,18 +119,19 @@ void SaveFile::Close()
         ::close(fd_); // also releases the lock
     fd_ = -1;
     writable_ = false;
-    locked_ = false;
+    lock_ = Unlocked;
 }
 
-std::string SaveFile::Lock(std::chrono::milliseconds patience)
+std::string SaveFile::Lock(std::chrono::milliseconds patience, LockKind kind)
 {
-    if (locked_)
+    if (lock_ == static_cast<int>(kind) || lock_ == static_cast<int>(LockKind::Exclusive))
         return {};
+    const int operation = kind == LockKind::Exclusive ? LOCK_EX : LOCK_SH;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
         errno = 0;
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-            locked_ = true;
+        if (::flock(fd_, operation | LOCK_NB) == 0) {
+            lock_ = static_cast<int>(kind);
             return {};
         }
         if (errno != EWOULDBLOCK && errno != EINTR)
@@ -143,9 +144,9 @@ std::string SaveFile::Lock(std::chrono::milliseconds patience)
 
 void SaveFile::Unlock()
 {
-    if (locked_)
+    if (lock_ != Unlocked)
         ::flock(fd_, LOCK_UN);
-    locked_ = false;
+    lock_ = Unlocked;
 }
 
 std::string SaveFile::ReadAll(std::vector<std::uint8_t>& bytes)

@@ -30,11 +30,14 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     bool IsWritable() const { return writable_; }
 
-    // The exclusive advisory lock that Kesh's programs take on a saved game while they read it
-    // for a save and write it. Waits while another program holds it, up to patience.
-    std::string Lock(std::chrono::milliseconds patience);
+    // The advisory lock of Kesh's programs on a saved game: exclusive while they read it for a
+    // save and write it, shared while they only read it, so that no reader sees half a save.
+    // Waits while another program holds a lock that excludes it, up to patience. An exclusive
+    // lock asked for while a shared one is held replaces it.
+    enum class LockKind { Shared, Exclusive };
+    std::string Lock(std::chrono::milliseconds patience, LockKind kind = LockKind::Exclusive);
     void Unlock();
-    bool IsLocked() const { return locked_; }
+    bool IsLocked() const { return lock_ != Unlocked; }
 
     // The whole file, from its start to its end.
     std::string ReadAll(std::vector<std::uint8_t>& bytes);
@@ -53,7 +56,9 @@ public:
 private:
     int fd_ = -1;
     bool writable_ = false;
-    bool locked_ = false;
+    static constexpr int Unlocked = -1;
+    // The LockKind held, or Unlocked.
+    int lock_ = Unlocked;
 };
 
 // The system's text for an error number.

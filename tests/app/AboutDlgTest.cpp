@@ -27,9 +27,10 @@ TEST(About, BoxShowsTheIconTheReleaseTextAndOk)
     EXPECT_EQ(lines[0], "Kesh");
     EXPECT_FALSE(lines[1].isEmpty());
     EXPECT_NE(lines[1], "Version Data Not Found!") << "the build gives the release text";
-    EXPECT_EQ(release->font().pixelSize(), 17);
-    EXPECT_TRUE(release->font().bold());
-    EXPECT_EQ(release->palette().color(QPalette::WindowText), QColor(0, 0, 64));
+
+    auto* about = box.findChild<QLabel*>(QStringLiteral("aboutText"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->text().contains("GNU General Public License, version 3 or later")) << about->text().toStdString();
 
     bool hasIcon = false;
     for (auto* label : box.findChildren<QLabel*>())

@@ -166,6 +166,26 @@ TEST_F(EditAnyTest, EditingAHeroLineEditsThatHero)
     });
 }
 
+TEST_F(EditAnyTest, EnterInTheListEditsTheLineAndKeepsTheDialogOpen)
+{
+    StartWithGame();
+    EditAny([this](EditAnyDlg& dialog) {
+        auto* list = Part<QListWidget>(dialog, "list");
+        const int line = 3;
+        const QString name = Latin1(TextOf(game_->Heroes()[PositionOf(list->item(line))].Name));
+        list->setCurrentRow(line);
+        list->setFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QString title;
+            const bool shown = WithDialog<HeroDlg>([&] { QTest::keyClick(list, key); },
+                                                   [&title](HeroDlg& editor) { title = editor.windowTitle(); });
+            ASSERT_TRUE(shown) << "Enter opened no hero editor";
+            EXPECT_TRUE(title.endsWith(QStringLiteral(" Hero ") + name)) << title.toStdString();
+            EXPECT_TRUE(dialog.isVisible()) << "Enter closed Edit Any";
+        }
+    });
+}
+
 // The line's own castle is edited, not the castle at that line number of the game's list; its
 // line shows a new type at once; Cancel in Edit Any keeps what the editor did.
 TEST_F(EditAnyTest, EditingALineEditsItsCastleAndShowsItsNewType)

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -303,17 +304,48 @@ TEST_F(FrameTest, BarsFollowTheSettingsAndTheFrameFitsTheView)
     EXPECT_TRUE(settings.contains("StatBar=0")) << settings.toStdString();
 }
 
-TEST_F(FrameTest, ASettingsFileThatIsNoSettingsFileIsReportedAndLeftAlone)
+TEST_F(FrameTest, ASettingsFileThatIsNotUsedIsReportedInTheStatusBarAndLeftAlone)
 {
-    const QByteArray notSettings("GIF89a this is a picture\n");
-    WriteSettings(notSettings);
-    MessageBox::setNextAnswer(QMessageBox::Ok);
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"GIF89a this is a picture\n", "is not a settings file"},
+        {"[Values]\nMaxArmy=5\n" + QByteArray(64 * 1024, ';'), "is larger than 64 KiB"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(reason);
+        WriteSettings(text);
+        StartWithGame();
+        EXPECT_TRUE(MessageBox::history().isEmpty());
+        const QString shown = frame_->statusBar()->currentMessage();
+        EXPECT_TRUE(shown.contains(settingsPath_)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QLatin1String(reason))) << shown.toStdString();
+        EXPECT_EQ(game_->Settings, EditorSettings{});
+        EXPECT_TRUE(game_->IsOpen());
+        Stop();
+        EXPECT_EQ(ReadSettings(), text);
+    }
+}
+
+TEST_F(FrameTest, SettingsThatCannotBeSavedAreReportedOnClosing)
+{
+    // A plain file where the settings' folder should be: no one, root included, can write there.
+    QFile blocker(folder_.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    settingsPath_ = folder_.filePath(QStringLiteral("plain/kesh.INI"));
     StartWithGame();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    EXPECT_TRUE(frame_->close());
     ASSERT_EQ(MessageBox::history().size(), 1);
-    EXPECT_TRUE(MessageBox::history().first().text.contains(settingsPath_));
-    EXPECT_TRUE(game_->IsOpen());
-    Stop();
-    EXPECT_EQ(ReadSettings(), notSettings);
+    const QString text = MessageBox::history().first().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The settings could not be saved in ") + settingsPath_)) << text.toStdString();
+}
+
+TEST_F(FrameTest, SavedSettingsAreNotReportedOnClosing)
+{
+    StartWithGame();
+    EXPECT_TRUE(frame_->close());
+    EXPECT_TRUE(MessageBox::history().isEmpty());
+    EXPECT_TRUE(ReadSettings().contains("MaxArmy=32000"));
 }
 
 // Ctrl+A and Ctrl+C keep their text meaning in a field; elsewhere Ctrl+C is Close. Every other

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -67,6 +68,18 @@ TEST_F(Help, EachKeywordOpensItsTopicInOneWindow)
     EXPECT_EQ(HelpWindow::Topics().size(), static_cast<qsizetype>(std::size(Keywords)));
 }
 
+TEST_F(Help, EscapeClosesTheWindow)
+{
+    ShowHelp(nullptr, QStringLiteral("Options"));
+    HelpWindow* window = OpenHelpWindow();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->Browser()->setFocus();
+    QTest::keyClick(window->Browser(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(Help, IndexLinksEveryTopic)
 {
     ShowHelp(nullptr);
@@ -114,19 +127,24 @@ QStringList Sentences(const QString& keyword)
     return text.split(QRegularExpression(QStringLiteral("(?<=[.!?])\\s+")), Qt::SkipEmptyParts);
 }
 
-// The close box and Alt+F4 close a changed game with the same question as Exit: no page may tell
-// the user that they drop changes without one.
+// The close box and Alt+F4 close a changed game with the same question as Exit: the page on
+// closing says so, and no page may tell the user that they drop changes without one.
 TEST_F(Help, WhatThePagesSayOfTheCloseBoxIsWhatItDoes)
 {
     QStringList keywords = HelpWindow::Topics();
     keywords << QString();
+    QStringList closingPage;
     for (const QString& keyword : keywords) {
         for (const QString& sentence : Sentences(keyword)) {
             if (sentence.contains(QLatin1String("close box")) || sentence.contains(QLatin1String("Alt+F4"))) {
                 EXPECT_TRUE(sentence.contains(QLatin1String("asks"))) << sentence.toStdString();
+                if (keyword == QLatin1String("Program Operation"))
+                    closingPage << sentence;
             }
         }
     }
+    ASSERT_FALSE(closingPage.isEmpty()) << "the page on closing a game mentions the close box";
+    EXPECT_TRUE(closingPage.join(QLatin1Char(' ')).contains(QLatin1String("Alt+F4")));
 }
 
 TEST_F(Help, TheTitleNamesThePageOnce)

@@ -76,7 +76,7 @@ TEST_F(SettingsFile, EveryValueComesBackAsSaved)
 {
     const FrameSettings frame{0, 3};
     GameData saved("/saved/games");
-    saved.Settings = {2, 0, 7, 250, -3, 12345, 0, -32768, -500, 2147483647};
+    saved.Settings = {2, 0, 7, 127, 0, 12345, 0, 32767, 500, 2147483647};
     ASSERT_TRUE(SaveSettings(file(), frame, saved));
 
     LoadSettings(file(), frame_, game_);
@@ -86,43 +86,107 @@ TEST_F(SettingsFile, EveryValueComesBackAsSaved)
     EXPECT_EQ(game_.GameFolder(), "/saved/games");
 }
 
-TEST_F(SettingsFile, ValuesKeepTheLowBitsOfTheirFieldsAndAreWrittenBackSo)
+TEST_F(SettingsFile, FlagsKeepTheirValueAndAnEmptyFolderKeepsTheFoundOne)
 {
-    WriteAll(file(), "[General]\n"
-                     "SaveOnExit=7\n"
-                     "GameDir=\n"
-                     "[Values]\n"
-                     "MaxSkill=300\n"
-                     "MinSkill=-1\n"
-                     "MaxArmy=40000\n"
-                     "MinAttribute=65537\n"
-                     "MaxResource=abc\n"
-                     "MinResource= 12abc\n");
+    WriteAll(file(), "[General]\nSaveOnExit=7\nGameDir=\n");
     LoadSettings(file(), frame_, game_);
-
-    const EditorSettings& s = game_.Settings;
-    EXPECT_EQ(s.ExitWithoutSaving, 7);
-    EXPECT_EQ(s.MaxSkill, 44);
-    EXPECT_EQ(s.MinSkill, 255);
-    EXPECT_EQ(s.MaxArmy, -25536);
-    EXPECT_EQ(s.MinAttribute, 1);
-    EXPECT_EQ(s.MaxResource, 0);
-    EXPECT_EQ(s.MinResource, 12);
+    EXPECT_EQ(game_.Settings.ExitWithoutSaving, 7);
     EXPECT_EQ(game_.GameFolder(), "/games/found") << "an empty GameDir keeps the folder";
 
     ASSERT_TRUE(SaveSettings(file(), frame_, game_));
     const std::string text = ReadAll(file());
-    for (const char* line : {"SaveOnExit=7\n", "GameDir=/games/found\n", "MaxSkill=44\n", "MinSkill=255\n",
-                             "MaxArmy=-25536\n", "MaxResource=0\n", "MinResource=12\n"})
+    for (const char* line : {"SaveOnExit=7\n", "GameDir=/games/found\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
-TEST_F(SettingsFile, ResourceTextsAreReadToNineteenCharacters)
+// One line of the [Values] section and what it gives: the value, or the default where the Options
+// dialog would refuse it.
+struct ValueCase {
+    const char* name;
+    const char* line;
+    std::int64_t expected;
+    std::int64_t (*read)(const EditorSettings&);
+};
+
+template <auto Member>
+std::int64_t Field(const EditorSettings& settings)
 {
-    WriteAll(file(), "[Values]\nMaxResource=0000000000000000000123\nMinResource=0000000000000000012\n");
+    return settings.*Member;
+}
+
+class SettingsValue : public SettingsFile, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(SettingsValue, IsReadByTheOptionsDialogsRule)
+{
+    const ValueCase& c = GetParam();
+    WriteAll(file(), std::string("[Values]\n") + c.line + "\n");
+    game_.Settings.MaxSkill = 3;
+    EXPECT_EQ(LoadSettings(file(), frame_, game_), "");
+    EXPECT_EQ(c.read(game_.Settings), c.expected) << c.line;
+
+    // What was read is what is written back.
+    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
+    GameData again("/games/found");
+    LoadSettings(file(), frame_, again);
+    EXPECT_EQ(again.Settings, game_.Settings);
+}
+
+const ValueCase ValueCases[] = {
+    {"SkillInRange", "MaxSkill=127", 127, &Field<&EditorSettings::MaxSkill>},
+    {"SkillAboveRange", "MaxSkill=128", 100, &Field<&EditorSettings::MaxSkill>},
+    {"SkillBeyondAByte", "MaxSkill=300", 100, &Field<&EditorSettings::MaxSkill>},
+    {"SkillNegative", "MinSkill=-1", 1, &Field<&EditorSettings::MinSkill>},
+    {"SkillZero", "MinSkill=0", 0, &Field<&EditorSettings::MinSkill>},
+    {"ArmyBeyond16Bits", "MaxArmy=40000", 32000, &Field<&EditorSettings::MaxArmy>},
+    {"ArmyWithBlanks", "MaxArmy= 500 ", 500, &Field<&EditorSettings::MaxArmy>},
+    {"ArmyMinimumBeyond16Bits", "MinArmy=65537", 1, &Field<&EditorSettings::MinArmy>},
+    {"AttributeNegative", "MinAttribute=-3", 1, &Field<&EditorSettings::MinAttribute>},
+    {"AttributeMaximum", "MaxAttribute=32767", 32767, &Field<&EditorSettings::MaxAttribute>},
+    {"ResourceNegative", "MaxResource=-5", 2100000000, &Field<&EditorSettings::MaxResource>},
+    {"ResourceNotANumber", "MaxResource=abc", 2100000000, &Field<&EditorSettings::MaxResource>},
+    {"ResourceTrailingText", "MinResource= 12abc", 0, &Field<&EditorSettings::MinResource>},
+    {"ResourceBeyond32Bits", "MaxResource=99999999999", 2147483647, &Field<&EditorSettings::MaxResource>},
+    {"ResourceLongText", "MaxResource=0000000000000000000123", 123, &Field<&EditorSettings::MaxResource>},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsValue, ::testing::ValuesIn(ValueCases),
+                         [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFile, AMinimumAboveItsMaximumGivesThePairItsDefaults)
+{
+    WriteAll(file(), "[Values]\nMinResource=500\nMaxResource=100\nMinSkill=50\nMaxSkill=20\n"
+                     "MinArmy=7\nMaxArmy=7\nMinAttribute=9\nMaxAttribute=8\n");
     LoadSettings(file(), frame_, game_);
-    EXPECT_EQ(game_.Settings.MaxResource, 0);
-    EXPECT_EQ(game_.Settings.MinResource, 12);
+    const EditorSettings defaults;
+    const EditorSettings& s = game_.Settings;
+    EXPECT_EQ(s.MinResource, defaults.MinResource);
+    EXPECT_EQ(s.MaxResource, defaults.MaxResource);
+    EXPECT_EQ(s.MinSkill, defaults.MinSkill);
+    EXPECT_EQ(s.MaxSkill, defaults.MaxSkill);
+    EXPECT_EQ(s.MinAttribute, defaults.MinAttribute);
+    EXPECT_EQ(s.MaxAttribute, defaults.MaxAttribute);
+    EXPECT_EQ(s.MinArmy, 7) << "equal values are in order";
+    EXPECT_EQ(s.MaxArmy, 7);
+}
+
+TEST_F(SettingsFile, AFileOver64KiBIsNeitherReadNorRewritten)
+{
+    // A true settings file in form, padded with comments to one byte over the limit.
+    std::string text = "[Values]\nMaxArmy=5\n";
+    text += std::string(64 * 1024 + 1 - text.size() - 1, ';') + "\n";
+    ASSERT_EQ(text.size(), 64u * 1024 + 1);
+    WriteAll(file(), text);
+    const std::string message = LoadSettings(file(), frame_, game_);
+    EXPECT_NE(message.find("larger than 64 KiB"), std::string::npos) << message;
+    EXPECT_EQ(game_.Settings, EditorSettings{});
+    EXPECT_FALSE(SaveSettings(file(), frame_, game_));
+    EXPECT_EQ(ReadAll(file()), text);
+
+    // At the limit it is still read.
+    text.erase(text.size() - 2, 1);
+    WriteAll(file(), text);
+    EXPECT_EQ(LoadSettings(file(), frame_, game_), "");
+    EXPECT_EQ(game_.Settings.MaxArmy, 5);
 }
 
 TEST_F(SettingsFile, SavingKeepsTheFilesOtherSectionsKeysAndComments)
@@ -165,7 +229,9 @@ TEST_F(SettingsFile, AFileThatIsNoSettingsFileIsReportedAndKept)
         EXPECT_EQ(game_.Settings, EditorSettings{});
         EXPECT_EQ(frame_.ToolBar, 1);
 
-        EXPECT_FALSE(SaveSettings(file(), frame_, game_));
+        const SettingsSaved saved = SaveSettings(file(), frame_, game_);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.Problem, "") << "reported when it was read";
         EXPECT_EQ(ReadAll(file()), c.text);
     }
 }
@@ -184,13 +250,22 @@ TEST_F(SettingsFile, UnwritablePlaceReportsFailure)
 {
     const fs::path blocker = fs::path(dir_.path().toStdString()) / "plain";
     WriteAll(blocker, "not a folder");
-    EXPECT_FALSE(SaveSettings(blocker / "kesh.INI", frame_, game_));
+    const SettingsSaved saved = SaveSettings(blocker / "kesh.INI", frame_, game_);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.Problem.rfind("The settings could not be saved in " + (blocker / "kesh.INI").string() + ": ", 0), 0u)
+        << saved.Problem;
     EXPECT_EQ(ReadAll(blocker), "not a folder");
+
+    const SettingsSaved nowhere = SaveSettings({}, frame_, game_);
+    EXPECT_FALSE(nowhere);
+    EXPECT_NE(nowhere.Problem.find("no configuration folder"), std::string::npos) << nowhere.Problem;
 
     if (geteuid() != 0) { // root may write anywhere
         WriteAll(file(), "[General]\nToolBar=0\n");
         fs::permissions(file(), fs::perms::owner_read);
-        EXPECT_FALSE(SaveSettings(file(), frame_, game_));
+        const SettingsSaved readOnly = SaveSettings(file(), frame_, game_);
+        EXPECT_FALSE(readOnly);
+        EXPECT_NE(readOnly.Problem.find("read-only"), std::string::npos) << readOnly.Problem;
         EXPECT_EQ(ReadAll(file()), "[General]\nToolBar=0\n");
     }
 }
@@ -232,7 +307,7 @@ TEST(SettingsPath, IsBesideTheProgramOrInTheUsersConfiguration)
 {
     const struct {
         const char* program;
-        bool besideUsable;
+        bool beside;
         const char* configHome;
         const char* home;
         const char* expected;
@@ -244,34 +319,63 @@ TEST(SettingsPath, IsBesideTheProgramOrInTheUsersConfiguration)
         {"/usr/bin/kesh", false, "/xdg", "/home/u", "/xdg/kesh/kesh.INI"},
         {"/usr/bin/kesh", false, "", "/home/u", "/home/u/.config/kesh/kesh.INI"},
         {"/usr/bin/kesh", false, "relative", "/home/u", "/home/u/.config/kesh/kesh.INI"},
-        {"/usr/bin/kesh", false, "", "", "/usr/bin/kesh.INI"},
+        // With no configuration folder at all the settings stay unwritten, never beside /usr/bin/kesh.
+        {"/usr/bin/kesh", false, "", "", ""},
+        {"/usr/bin/kesh", false, "relative", "relative", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
-        EXPECT_EQ(ChooseSettingsPath(c.program, c.besideUsable, c.configHome, c.home), fs::path(c.expected));
+        EXPECT_EQ(ChooseSettingsPath(c.program, c.beside, c.configHome, c.home), fs::path(c.expected));
     }
 }
 
-TEST(SettingsPath, ChoosesBesideWhenTheFileExistsOrTheFolderIsWritable)
-{
-    QTemporaryDir dir;
-    const fs::path folder = dir.path().toStdString();
-    const fs::path config = folder / "config";
-    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QString::fromStdString(config.string())));
-
-    EXPECT_EQ(SettingsPath(folder / "kesh"), folder / "kesh.INI");
-
-    if (geteuid() != 0) { // root may write anywhere
-        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-        EXPECT_EQ(SettingsPath(folder / "kesh"), config / "kesh" / "kesh.INI");
-        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
-        WriteAll(folder / "other.INI", "");
-        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-        EXPECT_EQ(SettingsPath(folder / "other"), folder / "other.INI");
-        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+// The environment of one test: XDG_CONFIG_HOME pointed into a scratch folder, restored after.
+class SettingsPlace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(QString::fromStdString(config().string())));
     }
-    qputenv("XDG_CONFIG_HOME", savedConfig);
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", saved_); }
+
+    fs::path folder() const { return dir_.path().toStdString(); }
+    fs::path config() const { return folder() / "config"; }
+    fs::path userFile() const { return config() / "kesh" / "kesh.INI"; }
+
+    QTemporaryDir dir_;
+    QByteArray saved_;
+};
+
+TEST_F(SettingsPlace, AnInstalledProgramUsesTheUsersFolderEvenWhereItMayWrite)
+{
+    // Root may write /usr/bin, and a ~/.local install may write ~/.local/bin: neither gets a file.
+    EXPECT_EQ(SettingsPath(folder() / "kesh"), userFile());
+    FrameSettings frame;
+    GameData game{"/games"};
+    LoadSettings(SettingsPath(folder() / "kesh"), frame, game);
+    ASSERT_TRUE(SaveSettings(SettingsPath(folder() / "kesh"), frame, game));
+    EXPECT_FALSE(fs::exists(folder() / "kesh.INI"));
+    EXPECT_TRUE(fs::exists(userFile()));
+}
+
+TEST_F(SettingsPlace, APortableCopyKeepsItsFileBesideIt)
+{
+    WriteAll(folder() / "kesh.INI", "[General]\nToolBar=0\n");
+    EXPECT_EQ(SettingsPath(folder() / "kesh"), folder() / "kesh.INI");
+
+    // One this user cannot write is another user's file, not a portable copy of theirs.
+    fs::permissions(folder() / "kesh.INI", fs::perms::all, fs::perm_options::remove);
+    if (geteuid() != 0) { // root may write anywhere
+        EXPECT_EQ(SettingsPath(folder() / "kesh"), userFile());
+    }
+    fs::permissions(folder() / "kesh.INI", fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(SettingsPlace, TheBuildFolderKeepsItsFileBesideTheProgram)
+{
+    WriteAll(folder() / "CMakeCache.txt", "");
+    EXPECT_EQ(SettingsPath(folder() / "kesh"), folder() / "kesh.INI");
 }
 
 } // namespace

@@ -16,6 +16,7 @@ TEST(CommandLine, TakesTheFirstArgumentWithoutItsQuotes)
         {{"kesh"}, QString()},
         {{"kesh", "/saves/MY GAME.GM2"}, "/saves/MY GAME.GM2"},
         {{"kesh", "\"/saves/MY GAME.GM2\""}, "/saves/MY GAME.GM2"},
+        {{"kesh", "--", "-MY GAME.GM2"}, "-MY GAME.GM2"},
     };
     for (const auto& [arguments, path] : cases)
         EXPECT_EQ(CommandLinePath(arguments), path) << arguments.join(' ').toStdString();
@@ -35,7 +36,7 @@ TEST(CommandLine, AMissingFileIsRefusedWithTheSystemsMessage)
     MessageBox::clearHistory();
 }
 
-// The real program, copied into a temporary folder so that its settings file is written there.
+// The real program, copied into a temporary folder, with the user's configuration folder there too.
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,6 +56,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("KESH_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.filePath(QStringLiteral("config")));
         process.setProcessEnvironment(environment);
         process.start(program_, {argument});
         if (!process.waitForFinished(30000)) {
@@ -65,6 +67,8 @@ protected:
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
+    QString settingsFile() const { return folder_.filePath(QStringLiteral("config/kesh/kesh.INI")); }
+
     QTemporaryDir folder_;
     QString program_;
     QString game_;
@@ -74,17 +78,62 @@ TEST_F(ProgramTest, OpensTheNamedGameAndEndsCleanly)
 {
     for (const QString& argument : {game_, QLatin1Char('"') + game_ + QLatin1Char('"')}) {
         SCOPED_TRACE(argument.toStdString());
-        QFile::remove(folder_.filePath(QStringLiteral("kesh.INI")));
+        QFile::remove(settingsFile());
         EXPECT_EQ(Run(argument), 0);
-        QFile settings(folder_.filePath(QStringLiteral("kesh.INI")));
+        EXPECT_FALSE(QFile::exists(folder_.filePath(QStringLiteral("kesh.INI")))) << "none beside the program";
+        QFile settings(settingsFile());
         ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
         EXPECT_TRUE(settings.readAll().contains("GameDir="));
     }
 }
 
+TEST_F(ProgramTest, AnswersVersionAndHelpWithoutADisplay)
+{
+    struct Answer {
+        const char* option;
+        const char* begins;
+    };
+    const Answer answers[] = {
+        {"--version", "kesh " KESH_VERSION "\n"},
+        {"-v", "kesh " KESH_VERSION "\n"},
+        {"--help", "Usage: "},
+        {"-h", "Usage: "},
+    };
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.option);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        process.setProcessEnvironment(environment);
+        process.start(program_, {QLatin1String(answer.option)});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        EXPECT_TRUE(out.startsWith(QLatin1String(answer.begins))) << out.toStdString();
+        if (out.startsWith(QLatin1String("Usage: "))) {
+            EXPECT_TRUE(out.contains(QLatin1String("--version"))) << out.toStdString();
+        }
+    }
+}
+
+TEST_F(ProgramTest, AnUnknownOptionIsRefusedNotTakenForAFile)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(program_, {QStringLiteral("--nonsense")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains("Unknown option 'nonsense'"));
+}
+
 TEST_F(ProgramTest, AMissingGameEndsTheProgramBeforeItsWindowShows)
 {
     EXPECT_EQ(Run(folder_.filePath(QStringLiteral("NONE.GM1"))), 1);
+    EXPECT_FALSE(QFile::exists(settingsFile()));
     EXPECT_FALSE(QFile::exists(folder_.filePath(QStringLiteral("kesh.INI"))));
 }
 

@@ -1,5 +1,6 @@
 // The army section as a user meets it in either editor: lists, filters, "M" buttons, counts.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,6 +87,18 @@ TEST_F(ArmySectionTest, LoadShowsEveryCreatureAndTheSlotsUnderFilterNone)
     const QStringList counts = {"10", "0", "5", "-1", "32767"};
     for (std::size_t slot = 0; slot < ArmySlotCount; ++slot)
         EXPECT_EQ(army.CountField(slot)->text(), counts[static_cast<int>(slot)]);
+}
+
+// What a screen reader hears: on Linux a list's Name is its current entry, so the description
+// must say which list it is.
+TEST_F(ArmySectionTest, EachTypeListTellsTheAccessibilityBusWhichSlotItIs)
+{
+    ArmySection& army = Make({Orc, Empty, Orc, Peasant, Troll}, {10, 0, 5, -1, 32767});
+    for (std::size_t slot = 0; slot < ArmySlotCount; ++slot) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(army.TypeList(slot));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Description), QStringLiteral("Type %1").arg(slot + 1));
+    }
 }
 
 TEST_F(ArmySectionTest, AFactionFilterListsTheSlotsOutsideItFirst)

@@ -175,25 +175,27 @@ TEST_F(AssignmentTest, SetsHeroFieldsWithinTheEditorsRanges)
     EXPECT_EQ(game_.Heroes(), expected);
 }
 
-// The same words as the hero editor's for the same number, and nothing applied.
-TEST_F(AssignmentTest, HeroValuesOutOfRangeAreRefusedWithTheEditorsMessage)
+// The hero editor's words with the range each field accepts, whatever the number, and nothing applied.
+TEST_F(AssignmentTest, HeroValuesOutOfRangeAreRefusedWithTheAcceptedRange)
 {
     const struct {
         const char* Text;
         const char* Message;
     } cases[] = {
         {"Heroes[0].Attack=128", "Please enter an integer between 0 and 127."},
-        {"Heroes[0].Defense=256", "Please enter an integer between 0 and 255."},
-        {"Heroes[0].Knowledge=-1", "Please enter an integer between 0 and 255."},
-        {"Heroes[0].SpellPower=+300", "Please enter an integer between 0 and 255."},
+        {"Heroes[0].Defense=256", "Please enter an integer between 0 and 127."},
+        {"Heroes[0].Knowledge=-1", "Please enter an integer between 0 and 127."},
+        {"Heroes[0].SpellPower=+300", "Please enter an integer between 0 and 127."},
         {"Heroes[0].SpellPoints=-1", "Please enter an integer between 0 and 32767."},
-        {"Heroes[0].SeaMovement=32768", "Please enter an integer."},
-        {"Heroes[0].LandMovement=99999999999999999999", "Please enter an integer."},
+        {"Heroes[0].SpellPoints=32768", "Please enter an integer between 0 and 32767."},
+        {"Heroes[0].Attack=-1", "Please enter an integer between 0 and 127."},
+        {"Heroes[0].SeaMovement=32768", "Please enter an integer between 0 and 32767."},
+        {"Heroes[0].LandMovement=99999999999999999999", "Please enter an integer between 0 and 32767."},
         {"Heroes[0].Experience=2000000001", "Please enter an integer between 0 and 2000000000."},
         {"Heroes[0].Experience=99999999999999999999", "Please enter an integer between 0 and 2000000000."},
         {"Heroes[0].Experience=-5", "Please enter an integer between 0 and 2000000000."},
         {"Heroes[0].ArmyCounts[2]=-2", "Please enter an integer between -1 and 32767."},
-        {"Heroes[0].ArmyCounts[2]=40000", "Please enter an integer."},
+        {"Heroes[0].ArmyCounts[2]=40000", "Please enter an integer between -1 and 32767."},
         {"Heroes[0].ArmyTypes[1]=66", "value out of range (0 to 65, or 255)"},
         {"Heroes[0].ArmyTypes[1]=200", "value out of range (0 to 65, or 255)"},
         {"Heroes[0].ArmyTypes[1]=-1", "value out of range (0 to 65, or 255)"},

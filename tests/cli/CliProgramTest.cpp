@@ -14,6 +14,7 @@
 
 #include "SampleGame.h"
 #include "TempGame.h"
+#include "cli/Assignment.h"
 #include "cli/GameJson.h"
 #include "game/CastleBuildings.h"
 #include "savegame/GameData.h"
@@ -74,17 +75,17 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
-        arguments.insert(arguments.begin(), KESH_CLI_PATH);
+        arguments.insert(arguments.begin(), program_);
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
 
         Started started{-1, tag};
-        const int spawned = posix_spawn(&started.Pid, KESH_CLI_PATH, &actions, nullptr, argv.data(), environ);
+        const int spawned = posix_spawn(&started.Pid, program_, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << KESH_CLI_PATH;
+            ADD_FAILURE() << "cannot start " << program_;
             started.Pid = -1;
         }
         return started;
@@ -103,6 +104,7 @@ protected:
         return outcome;
     }
 
+    const char* program_ = KESH_CLI_PATH;
     test::TempFolder folder_;
     SaveLayout layout_ = *LayoutFor(FileKind::StandardGame);
     std::vector<std::uint8_t> original_;
@@ -290,6 +292,46 @@ TEST_F(CliProgramTest, FailedBackupWritesNothing)
     }
 }
 
+TEST_F(CliProgramTest, SetsHelpNamesEveryWritableFieldWithItsValues)
+{
+    const Outcome help = Run({"set", "--help"});
+    EXPECT_EQ(help.Status, 0) << help.Err;
+    for (const WritableField& field : WritableFields()) {
+        const std::string entry = std::string(field.Pattern) + " (" + RangeText(field) + ")";
+        EXPECT_NE(help.Out.find(entry), std::string::npos) << entry;
+    }
+}
+
+TEST_F(CliProgramTest, VersionAndHelpAreAnsweredWithoutTouchingAnything)
+{
+    const Outcome version = Run({"--version"});
+    EXPECT_EQ(version.Status, 0) << version.Err;
+    EXPECT_EQ(version.Out, "kesh-cli " KESH_VERSION "\n");
+
+    program_ = KESH_MAKE_SAMPLE_PATH;
+    const Outcome sampleVersion = Run({"--version"});
+    EXPECT_EQ(sampleVersion.Status, 0) << sampleVersion.Err;
+    EXPECT_EQ(sampleVersion.Out, "kesh-make-sample " KESH_VERSION "\n");
+
+    const auto before = std::distance(std::filesystem::directory_iterator(std::filesystem::current_path()),
+                                      std::filesystem::directory_iterator());
+    for (const char* help : {"--help", "-h"}) {
+        SCOPED_TRACE(help);
+        const Outcome outcome = Run({help});
+        EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+        EXPECT_EQ(outcome.Out.rfind("Usage: kesh-make-sample FOLDER\n", 0), 0u) << outcome.Out;
+    }
+    const Outcome unknown = Run({"--nonsense"});
+    EXPECT_EQ(unknown.Status, 2);
+    EXPECT_EQ(unknown.Err.rfind("Usage: kesh-make-sample FOLDER\n", 0), 0u) << unknown.Err;
+    EXPECT_FALSE(std::filesystem::exists("--help"));
+    EXPECT_FALSE(std::filesystem::exists("--nonsense"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::current_path()),
+                            std::filesystem::directory_iterator()),
+              before)
+        << "no folder was made";
+}
+
 TEST_F(CliProgramTest, RefusedFilesExitOne)
 {
     sample::WriteBytes(folder_ / "G.TXT", original_);
@@ -333,6 +375,104 @@ TEST_F(CliProgramTest, RefusedFilesExitOne)
     EXPECT_FALSE(std::filesystem::exists(folder_ / "S.bak"));
 }
 
+// A standard game renamed .GX3: read at the expansion's offsets its fields are garbage, so the
+// commands that save refuse, naming the kind it is, and dump warns.
+TEST_F(CliProgramTest, AGameNamedAsAnotherKindIsNotWritten)
+{
+    const std::string renamed = (folder_ / "R.GX3").string();
+    sample::WriteBytes(renamed, original_);
+    const std::vector<std::vector<std::string>> commands = {
+        {"set", "--backup", renamed, "Players[0].Resources.Gold=77"},
+        {"uncover-puzzle", "--backup", renamed},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(testing::PrintToString(command));
+        const Outcome outcome = Run(command);
+
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_NE(outcome.Err.find("looks like a Standard Game (.GM1 to .GM6), not "), std::string::npos) << outcome.Err;
+        EXPECT_NE(outcome.Err.find("--kind"), std::string::npos) << outcome.Err;
+        EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+        EXPECT_EQ(test::ReadBytes(renamed), original_);
+        EXPECT_FALSE(std::filesystem::exists(folder_ / "R.bak"));
+    }
+
+    const Outcome dump = Run({"dump", renamed});
+    EXPECT_EQ(dump.Status, 0) << dump.Err;
+    EXPECT_EQ(dump.Err.rfind("kesh-cli: warning: [" + renamed + "] looks like a Standard Game", 0), 0u) << dump.Err;
+    EXPECT_EQ(Json::parse(dump.Out)["Kind"], static_cast<int>(FileKind::ExpansionGame));
+
+    // The user who knows better names the kind; the game is then read and written as that kind.
+    const Outcome forcedDump = Run({"dump", "--kind", "GM", renamed});
+    EXPECT_EQ(forcedDump.Status, 0) << forcedDump.Err;
+    EXPECT_EQ(forcedDump.Err, "");
+    EXPECT_EQ(Json::parse(forcedDump.Out)["Players"][0]["Resources"]["Gold"],
+              Json::parse(Run({"dump", Game().string()}).Out)["Players"][0]["Resources"]["Gold"]);
+    const Outcome forcedSet = Run({"set", "--kind", "gm", renamed, "Players[0].Resources.Gold=77"});
+    EXPECT_EQ(forcedSet.Status, 0) << forcedSet.Err;
+    std::vector<std::uint8_t> expected = original_;
+    test::PutNumber(expected, layout_.PlayerOffset(0) + 139 + 24, 4, 77);
+    EXPECT_EQ(test::ReadBytes(renamed), expected);
+
+    // A right name is never doubted, and --kind takes only the four kinds.
+    EXPECT_EQ(Run({"dump", Game().string()}).Err, "");
+    EXPECT_EQ(Run({"dump", "--kind", "gx9", Game().string()}).Status, 2);
+}
+
+TEST_F(CliProgramTest, DiffNamesEveryChangedFieldAndExitsAsDiffDoes)
+{
+    const auto changed = folder_ / "N.GM1";
+    std::vector<std::uint8_t> bytes = original_;
+    const std::size_t hero = static_cast<std::size_t>(layout_.HeroOffset(3));
+    bytes[hero + 63] = static_cast<std::uint8_t>(original_[hero + 63] + 2);
+    test::PutNumber(bytes, layout_.PlayerOffset(2) + 139 + 24, 4, 99999);
+    test::PutText(bytes, layout_.CastleOffset(5) + 84, "Zed");
+    sample::WriteBytes(changed, bytes);
+    const int attack = original_[hero + 63];
+    const auto gold = Json::parse(Run({"dump", Game().string()}).Out)["Players"][2]["Resources"]["Gold"].get<int>();
+    const auto castle = Json::parse(Run({"dump", Game().string()}).Out)["Castles"][5]["Name"].get<std::string>();
+
+    const Outcome text = Run({"diff", Game().string(), changed.string()});
+    EXPECT_EQ(text.Status, 1) << text.Err;
+    EXPECT_EQ(text.Err, "");
+    EXPECT_EQ(text.Out, "Players[2].Resources.Gold: " + std::to_string(gold) + " -> 99999\n"
+                            "Heroes[3].Attack: " + std::to_string(attack) + " -> " + std::to_string(attack + 2) + "\n"
+                            "Castles[5].Name: \"" + castle + "\" -> \"Zed\"\n");
+
+    const Outcome json = Run({"diff", "--json", Game().string(), changed.string()});
+    EXPECT_EQ(json.Status, 1) << json.Err;
+    EXPECT_EQ(Json::parse(json.Out), Json::parse(R"([
+        {"path": "Players[2].Resources.Gold", "old": )" + std::to_string(gold) + R"(, "new": 99999},
+        {"path": "Heroes[3].Attack", "old": )" + std::to_string(attack) + R"(, "new": )" + std::to_string(attack + 2) + R"(},
+        {"path": "Castles[5].Name", "old": ")" + castle + R"(", "new": "Zed"}])"));
+
+    const Outcome same = Run({"diff", Game().string(), Game().string()});
+    EXPECT_EQ(same.Status, 0) << same.Err;
+    EXPECT_EQ(same.Out, "");
+    EXPECT_EQ(Json::parse(Run({"diff", "--json", Game().string(), Game().string()}).Out), Json::array());
+
+    // Trouble: exit status 2 with one line that says what is wrong.
+    sample::WriteBytes(folder_ / "X.GX1", sample::MakeSampleGame(FileKind::ExpansionGame));
+    const struct {
+        std::string New;
+        std::string Says;
+    } troubles[] = {
+        {(folder_ / "X.GX1").string(), "only saved games of the same kind can be compared"},
+        {(folder_ / "M.GM1").string(), "M.GM1"},
+        {(folder_ / "G.TXT").string(), "G.TXT"},
+    };
+    for (const auto& trouble : troubles) {
+        SCOPED_TRACE(trouble.New);
+        const Outcome outcome = Run({"diff", Game().string(), trouble.New});
+        EXPECT_EQ(outcome.Status, 2);
+        EXPECT_EQ(outcome.Out, "");
+        EXPECT_NE(outcome.Err.find(trouble.Says), std::string::npos) << outcome.Err;
+        EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+    }
+    EXPECT_EQ(test::ReadBytes(Game()), original_);
+    EXPECT_EQ(test::ReadBytes(changed), bytes);
+}
+
 TEST_F(CliProgramTest, WrongUsageExitsTwo)
 {
     const std::vector<std::vector<std::string>> usages = {
@@ -362,7 +502,7 @@ TEST_F(CliProgramTest, AWordThatIsNoCommandIsNamed)
     const Outcome outcome = Run({"edit", Game().string()});
 
     EXPECT_EQ(outcome.Status, 2);
-    EXPECT_EQ(outcome.Err, "kesh-cli: edit is not a command; the commands are dump, set, export and uncover-puzzle\n");
+    EXPECT_EQ(outcome.Err, "kesh-cli: edit is not a command; the commands are dump, set, export, uncover-puzzle and diff\n");
     EXPECT_EQ(test::ReadBytes(Game()), original_);
 }
 
@@ -391,7 +531,7 @@ TEST_F(CliProgramTest, HelpDescribesEveryCommand)
     const Outcome outcome = Run({"--help"});
 
     EXPECT_EQ(outcome.Status, 0);
-    for (const char* command : {"dump", "set", "export", "uncover-puzzle"})
+    for (const char* command : {"dump", "set", "export", "uncover-puzzle", "diff"})
         EXPECT_NE(outcome.Out.find(command), std::string::npos) << command;
 
     const Outcome set = Run({"set", "--help"});

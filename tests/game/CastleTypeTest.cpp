@@ -1,4 +1,4 @@
-// Castle type names by type number (Parts 1.1, 2.3, 4.3).
+// Castle type names by the type number a castle record stores.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,6 @@ TEST(CastleType, NamesByNumber)
     EXPECT_EQ(CastleTypeName(3), "Warlock");
     EXPECT_EQ(CastleTypeName(4), "Wizard");
     EXPECT_EQ(CastleTypeName(5), "Necromancer");
-    for (std::uint8_t t = 0; t < 6; ++t)
-        EXPECT_EQ(CastleTypeNames[t], CastleTypeName(t));
 }
 
 TEST(CastleType, NumbersOutsideTheTableAreUnknown)

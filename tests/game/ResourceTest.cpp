@@ -28,8 +28,6 @@ TEST(Resource, Names)
     EXPECT_EQ(ResourceName(Resource::Crystal), "Crystal");
     EXPECT_EQ(ResourceName(Resource::Gems), "Gems");
     EXPECT_EQ(ResourceName(Resource::Gold), "Gold");
-    for (std::size_t i = 0; i < ResourceKinds; ++i)
-        EXPECT_EQ(ResourceNames[i], ResourceName(static_cast<Resource>(i)));
 }
 
 } // namespace

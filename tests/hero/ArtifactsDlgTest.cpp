@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -100,6 +101,12 @@ TEST_P(ArtifactLists, FourteenNamedSlotsInTwoColumnsListTheKindsCatalogue)
         } else if (slot > 0) {
             EXPECT_GT(at.y(), Slot(slot - 1)->mapTo(dialog_.get(), QPoint()).y());
         }
+    }
+    // On Linux's accessibility bus a list's Name is its current entry; the description tells the slot.
+    for (std::size_t slot = 0; slot < ArtifactSlotCount; ++slot) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Slot(slot));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Description), QStringLiteral("Slot %1").arg(slot + 1));
     }
     EXPECT_EQ(Slot(0)->currentText(), QStringLiteral("Dragon Sword of Dominion"));
     EXPECT_EQ(Slot(13)->currentText(), QStringLiteral("Spiked Shield"));

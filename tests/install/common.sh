@@ -13,6 +13,9 @@ desktop_value() {
   sed -n "s/^$2=//p" "$1"
 }
 
+# The sizes of the icon's PNG renderings.
+icon_sizes="16 22 24 32 48 64 128 256"
+
 # The files an install puts under PREFIX, as paths relative to it, sorted; APPID names the
 # desktop files.
 expected_tree() {
@@ -21,7 +24,11 @@ expected_tree() {
     bin/kesh \
     bin/kesh-cli \
     "share/applications/$appid.desktop" \
+    share/doc/kesh/NEWS.md.gz \
+    share/doc/kesh/changelog.gz \
+    share/doc/kesh/copyright \
     "share/icons/hicolor/scalable/apps/$appid.svg" \
+    $(for size in $icon_sizes; do echo "share/icons/hicolor/${size}x$size/apps/$appid.png"; done) \
     share/man/man1/kesh-cli.1.gz \
     share/man/man1/kesh.1.gz \
     "share/metainfo/$appid.metainfo.xml" \

@@ -13,9 +13,13 @@ package="$scratch/kesh_${version}_$(dpkg --print-architecture).deb"
 field() {
   dpkg-deb --field "$package" "$1"
 }
+
+# Debian's own check of a binary package: no error and no warning (its information notes aside).
+report="$(lintian --fail-on error,warning --no-tag-display-limit "$package" 2>&1)" ||
+  fail "lintian: $report"
 [ "$(field Package)" = kesh ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
-[ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ "$(field Section)" = utils ] || fail "Section is '$(field Section)'"
 name_and_address='^[^<]+ <[^@>]+@[^>]+>$'
 [[ "$(field Maintainer)" =~ $name_and_address ]] || fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
 [ "$(field Description | wc -l)" -gt 1 ] || fail "the Description has no long text"

@@ -19,6 +19,13 @@ done
 xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/$appid.svg" || fail "the icon is not well-formed"
 [ "$(xmllint --xpath 'local-name(/*)' "$prefix/share/icons/hicolor/scalable/apps/$appid.svg")" = svg ] ||
   fail "the icon is not an SVG image"
+# Each rendering is a PNG image of its size: the signature, then the width and height of its header.
+for size in $icon_sizes; do
+  png="$prefix/share/icons/hicolor/${size}x$size/apps/$appid.png"
+  [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$png is not a PNG image"
+  dimensions="$(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')"
+  [ "$dimensions" = "$size $size" ] || fail "$png is $dimensions, not $size x $size"
+done
 for page in "$prefix"/share/man/man1/*.gz; do
   gzip -t "$page" || fail "$page is not a gzip file"
 done

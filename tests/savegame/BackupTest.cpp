@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "TestSupport.h"
@@ -118,7 +119,8 @@ TEST(Backup, ABackupThatCannotBeCreatedIsReportedAndTheFileStillOpens)
     ASSERT_TRUE(result.Opened) << result.Error;
     EXPECT_EQ(result.Error, "");
     const std::string backup = (dir / "MY.bak").string();
-    EXPECT_EQ(result.BackupError, "Error [" + std::to_string(EISDIR) + "]: Cannot create [" + backup + "] for backup");
+    EXPECT_EQ(result.BackupError, "Error [" + std::to_string(EISDIR) + "]: Cannot create [" + backup
+                                      + "] for backup: " + std::strerror(EISDIR));
     EXPECT_TRUE(doc.IsParsed());
     EXPECT_EQ(doc.NamedPlayerCount(), 4);
     EXPECT_EQ(ReadFile(path), bytes);
@@ -141,7 +143,7 @@ TEST(Backup, AReadOnlyBackupIsReportedAndTheFileStillOpens)
         return (result.Opened && doc.IsParsed() ? "opened: " : "refused: ") + result.BackupError;
     });
     EXPECT_EQ(outcome, "opened: Error [" + std::to_string(EACCES) + "]: Cannot create [" + (dir / "MY.bak").string()
-                           + "] for backup");
+                           + "] for backup: " + std::strerror(EACCES));
     EXPECT_EQ(ReadFile(dir / "MY.bak"), (Bytes{1, 2, 3}));
 }
 
@@ -180,7 +182,8 @@ TEST_P(FailingBackup, LeavesThePreviousBackupAndNoPartialFile)
 
     ASSERT_TRUE(result.Opened) << result.Error;
     EXPECT_EQ(result.BackupError,
-              "Error [" + std::to_string(GetParam().Error) + "]: Cannot write [" + (dir / "MY.bak").string() + "] for backup");
+              "Error [" + std::to_string(GetParam().Error) + "]: Cannot write [" + (dir / "MY.bak").string()
+                  + "] for backup: " + std::strerror(GetParam().Error));
     EXPECT_EQ(ReadFile(dir / "MY.bak"), previous);
     EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"MY.GM1", "MY.bak"}));
     EXPECT_EQ(doc.NamedPlayerCount(), 4);

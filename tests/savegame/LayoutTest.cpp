@@ -156,7 +156,7 @@ TEST(SaveLayout, RegionsInFileOrder)
 struct PieceList {
     const char* Name;
     friend void PrintTo(const PieceList& c, std::ostream* out) { *out << c.Name; }
-    std::vector<Piece> (*List)(const SaveLayout&);
+    std::vector<Piece> (*List)(FileKind);
 };
 
 class WrittenBytes : public ::testing::TestWithParam<PieceList> {};
@@ -170,7 +170,7 @@ TEST_P(WrittenBytes, CoverExactlyTheDocumentedBytes)
         const std::size_t size = layout->RequiredSize();
         const std::vector<bool> expected = SpecWrittenMask(kind, size);
         std::vector<int> covered(size, 0);
-        const auto pieces = GetParam().List(*layout);
+        const auto pieces = GetParam().List(kind);
         ASSERT_FALSE(pieces.empty());
         // The puzzle is the first piece written.
         EXPECT_EQ(pieces.front().Offset, KnownOf(kind).Puzzle);
@@ -188,7 +188,10 @@ TEST_P(WrittenBytes, CoverExactlyTheDocumentedBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, WrittenBytes,
-                         ::testing::Values(PieceList{"Pieces", WrittenPieces}, PieceList{"Fields", WrittenFields}),
+                         ::testing::Values(PieceList{"Pieces", [](FileKind kind) { return WrittenPieces(*LayoutFor(kind)); }},
+                                           PieceList{"Fields", [](FileKind kind) { return WrittenFields(*LayoutFor(kind)); }},
+                                           // The list a save uses, made once per kind.
+                                           PieceList{"FieldsOfKind", [](FileKind kind) { return WrittenFieldsOf(kind); }}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -326,6 +326,56 @@ TEST_F(SavedGame, OverwritingWritesOnlyTheFieldsTheUserChanged)
     EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
 }
 
+// What another program (the game itself, which takes no lock) writes in the moment between a
+// save's read and its write, and the room each save asked for.
+struct InTheMoment {
+    static inline fs::path Path;
+    static inline std::vector<std::pair<std::size_t, Bytes>> Patches;
+    static inline std::vector<std::pair<std::int64_t, std::int64_t>> Reserved;
+
+    static int Reserve(int, std::int64_t offset, std::int64_t length)
+    {
+        for (const auto& [at, bytes] : Patches)
+            PatchFile(Path, at, bytes);
+        Patches.clear();
+        Reserved.emplace_back(offset, length);
+        return 0;
+    }
+};
+
+TEST_F(SavedGame, ASaveWritesOnlyTheBytesThatDifferFromTheDisk)
+{
+    doc.Heroes()[3].Attack = 77;
+    doc.Castles()[5].ArmyCounts[1] = 1234;
+    doc.SetDirty();
+    InTheMoment::Path = path;
+    InTheMoment::Patches = {
+        {HeroAt(kind, 9) + 57, {0x11, 0x22, 0x33, 0x44}}, // another hero's experience
+        {HeroAt(kind, 3) + 64, {9}},                      // the same hero's defense, next to attack
+        {CastleAt(kind, 40) + 50, {0xAB}},                // between a castle's fields
+    };
+    InTheMoment::Reserved.clear();
+    const SpaceReserver previous = SetSpaceReserver(InTheMoment::Reserve);
+    const SaveResult result = doc.WriteAll();
+    SetSpaceReserver(previous);
+    ASSERT_EQ(result.Status, SaveStatus::Saved) << result.Message;
+
+    Bytes expected = original;
+    PutLe(expected, HeroAt(kind, 9) + 57, 0x44332211, 4);
+    expected[HeroAt(kind, 3) + 64] = 9;
+    expected[CastleAt(kind, 40) + 50] = 0xAB;
+    expected[HeroAt(kind, 3) + 63] = 77;
+    PutLe(expected, CastleAt(kind, 5) + 5 + 5 + 2, 1234, 2);
+    EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
+
+    // Room was asked for no more than the bytes that changed.
+    std::int64_t reserved = 0;
+    for (const auto& [offset, length] : InTheMoment::Reserved)
+        reserved += length;
+    EXPECT_GE(reserved, 1);
+    EXPECT_LE(reserved, 3);
+}
+
 // --- Another program saving at the same time --------------------------------------------------
 
 // Holds the save file's lock the way another program of Kesh does while it saves.

@@ -1,16 +1,37 @@
 // kesh-make-sample FOLDER: writes the four made-up sample games SAMPLE.GM1, SAMPLE.GMC,
 // SAMPLE.GX1 and SAMPLE.GXC into FOLDER, creating it when needed.
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <utility>
 
 #include "SampleGame.h"
 
+namespace {
+
+constexpr char Usage[] = "Usage: kesh-make-sample FOLDER\n"
+                         "Writes the made-up sample games SAMPLE.GM1, SAMPLE.GMC, SAMPLE.GX1 and SAMPLE.GXC\n"
+                         "into FOLDER, creating it when needed.\n"
+                         "\n"
+                         "  -h, --help     Print this help and end\n"
+                         "  --version      Print the version and end\n";
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argc > 0 ? argv[0] : "kesh-make-sample");
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("kesh-make-sample " KESH_VERSION);
+        return 0;
+    }
+    // Any other word starting with a dash is an option it does not know, not a folder to make.
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fputs(Usage, stderr);
         return 2;
     }
     try {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "savegame/GameData.h"
+
+namespace kesh {
+
+// What a changed field belongs to.
+enum class ChangeSubject { Game, Player, Hero, Castle };
+
+// A field's value: a number, or a text of the saved game (single-byte characters).
+struct ChangeValue {
+    bool IsText = false;
+    std::int64_t Number = 0;
+    std::string Text;
+
+    bool operator==(const ChangeValue&) const = default;
+};
+
+// One field whose value differs between two games of the same kind.
+struct FieldChange {
+    // The field's path as kesh-cli dump shows it and set takes it: "Heroes[3].Attack",
+    // "Players[0].Resources.Gold", "Castles[5].ArmyCounts[1]", "Puzzle[7]".
+    std::string Path;
+    ChangeSubject Subject = ChangeSubject::Game;
+    // The player's, hero's or castle's position in its list; 0 for the game.
+    std::size_t Index = 0;
+    // The field's name within its record ("Attack", "Resources.Gold", "ArmyCounts"), and the
+    // element of a list field (1 for ArmyCounts[1]).
+    std::string Field;
+    std::optional<std::size_t> Element;
+    ChangeValue Old;
+    ChangeValue New;
+};
+
+// Every stored field whose value differs between two parsed games of the same kind, in the order
+// dump lists them: the header texts, the puzzle, then each player, hero and castle. Texts compare
+// up to their terminating NUL; values that dump works out (levels, names of ids) are left out.
+std::vector<FieldChange> CompareGames(const GameData& before, const GameData& after);
+
+// The name a user knows a change's subject by: the player's name, the hero's or castle's name
+// ("Player 3", "Hero 12", "Castle 40" when the record has none); empty for the game itself.
+std::string SubjectName(const FieldChange& change, const GameData& game);
+
+// The change in words, one line per fact, as the user sees the fields in the program:
+// "Lord Zanux: Attack Skill 3 -> 5", "Blue: Gold 5000 -> 99999",
+// "Goldmoor: Upg. Pyramid built -> not built" (a change of Buildings gives one line for each
+// building that changed). Names come from the game after the change.
+std::vector<std::string> DescribeChange(const FieldChange& change, const GameData& after);
+
+} // namespace kesh

@@ -1,0 +1,105 @@
+#include "savegame/KindCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "game/CastleType.h"
+#include "savegame/Records.h"
+#include "savegame/SaveLayout.h"
+
+namespace kesh {
+
+namespace {
+
+inline constexpr std::uint8_t MaxMageGuildLevel = 5;
+
+// A text field as the game writes it: printable single-byte characters up to a NUL inside the
+// field. What follows the NUL is not looked at.
+bool PlausibleName(const std::uint8_t* field)
+{
+    for (std::size_t i = 0; i < RecordNameSize; ++i) {
+        const std::uint8_t c = field[i];
+        if (c == 0)
+            return true;
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            return false;
+    }
+    return false;
+}
+
+constexpr std::array<FileKind, 4> Kinds = {
+    FileKind::StandardGame, FileKind::StandardCampaign, FileKind::ExpansionGame, FileKind::ExpansionCampaign};
+
+constexpr std::array<std::string_view, 4> Extensions = {
+    ".GM1 to .GM6", ".GMC", ".GX1 to .GX6", ".GXC"};
+
+std::string WithArticle(const std::string& name)
+{
+    return (name.starts_with("Expansion") ? "an " : "a ") + name;
+}
+
+} // namespace
+
+std::size_t ImplausibleRecords(std::span<const std::uint8_t> image, FileKind kind)
+{
+    const std::optional<SaveLayout> layout = LayoutFor(kind);
+    if (!layout || image.size() < layout->RequiredSize())
+        return HeroBlocks + CastleBlocks;
+    std::size_t bad = 0;
+    for (std::size_t h = 0; h < HeroBlocks; ++h) {
+        const std::size_t at = layout->HeroOffset(h);
+        bad += PlausibleName(image.data() + at + static_cast<std::size_t>(layout->HeroNameAt)) ? 0 : 1;
+    }
+    for (std::size_t c = 0; c < CastleBlocks; ++c) {
+        const std::uint8_t* block = image.data() + layout->CastleOffset(c);
+        const bool plausible = block[0] < CastleTypeCount
+            && block[layout->CastleMageGuildAt] <= MaxMageGuildLevel
+            && PlausibleName(block + layout->CastleNameAt);
+        bad += plausible ? 0 : 1;
+    }
+    return bad;
+}
+
+FileKind BetterFittingKind(std::span<const std::uint8_t> image, FileKind named)
+{
+    // A saved game of the named kind has every record in order; a few odd ones (an edit by
+    // another tool, a damaged block) are no reason to doubt its name. Only when a good share of
+    // the records make no sense, and another kind's layout finds almost all of them in order,
+    // does the content clearly belong to that kind.
+    constexpr std::size_t doubtful = (HeroBlocks + CastleBlocks) / 4;
+    if (LayoutFor(named) == std::nullopt)
+        return FileKind::None;
+    const std::size_t namedBad = ImplausibleRecords(image, named);
+    if (namedBad < doubtful)
+        return FileKind::None;
+    FileKind best = FileKind::None;
+    std::size_t bestBad = namedBad;
+    for (const FileKind kind : Kinds) {
+        if (kind == named)
+            continue;
+        const std::size_t bad = ImplausibleRecords(image, kind);
+        if (bad < bestBad) {
+            best = kind;
+            bestBad = bad;
+        }
+    }
+    return best != FileKind::None && bestBad * 3 <= namedBad ? best : FileKind::None;
+}
+
+std::string KindWithExtensions(FileKind kind)
+{
+    const int index = static_cast<int>(kind);
+    if (index < 0 || index >= static_cast<int>(Extensions.size()))
+        return std::string(KindName(kind));
+    return std::string(KindName(kind)) + " (" + std::string(Extensions[static_cast<std::size_t>(index)]) + ")";
+}
+
+std::string KindMismatchMessage(const std::string& path, FileKind named, FileKind better)
+{
+    return "[" + path + "] looks like " + WithArticle(KindWithExtensions(better)) + ", not "
+        + WithArticle(KindWithExtensions(named))
+        + " as its name says: read as that, its heroes and castles make no sense.";
+}
+
+} // namespace kesh

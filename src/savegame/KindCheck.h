@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "savegame/FileKind.h"
+
+namespace kesh {
+
+// The kind of a saved game is told by its name alone, and a file renamed to another kind would
+// be read and written at the wrong offsets. These judge the content against every kind's layout.
+
+// How many of the 54 heroes and 72 castles, read at the kind's offsets, hold what no saved game
+// holds: a castle type or mage guild level out of range, a name without its terminating NUL or
+// with control characters. Every record when the image is too short for the kind.
+std::size_t ImplausibleRecords(std::span<const std::uint8_t> image, FileKind kind);
+
+// The kind whose layout the content fits clearly better than the named kind's, or
+// FileKind::None when the named kind fits as well as any (also for content that fits no kind).
+FileKind BetterFittingKind(std::span<const std::uint8_t> image, FileKind named);
+
+// "[path] looks like a Standard Game (.GM1 to .GM6), not an Expansion Game (.GX1 to .GX6) as its
+// name says: read as that, its heroes and castles make no sense." Ends with a full stop.
+std::string KindMismatchMessage(const std::string& path, FileKind named, FileKind better);
+
+// "Standard Game (.GM1 to .GM6)" and so on.
+std::string KindWithExtensions(FileKind kind);
+
+} // namespace kesh

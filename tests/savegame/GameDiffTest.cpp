@@ -1,0 +1,141 @@
+// The differences between two games of one kind: by path for kesh-cli diff, and in words for a
+// review of the changes.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "TestSupport.h"
+#include "savegame/GameData.h"
+#include "savegame/GameDiff.h"
+
+namespace kesh::test {
+namespace {
+
+struct DiffCase {
+    const char* Name;
+    std::function<void(GameData&)> Edit;
+    std::vector<std::string> Paths;
+    std::vector<std::string> Words;
+};
+
+void PrintTo(const DiffCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+// A game of the sample's content whose players, heroes and castles are named for the wording.
+void Parse(GameData& game, FileKind kind, const Bytes& bytes)
+{
+    game.PrepareFile(NameFor(kind));
+    EXPECT_EQ(game.ParseImage(bytes), "");
+}
+
+Bytes NamedSample(FileKind kind)
+{
+    Bytes bytes = sample::MakeSampleGame(kind, 5);
+    PutField(bytes, NameFieldAt(kind, 1), 21, "Blue Lords");
+    PutField(bytes, HeroAt(kind, 3) + 10, 13, "Lord Zanux");
+    PutField(bytes, HeroAt(kind, 4) + 10, 13, "");
+    PutField(bytes, CastleAt(kind, 7) + 84, 13, "Goldmoor");
+    bytes[CastleAt(kind, 7)] = 5;                                   // Necromancer
+    PutLe(bytes, CastleAt(kind, 7) + 21, 0x04000000u | 0x40u, 4); // Upg. Pyramid and Castle
+    PutLe(bytes, HeroAt(kind, 3) + 63, 0x01020303, 4);            // Attack 3 ...
+    PutLe(bytes, PlayerAt(kind, 1) + 139 + 24, 5000, 4);          // Gold
+    bytes[PlayerAt(kind, 1) + 7] = 255;                           // the last hero list entry
+    bytes[CastleAt(kind, 7) + 25] = 4;                            // Mage Guild Level Four
+    for (std::size_t i = 0; i < 6; ++i)
+        bytes[CastleAt(kind, 7) + 77 + i] = std::array<std::uint8_t, 6>{3, 3, 2, 2, 0, 5}[i];
+    bytes[HeroAt(kind, 4) + 101 + 1] = 10;                        // a Crusader in slot 2
+    bytes[HeroAt(kind, 4) + 101 + 15 + 7] = 1;                    // Basic Wisdom
+    bytes[HeroAt(kind, 4) + 148] = 0;                             // no Fireball
+    bytes[HeroAt(kind, 4) + 213] = 12;                            // Medal Of Valor
+    for (std::size_t i = 0; i < 48; ++i)
+        bytes[KnownOf(kind).Puzzle + i] = i == 5 ? 0 : 1;
+    return bytes;
+}
+
+class Differences : public ::testing::TestWithParam<DiffCase> {};
+
+TEST_P(Differences, AreListedByPathAndInWords)
+{
+    const FileKind kind = FileKind::ExpansionGame;
+    const Bytes bytes = NamedSample(kind);
+    GameData before{std::string()};
+    GameData after{std::string()};
+    Parse(before, kind, bytes);
+    Parse(after, kind, bytes);
+    GetParam().Edit(after);
+
+    const std::vector<FieldChange> changes = CompareGames(before, after);
+    std::vector<std::string> paths;
+    std::vector<std::string> words;
+    for (const FieldChange& change : changes) {
+        paths.push_back(change.Path);
+        for (std::string& line : DescribeChange(change, after))
+            words.push_back(std::move(line));
+    }
+    EXPECT_EQ(paths, GetParam().Paths);
+    EXPECT_EQ(words, GetParam().Words);
+}
+
+const DiffCase Cases[] = {
+    {"Nothing", [](GameData&) {}, {}, {}},
+    {"AttackSkill", [](GameData& g) { g.Heroes()[3].Attack = 5; }, {"Heroes[3].Attack"}, {"Lord Zanux: Attack Skill 3 -> 5"}},
+    {"Gold", [](GameData& g) { g.Players()[1].Resources.Gold = 99999; }, {"Players[1].Resources.Gold"}, {"Blue: Gold 5000 -> 99999"}},
+    {"Building",
+     [](GameData& g) { g.Castles()[7].Buildings &= ~0x04000000u; },
+     {"Castles[7].Buildings"},
+     {"Goldmoor: Upg. Pyramid built -> not built"}},
+    {"BuildingsAndGuild",
+     [](GameData& g) { g.Castles()[7].Buildings = 0x04000000u | 0x01u | 0x08u << 16 | 0x80000000u; },
+     {"Castles[7].Buildings"},
+     {"Goldmoor: Mage Guild not built -> built", "Goldmoor: Castle built -> not built", "Goldmoor: Dig not built -> built",
+      "Goldmoor: Other Buildings Bits 0x00000000 -> 0x80000000"}},
+    {"CastleTypeAndGuild",
+     [](GameData& g) {
+         g.Castles()[7].Type = 4;
+         g.Castles()[7].MageGuildLevel = 2;
+         g.Castles()[7].GuildSlots = {3, 3, 0, 0, 0, 3};
+     },
+     {"Castles[7].Type", "Castles[7].MageGuildLevel", "Castles[7].GuildSlots[2]", "Castles[7].GuildSlots[3]",
+      "Castles[7].GuildSlots[5]"},
+     {"Goldmoor: Castle Type Necromancer -> Wizard", "Goldmoor: Mage Guild Level Four -> Level Two",
+      "Goldmoor: Guild Slots 3 2 -> 0", "Goldmoor: Guild Slots 4 2 -> 0", "Goldmoor: Guild Slots 6 5 -> 3"}},
+    {"HeroArmyArtifactSpellSkill",
+     [](GameData& g) {
+         HeroRecord& h = g.Heroes()[4];
+         h.ArmyTypes[1] = 255;
+         h.Artifacts[0] = 255;
+         h.Spells[0] = 1;
+         h.SkillLevels[7] = 3;
+     },
+     {"Heroes[4].ArmyTypes[1]", "Heroes[4].SkillLevels[7]", "Heroes[4].Spells[0]", "Heroes[4].Artifacts[0]"},
+     {"Hero 5: Army Slot 2 Crusader -> empty", "Hero 5: Wisdom Basic -> Expert", "Hero 5: Spell Fireball not in book -> in book",
+      "Hero 5: Artifact Slot 1 Medal Of Valor -> empty"}},
+    {"Names",
+     [](GameData& g) {
+         g.Heroes()[3].Name = {'K', 'r', 'a', 'e', 'g'};
+         g.Castles()[7].Name = {};
+     },
+     {"Heroes[3].Name", "Castles[7].Name"},
+     {"Kraeg: Name \"Lord Zanux\" -> \"Kraeg\"", "Castle 8: Name \"Goldmoor\" -> \"\""}},
+    {"PuzzleAndList",
+     [](GameData& g) {
+         g.UncoverPuzzle();
+         g.Players()[1].Heroes[7] = 3;
+     },
+     {"Puzzle[5]", "Players[1].Heroes[7]"},
+     {"Puzzle Piece 6 covered -> uncovered", "Blue: Hero List Entry 8 empty -> 3"}},
+};
+
+std::string CaseName(const ::testing::TestParamInfo<DiffCase>& info)
+{
+    return info.param.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, Differences, ::testing::ValuesIn(Cases), CaseName);
+
+} // namespace
+} // namespace kesh::test

@@ -1,0 +1,138 @@
+// Reading a saved game waits for another program of Kesh that is half-way through a save of it.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "TestSupport.h"
+#include "savegame/GameData.h"
+
+namespace kesh {
+// Test output names the mode (defined beside the open tests).
+void PrintTo(OpenMode mode, std::ostream* out);
+} // namespace kesh
+
+namespace kesh::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+// A lock on the file held through a descriptor of its own, as another program holds it.
+class HeldLock {
+public:
+    HeldLock(const fs::path& path, int operation)
+        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        EXPECT_EQ(::flock(fd_, operation | LOCK_NB), 0) << "cannot lock " << path;
+    }
+    ~HeldLock() { Release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    void Release()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+bool IsLockFree(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+constexpr FileKind Kind = FileKind::StandardGame;
+constexpr std::size_t GoldAt = 139 + 24;
+
+class ReadLock : public ::testing::TestWithParam<OpenMode> {
+protected:
+    void SetUp() override
+    {
+        path = dir / NameFor(Kind, "LOCKED");
+        original = sample::MakeSampleGame(Kind, 9);
+        WriteFile(path, original);
+        doc.Settings.MakeBackups = 1;
+    }
+
+    TempDir dir;
+    fs::path path;
+    Bytes original;
+    GameData doc{dir.Path().string()};
+};
+
+TEST_P(ReadLock, AnOpenWaitsForASaveInProgressAndReadsItsResult)
+{
+    Bytes saved = original;
+    PutLe(saved, PlayerAt(Kind, 0) + GoldAt, 424242, 4);
+    PutLe(saved, HeroAt(Kind, 53) + 57, 777, 4);
+    HeldLock writer(path, LOCK_EX);
+    // The other program writes the first half of its save, then the rest, then lets go.
+    PatchFile(path, 0, Bytes(saved.begin(), saved.begin() + 5000));
+    std::thread finish([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        PatchFile(path, 0, saved);
+        writer.Release();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const OpenResult result = doc.OpenPath(path.string(), GetParam());
+    const auto waited = std::chrono::steady_clock::now() - start;
+    finish.join();
+
+    ASSERT_TRUE(result.Opened) << result.Error;
+    EXPECT_GE(waited, std::chrono::milliseconds(150));
+    EXPECT_EQ(doc.Players()[0].Resources.Gold, 424242);
+    EXPECT_EQ(doc.Heroes()[53].Experience, 777);
+    EXPECT_EQ(ReadFile(dir / "LOCKED.bak"), saved);
+    // Only an open for an edit keeps the lock.
+    EXPECT_EQ(IsLockFree(path), GetParam() != OpenMode::ReadWriteLocked);
+}
+
+TEST_P(ReadLock, AnOpenGivesUpAfterItsPatience)
+{
+    doc.LockPatience = std::chrono::milliseconds(50);
+    HeldLock writer(path, LOCK_EX);
+    const OpenResult result = doc.OpenPath(path.string(), GetParam());
+
+    EXPECT_FALSE(result.Opened);
+    EXPECT_THAT(result.Error, HasSubstr(path.string()));
+    EXPECT_THAT(result.Error, HasSubstr("another program is saving it"));
+    EXPECT_FALSE(doc.IsOpen());
+    EXPECT_FALSE(fs::exists(dir / "LOCKED.bak"));
+}
+
+// Readers do not wait for each other; an open for an edit waits for a reader, as a save does.
+TEST_P(ReadLock, OnlyAnEditWaitsForAReader)
+{
+    doc.LockPatience = std::chrono::milliseconds(50);
+    HeldLock reader(path, LOCK_SH);
+    const OpenResult result = doc.OpenPath(path.string(), GetParam());
+    EXPECT_EQ(result.Opened, GetParam() != OpenMode::ReadWriteLocked) << result.Error;
+}
+
+std::string ModeName(const ::testing::TestParamInfo<OpenMode>& info)
+{
+    switch (info.param) {
+    case OpenMode::ReadOnly: return "ReadOnly";
+    case OpenMode::ReadWrite: return "ReadWrite";
+    case OpenMode::ReadWriteLocked: return "ReadWriteLocked";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ReadLock, ::testing::Values(OpenMode::ReadOnly, OpenMode::ReadWrite, OpenMode::ReadWriteLocked),
+                         ModeName);
+
+} // namespace
+} // namespace kesh::test
