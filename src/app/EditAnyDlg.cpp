@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAction>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -144,6 +145,17 @@ EditAnyDlg::EditAnyDlg(View& view, const GameData& game, QWidget* parent)
     connect(list_, &QListWidget::itemDoubleClicked, this, &EditAnyDlg::editSelected);
     // Enter in the list edits its line, as a double click does, rather than pressing OK.
     list_->installEventFilter(new EnterFilter([this] { editSelected(); }, list_));
+
+    const QList<QAction*> heroActions = view_.AddHeroClipboardActions(list_, [this]() -> std::optional<std::size_t> {
+        const QList<QListWidgetItem*> selected = list_->selectedItems();
+        if (tabs_->currentIndex() != Heroes || selected.isEmpty())
+            return std::nullopt;
+        return static_cast<std::size_t>(selected.first()->data(Qt::UserRole).toULongLong());
+    });
+    connect(tabs_, &QTabBar::currentChanged, this, [heroActions](int tab) {
+        for (QAction* action : heroActions)
+            action->setEnabled(tab == Heroes);
+    });
 }
 
 void EditAnyDlg::setHeadings(const QString& left, const QString& right)

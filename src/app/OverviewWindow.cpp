@@ -124,6 +124,14 @@ QTableView* OverviewWindow::Table(OverviewTable table) const
     return pages_[table == OverviewTable::Heroes ? 0 : 1].View;
 }
 
+std::optional<std::size_t> OverviewWindow::CurrentHero() const
+{
+    const QModelIndex index = Table(OverviewTable::Heroes)->currentIndex();
+    if (!index.isValid())
+        return std::nullopt;
+    return static_cast<std::size_t>(index.data(OverviewModel::PositionRole).toULongLong());
+}
+
 void OverviewWindow::activate(OverviewTable table, const QModelIndex& index)
 {
     if (!index.isValid())

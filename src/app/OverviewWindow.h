@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include <QWidget>
 
@@ -28,6 +29,8 @@ public:
 
     void Refresh();
     QTableView* Table(OverviewTable table) const;
+    // The position in the game's hero list of the hero table's current row.
+    std::optional<std::size_t> CurrentHero() const;
 
 signals:
     // Double-click or Enter on a row.

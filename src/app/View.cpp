@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -17,15 +18,18 @@
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/AboutDlg.h"
 #include "app/DialogUnits.h"
 #include "app/EditAnyDlg.h"
 #include "app/ExportGame.h"
+#include "app/HeroClipboard.h"
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
 #include "app/OverviewWindow.h"
+#include "app/PasteAttributesDlg.h"
 #include "castle/EditCastle.h"
 #include "dialogs/ElidedText.h"
 #include "dialogs/FieldWidth.h"
@@ -242,6 +246,11 @@ void View::buildForm()
                 onEditCastle(*position);
     };
     connect(editHero_, &QPushButton::clicked, this, editHero);
+    AddHeroClipboardActions(heroList_, [this]() -> std::optional<std::size_t> {
+        if (const PlayerRecord* player = game_.CurrentPlayer())
+            return SelectedPosition(heroList_, player->HeroPositions());
+        return std::nullopt;
+    });
     connect(heroList_, &QListWidget::itemDoubleClicked, this, editHero);
     connect(editCastle_, &QPushButton::clicked, this, editCastle);
     connect(castleList_, &QListWidget::itemDoubleClicked, this, editCastle);
@@ -591,6 +600,69 @@ void View::EditCastle(std::size_t position, QWidget* parent)
     }
 }
 
+void View::CopyHeroAttributes(std::size_t position)
+{
+    if (game_.IsParsed() && position < game_.Heroes().size())
+        CopyHeroToClipboard(game_.Heroes()[position], game_.Kind());
+}
+
+void View::PasteHeroAttributes(std::size_t position, QWidget* parent)
+{
+    if (!game_.IsParsed() || position >= game_.Heroes().size())
+        return;
+    const QString title = tr("Paste Attributes");
+    QString error;
+    const std::optional<CopiedHero> copied = HeroFromClipboard(game_.Kind(), error);
+    if (!copied) {
+        MessageBox::show(parent, QMessageBox::Warning, title, error);
+        return;
+    }
+    PasteAttributesDlg dialog(GameText(TextOf(game_.Heroes()[position].Name)), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    HeroRecord& hero = game_.Heroes()[position];
+    HeroRecord pasted = hero;
+    const std::vector<std::string> leftOut = PasteAttributes(pasted, game_.Kind(), *copied, dialog.Parts());
+    if (HeroRecordsDiffer(pasted, hero)) {
+        hero = pasted;
+        game_.SetDirty();
+        emit commandsChanged();
+        emit gameChanged();
+    }
+    if (!leftOut.empty()) {
+        QStringList names;
+        for (const std::string& name : leftOut)
+            names << QString::fromStdString(name);
+        MessageBox::show(parent, QMessageBox::Information, title,
+                         tr("This kind of game does not have these artifacts, so they were left out: %1.")
+                             .arg(names.join(QStringLiteral(", "))));
+    }
+}
+
+QList<QAction*> View::AddHeroClipboardActions(QWidget* list, std::function<std::optional<std::size_t>()> chosen)
+{
+    auto* copy = new QAction(tr("Copy Attributes"), list);
+    copy->setObjectName(QStringLiteral("copyAttributes"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    auto* paste = new QAction(tr("Paste Attributes..."), list);
+    paste->setObjectName(QStringLiteral("pasteAttributes"));
+    paste->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    for (QAction* action : {copy, paste}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        list->addAction(action);
+    }
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copy, &QAction::triggered, this, [this, chosen] {
+        if (const auto position = chosen())
+            CopyHeroAttributes(*position);
+    });
+    connect(paste, &QAction::triggered, this, [this, chosen, list] {
+        if (const auto position = chosen())
+            PasteHeroAttributes(*position, list->window());
+    });
+    return {copy, paste};
+}
+
 void View::onEditAny()
 {
     EditAnyDlg dialog(*this, game_, window());
@@ -610,6 +682,8 @@ void View::onOverview()
             emit commandsChanged();
             emit gameChanged();
         });
+        OverviewWindow* overview = overview_;
+        AddHeroClipboardActions(overview->Table(OverviewTable::Heroes), [overview] { return overview->CurrentHero(); });
         connect(overview_, &OverviewWindow::editCastle, this, [this](std::size_t position) { EditCastle(position, overview_); });
     }
     overview_->show();

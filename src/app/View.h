@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <optional>
 
 #include <QPointer>
 #include <QWidget>
@@ -9,6 +11,7 @@
 #include "app/ResourceFields.h"
 #include "savegame/GameData.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +49,16 @@ public:
     // The castle editor on the castle at this position of the game's castle list, over parent;
     // refills the player's lists when the castle's type changed.
     void EditCastle(std::size_t position, QWidget* parent);
+
+    // Copy Attributes and Paste Attributes of the hero at this position of the game's hero list.
+    // Paste asks for the parts over parent and names the artifacts it left out.
+    void CopyHeroAttributes(std::size_t position);
+    void PasteHeroAttributes(std::size_t position, QWidget* parent);
+    // Gives a list of heroes "Copy Attributes" (Ctrl+Shift+C) and "Paste Attributes..."
+    // (Ctrl+Shift+V), as keys on the list and in its context menu; chosen tells the hero's
+    // position, none when no hero is chosen.
+    // Returns the two actions.
+    QList<QAction*> AddHeroClipboardActions(QWidget* list, std::function<std::optional<std::size_t>()> chosen);
 
 public slots:
     void onOpen();
