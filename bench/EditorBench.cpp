@@ -99,8 +99,8 @@ void OpenHeroEditor(benchmark::State& state)
 void OpenCastleEditor(benchmark::State& state)
 {
     const EditorSettings settings;
-    const CastleRecord castle = BenchCastle();
-    TimeOpening(state, [&] { return std::make_unique<CastleDlg>(castle, true, settings); });
+    CastleRecord castle = BenchCastle();
+    TimeOpening(state, [&] { return std::make_unique<CastleDlg>(castle, settings, FileKind::ExpansionGame); });
 }
 
 void FilterChange(benchmark::State& state)
@@ -121,7 +121,8 @@ void FilterChange(benchmark::State& state)
 void CastleTypeChange(benchmark::State& state)
 {
     const EditorSettings settings;
-    CastleDlg dialog(BenchCastle(), true, settings);
+    CastleRecord castle = BenchCastle();
+    CastleDlg dialog(castle, settings, FileKind::ExpansionGame);
     dialog.show();
     QApplication::processEvents();
     auto* type = dialog.findChild<QComboBox*>(QStringLiteral("castleType"));

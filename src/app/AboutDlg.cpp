@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/Icons.h"
+#include "dialogs/TitleFont.h"
 
 namespace kesh {
 
@@ -31,10 +32,7 @@ AboutDlg::AboutDlg(QWidget* parent)
 
     auto* release = new QLabel(AboutText(QStringLiteral(KESH_RELEASE_TEXT)));
     release->setObjectName(QStringLiteral("releaseText"));
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPixelSize(17);
-    bold.setBold(true);
-    release->setFont(bold);
+    release->setFont(TitleFont(17));
     QPalette darkBlue = release->palette();
     darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 64));
     release->setPalette(darkBlue);

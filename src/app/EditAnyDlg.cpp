@@ -20,17 +20,13 @@
 #include "app/ListLines.h"
 #include "app/View.h"
 #include "dialogs/DialogButtons.h"
+#include "dialogs/GameText.h"
 #include "game/CastleType.h"
 #include "savegame/GameData.h"
 
 namespace kesh {
 
 namespace {
-
-QString GameText(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct Line {
     QString Text;
@@ -184,7 +180,7 @@ void EditAnyDlg::fillCastles()
     for (std::size_t i = 0; i < castles.size(); ++i) {
         const std::string name = TextOf(castles[i].Name);
         if (!name.empty())
-            lines.push_back({GameText(name) + QLatin1Char('\t') + GameText(std::string(CastleTypeName(castles[i].Type))), i});
+            lines.push_back({GameText(name) + QLatin1Char('\t') + GameText(CastleTypeName(castles[i].Type)), i});
     }
     FillSorted(list_, std::move(lines));
 }

@@ -9,30 +9,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <type_traits>
-
 #include "app/SettingRules.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/FieldWidth.h"
-#include "dialogs/MessageBox.h"
+#include "dialogs/InvalidField.h"
 #include "dialogs/NumberCheck.h"
+#include "game/MemberField.h"
 
 namespace kesh {
 
 namespace {
-
-template <auto Member>
-void Store(EditorSettings& settings, std::int32_t value)
-{
-    using Field = std::remove_cvref_t<decltype(settings.*Member)>;
-    settings.*Member = static_cast<Field>(value);
-}
-
-template <auto Member>
-QString Shown(const EditorSettings& settings)
-{
-    return QString::number(settings.*Member);
-}
 
 enum Row { Skills, Attributes, Armies, Resources, RowCount };
 enum Column { Minimum, Maximum, ColumnCount };
@@ -60,19 +46,19 @@ struct FieldSpec {
     Column FieldColumn;
     NumberRule Rule;
     void (*StoreValue)(EditorSettings&, std::int32_t);
-    QString (*ShowValue)(const EditorSettings&);
+    std::int32_t (*ShowValue)(const EditorSettings&);
 };
 
 // In the order OK reads them.
 constexpr FieldSpec Fields[] = {
-    {Armies, Maximum, Maximum16Rule, &Store<&EditorSettings::MaxArmy>, &Shown<&EditorSettings::MaxArmy>},
-    {Attributes, Maximum, Maximum16Rule, &Store<&EditorSettings::MaxAttribute>, &Shown<&EditorSettings::MaxAttribute>},
-    {Resources, Maximum, ResourceRule, &Store<&EditorSettings::MaxResource>, &Shown<&EditorSettings::MaxResource>},
-    {Resources, Minimum, ResourceRule, &Store<&EditorSettings::MinResource>, &Shown<&EditorSettings::MinResource>},
-    {Skills, Maximum, SkillRule, &Store<&EditorSettings::MaxSkill>, &Shown<&EditorSettings::MaxSkill>},
-    {Armies, Minimum, Minimum16Rule, &Store<&EditorSettings::MinArmy>, &Shown<&EditorSettings::MinArmy>},
-    {Attributes, Minimum, Minimum16Rule, &Store<&EditorSettings::MinAttribute>, &Shown<&EditorSettings::MinAttribute>},
-    {Skills, Minimum, SkillRule, &Store<&EditorSettings::MinSkill>, &Shown<&EditorSettings::MinSkill>},
+    {Armies, Maximum, Maximum16Rule, &WriteMember<&EditorSettings::MaxArmy>, &ReadMember<&EditorSettings::MaxArmy>},
+    {Attributes, Maximum, Maximum16Rule, &WriteMember<&EditorSettings::MaxAttribute>, &ReadMember<&EditorSettings::MaxAttribute>},
+    {Resources, Maximum, ResourceRule, &WriteMember<&EditorSettings::MaxResource>, &ReadMember<&EditorSettings::MaxResource>},
+    {Resources, Minimum, ResourceRule, &WriteMember<&EditorSettings::MinResource>, &ReadMember<&EditorSettings::MinResource>},
+    {Skills, Maximum, SkillRule, &WriteMember<&EditorSettings::MaxSkill>, &ReadMember<&EditorSettings::MaxSkill>},
+    {Armies, Minimum, Minimum16Rule, &WriteMember<&EditorSettings::MinArmy>, &ReadMember<&EditorSettings::MinArmy>},
+    {Attributes, Minimum, Minimum16Rule, &WriteMember<&EditorSettings::MinAttribute>, &ReadMember<&EditorSettings::MinAttribute>},
+    {Skills, Minimum, SkillRule, &WriteMember<&EditorSettings::MinSkill>, &ReadMember<&EditorSettings::MinSkill>},
 };
 
 // A check box stands for a flag that may hold any non-zero value; a box left checked keeps it.
@@ -125,7 +111,7 @@ OptionsDlg::OptionsDlg(const EditorSettings& settings, QWidget* parent)
         }
     }
     for (const FieldSpec& field : Fields)
-        ui_->edit(field)->setText(field.ShowValue(settings));
+        ui_->edit(field)->setText(QString::number(field.ShowValue(settings)));
 
     const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Options"));
 
@@ -148,10 +134,7 @@ OptionsDlg::OptionsDlg(const EditorSettings& settings, QWidget* parent)
             FitField(edit, QLatin1String(Rows[row].Widest));
 }
 
-OptionsDlg::~OptionsDlg()
-{
-    delete ui_;
-}
+OptionsDlg::~OptionsDlg() = default;
 
 EditorSettings OptionsDlg::Settings() const
 {
@@ -167,9 +150,7 @@ void OptionsDlg::accept()
         QLineEdit* edit = ui_->edit(field);
         const NumberCheck check = CheckNumber(field.Rule, edit->text());
         if (!check.Value) {
-            MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Kesh"), check.Message);
-            edit->setFocus();
-            edit->selectAll();
+            ShowInvalidField(this, {edit, check.Message});
             return;
         }
         field.StoreValue(accepted, *check.Value);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "savegame/EditorSettings.h"
 
 namespace kesh {
@@ -22,7 +24,7 @@ public slots:
 
 private:
     struct Ui;
-    Ui* ui_;
+    std::unique_ptr<Ui> ui_;
 };
 
 } // namespace kesh

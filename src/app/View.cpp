@@ -34,8 +34,11 @@
 #include "dialogs/ElidedText.h"
 #include "dialogs/FieldWidth.h"
 #include "dialogs/FileDialog.h"
+#include "dialogs/GameText.h"
 #include "dialogs/Help.h"
+#include "dialogs/InvalidField.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/TitleFont.h"
 #include "hero/EditHero.h"
 #include "savegame/FileKind.h"
 
@@ -47,14 +50,8 @@ QStringList OpenFilterList()
 {
     QStringList filters;
     for (const OpenFilter& filter : OpenFilters)
-        filters << QString::fromLatin1(filter.Label.data(), static_cast<qsizetype>(filter.Label.size()));
+        filters << GameText(filter.Label);
     return filters;
-}
-
-// Texts inside the saved game are single-byte strings.
-QString GameText(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string FileName(const QString& path)
@@ -109,9 +106,7 @@ void View::buildForm()
 {
     const DialogUnits units(font());
 
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPixelSize(12);
-    bold.setBold(true);
+    const QFont bold = TitleFont(12);
     QPalette darkBlue = palette();
     darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 64));
     const auto makeText = [&](const char* name, QSize size) {
@@ -460,11 +455,8 @@ bool View::readAmounts(bool report)
     const std::optional<Resource> bad = ReadAmounts(fieldTexts(), amounts_);
     QLineEdit* field = bad ? resources_[static_cast<std::size_t>(*bad)].Edit : nullptr;
     markInvalid(field);
-    if (field != nullptr && report) {
-        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), tr("Please enter an integer."));
-        field->setFocus();
-        field->selectAll();
-    }
+    if (field != nullptr && report)
+        ShowInvalidField(window(), {field, tr("Please enter an integer.")});
     return field == nullptr;
 }
 
@@ -512,12 +504,9 @@ void View::markInvalid(QLineEdit* field)
     if (field == marked_)
         return;
     if (marked_ != nullptr)
-        marked_->setPalette(QPalette());
-    if (field != nullptr) {
-        QPalette invalid = field->palette();
-        invalid.setColor(QPalette::Base, QColor(255, 210, 210));
-        field->setPalette(invalid);
-    }
+        MarkInvalid(marked_, false);
+    if (field != nullptr)
+        MarkInvalid(field, true);
     marked_ = field;
     emit statusText(field != nullptr ? tr("Please enter an integer.") : QString());
 }
@@ -591,8 +580,8 @@ void View::EditCastle(std::size_t position, QWidget* parent)
 {
     if (!game_.IsParsed())
         return;
-    const CastleEditOutcome outcome = kesh::EditCastle(game_, position, parent);
-    if (outcome.TypeChanged)
+    const EditOutcome outcome = kesh::EditCastle(game_, position, parent);
+    if (outcome.ListTextChanged)
         FillPlayerLists();
     if (outcome.Accepted) {
         emit commandsChanged();

@@ -15,7 +15,10 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DigitsOnly.h"
+#include "dialogs/FieldWidth.h"
 #include "dialogs/FindAsTyped.h"
+#include "dialogs/FocusedWheel.h"
+#include "dialogs/GameText.h"
 
 namespace kesh {
 
@@ -60,9 +63,9 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
     auto* grid = new QGridLayout(infoBox_);
     grid->addWidget(new QLabel(tr("Number"), infoBox_), 0, 1);
     grid->addWidget(new QLabel(tr("Type"), infoBox_), 0, 2);
-    // Widths from single characters, which need no text shaping.
+    // Widths from single characters where they do, which need no text shaping.
     const QFontMetrics metrics = fontMetrics();
-    const int countWidth = 6 * metrics.horizontalAdvance(QLatin1Char('0')) + 12;
+    std::optional<int> countWidth;
     const int maxWidth = 2 * metrics.horizontalAdvance(QLatin1Char('M')) + 10;
     const QSize longestName(metrics.horizontalAdvance(QStringLiteral("Unknown creature 254")), metrics.height());
     for (std::size_t slot = 0; slot < ArmySlotCount; ++slot) {
@@ -76,7 +79,10 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
         row.Count = new QLineEdit(infoBox_);
         row.Count->setObjectName(QStringLiteral("armyCount") + number);
         row.Count->setAccessibleName(tr("Number %1").arg(number));
-        row.Count->setFixedWidth(countWidth);
+        // Every count field as wide as the widest count a slot holds.
+        if (!countWidth)
+            countWidth = FieldWidthFor(row.Count, QStringLiteral("-32767"));
+        row.Count->setFixedWidth(*countWidth);
         AcceptDigitsOnly(row.Count);
         row.Type = new CreatureList(longestName, infoBox_);
         row.Type->setObjectName(QStringLiteral("armyType") + number);
@@ -85,6 +91,7 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
         // description carries which list it is.
         row.Type->setAccessibleDescription(tr("Type %1").arg(number));
         row.Type->setMaxVisibleItems(20);
+        WheelOnlyWhenFocused(row.Type);
         FindByAnyPart(row.Type);
         const int at = static_cast<int>(slot) + 1;
         grid->addWidget(row.Max, at, 0);
@@ -105,8 +112,7 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
     auto* filters = new QVBoxLayout(filtersBox_);
     filterGroup_ = new QButtonGroup(this);
     for (std::size_t index = 0; index < ArmyFilters.size(); ++index) {
-        const std::string_view name = ArmyFilters[index].Name;
-        auto* button = new QRadioButton(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())), filtersBox_);
+        auto* button = new QRadioButton(GameText(ArmyFilters[index].Name), filtersBox_);
         button->setObjectName(QStringLiteral("armyFilter") + QString::number(index));
         filterGroup_->addButton(button, static_cast<int>(index));
         filters->addWidget(button);

@@ -41,7 +41,7 @@ public:
     // shows the counts.
     void Load(const Types& types, const Counts& counts);
     template <class Record>
-    void LoadFrom(const Record& record)
+    void Load(const Record& record)
     {
         Load(record.ArmyTypes, record.ArmyCounts);
     }
@@ -56,7 +56,7 @@ public:
     // does not know stays as read), and the counts as last read.
     void Store(Types& types, Counts& counts) const;
     template <class Record>
-    void StoreInto(Record& record) const
+    void Store(Record& record) const
     {
         Store(record.ArmyTypes, record.ArmyCounts);
     }

@@ -8,14 +8,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 
+#include "dialogs/GameText.h"
+
 namespace kesh {
 
 namespace {
-
-QString Text(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct Cell {
     BuildingBox Box;
@@ -45,10 +42,10 @@ const std::array<int, BuildingBoxCount>& WidestCaptions(const QFont& font)
     widths.emplace();
     for (const BuildingBoxInfo& info : BuildingBoxes) {
         int& widest = (*widths)[static_cast<std::size_t>(info.Box)];
-        widest = metrics.horizontalAdvance(Text(info.DefaultCaption));
-        for (int type = 0; type < static_cast<int>(CastleTypeCount); ++type) {
+        widest = metrics.horizontalAdvance(GameText(info.DefaultCaption));
+        for (std::size_t type = 0; type < CastleTypeCount; ++type) {
             for (const bool expansion : {false, true})
-                widest = std::max(widest, metrics.horizontalAdvance(Text(LookOf(info.Box, type, expansion).Caption)));
+                widest = std::max(widest, metrics.horizontalAdvance(GameText(LookOf(info.Box, static_cast<CastleType>(type), expansion).Caption)));
         }
     }
     measured = font;
@@ -82,8 +79,8 @@ BuildingSection::BuildingSection(bool expansion, QWidget* parent)
     auto* armyGrid = new QGridLayout(army);
     int basicCount = 0;
     for (const BuildingBoxInfo& info : BuildingBoxes) {
-        auto* box = new QCheckBox(Text(info.DefaultCaption));
-        box->setObjectName(Text(info.DefaultCaption));
+        auto* box = new QCheckBox(GameText(info.DefaultCaption));
+        box->setObjectName(GameText(info.DefaultCaption));
         // A box the type lacks leaves its place empty, so that a new type does not move the
         // other boxes about, nor resize the dialog.
         QSizePolicy policy = box->sizePolicy();
@@ -111,30 +108,35 @@ BuildingSection::BuildingSection(bool expansion, QWidget* parent)
 
 BuildingChecks BuildingSection::Checks() const
 {
-    BuildingChecks checks{};
-    for (std::size_t i = 0; i < BuildingBoxCount; ++i)
-        checks[i] = boxes_[i]->isChecked();
+    BuildingChecks checks = kept_;
+    for (std::size_t i = 0; i < BuildingBoxCount; ++i) {
+        if (available_[i])
+            checks[i] = boxes_[i]->isChecked();
+    }
     return checks;
 }
 
 void BuildingSection::SetChecks(const BuildingChecks& checks)
 {
+    kept_ = checks;
     for (std::size_t i = 0; i < BuildingBoxCount; ++i)
-        boxes_[i]->setChecked(checks[i]);
+        boxes_[i]->setChecked(available_[i] && checks[i]);
 }
 
-void BuildingSection::Relabel(int type)
+void BuildingSection::Relabel(CastleType type)
 {
+    const BuildingChecks checks = Checks();
     type_ = type;
     for (const BuildingBoxInfo& info : BuildingBoxes) {
         const BoxLook look = LookOf(info.Box, type, expansion_);
-        QCheckBox* box = Box(info.Box);
-        if (!look.Shown || !look.Enabled)
-            box->setChecked(false);
-        box->setText(Text(look.Caption));
+        const auto i = static_cast<std::size_t>(info.Box);
+        available_[i] = look.Shown && look.Enabled;
+        QCheckBox* box = boxes_[i];
+        box->setText(GameText(look.Caption));
         box->setEnabled(look.Enabled);
         box->setHidden(!look.Shown);
     }
+    SetChecks(checks);
 }
 
 void BuildingSection::boxClicked(BuildingBox box, bool checked)

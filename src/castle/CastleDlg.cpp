@@ -6,33 +6,31 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "army/ArmySection.h"
 #include "castle/BuildingSection.h"
 #include "dialogs/DialogButtons.h"
+#include "dialogs/FocusedWheel.h"
+#include "dialogs/GameText.h"
+#include "dialogs/InvalidField.h"
 #include "dialogs/MessageBox.h"
-#include "game/CastleBuildings.h"
 #include "game/CastleLimits.h"
+#include "savegame/CastleEdits.h"
 
 namespace kesh {
 
 namespace {
-
-QString Text(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The named entries, each carrying its number, and "Unknown (n)" for a stored number the list
 // does not name, so that it is written back unless the user picks another entry.
 template <std::size_t N>
 void FillNumbered(QComboBox* list, const std::array<std::string_view, N>& names, std::uint8_t stored)
 {
+    list->clear();
     for (std::size_t i = 0; i < N; ++i)
-        list->addItem(Text(names[i]), static_cast<int>(i));
+        list->addItem(GameText(names[i]), static_cast<int>(i));
     if (stored >= N)
         list->addItem(QObject::tr("Unknown (%1)").arg(stored), static_cast<int>(stored));
     list->setCurrentIndex(list->findData(static_cast<int>(stored)));
@@ -45,16 +43,19 @@ std::uint8_t Chosen(const QComboBox* list)
 
 } // namespace
 
-CastleDlg::CastleDlg(const CastleRecord& castle, bool expansion, const EditorSettings& settings, QWidget* parent)
+CastleDlg::CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileKind kind, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , castle_(castle)
+    , kind_(kind)
 {
-    setWindowTitle(tr("Editing Castle - %1").arg(QString::fromLatin1(TextOf(castle.Name).c_str())));
+    setWindowTitle(tr("Editing Castle - %1").arg(GameText(TextOf(castle.Name))));
 
     type_ = new QComboBox;
     type_->setObjectName(QStringLiteral("castleType"));
     guild_ = new QComboBox;
     guild_->setObjectName(QStringLiteral("mageGuild"));
+    WheelOnlyWhenFocused(type_);
+    WheelOnlyWhenFocused(guild_);
     auto* typeLabel = new QLabel(tr("Castle Type"));
     typeLabel->setBuddy(type_);
     auto* guildLabel = new QLabel(tr("Mage Guild"));
@@ -66,7 +67,7 @@ CastleDlg::CastleDlg(const CastleRecord& castle, bool expansion, const EditorSet
     lists->addWidget(guild_, 1, 1);
     lists->setColumnStretch(2, 1);
 
-    buildings_ = new BuildingSection(expansion);
+    buildings_ = new BuildingSection(IsExpansion(kind));
     army_ = new ArmySection(settings, GarrisonCountRules);
 
     const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Castle Editor"), tr("&OK"), tr("&Cancel"));
@@ -83,19 +84,25 @@ CastleDlg::CastleDlg(const CastleRecord& castle, bool expansion, const EditorSet
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    load();
+    load(castle_);
 
-    connect(type_, &QComboBox::currentIndexChanged, this, [this] { buildings_->Relabel(Chosen(type_)); });
+    connect(type_, &QComboBox::currentIndexChanged, this, [this] { buildings_->Relabel(static_cast<CastleType>(Chosen(type_))); });
     connect(buildings_, &BuildingSection::shipyardChecked, this, &CastleDlg::warnOfShipyard);
 }
 
-void CastleDlg::load()
+void CastleDlg::load(const CastleRecord& castle)
 {
-    FillNumbered(type_, CastleTypeNames, castle_.Type);
-    FillNumbered(guild_, MageGuildLevelNames, castle_.MageGuildLevel);
-    buildings_->SetChecks(SplitBuildings(castle_.Buildings));
-    buildings_->Relabel(castle_.Type);
-    army_->LoadFrom(castle_);
+    FillNumbered(type_, CastleTypeNames, castle.Type);
+    FillNumbered(guild_, MageGuildLevelNames, castle.MageGuildLevel);
+    buildings_->SetChecks(SplitBuildings(castle.Buildings));
+    buildings_->Relabel(TypeOf(castle));
+    army_->Load(castle);
+}
+
+void CastleDlg::store(CastleRecord& castle) const
+{
+    SetBuildingChoice(castle, {static_cast<CastleType>(Chosen(type_)), Chosen(guild_), buildings_->Checks()}, kind_);
+    army_->Store(castle);
 }
 
 void CastleDlg::warnOfShipyard()
@@ -107,22 +114,11 @@ void CastleDlg::warnOfShipyard()
 void CastleDlg::accept()
 {
     if (const std::optional<FieldFailure> failure = army_->ReadCounts()) {
-        MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Kesh"), failure->Message);
-        failure->Field->setFocus();
-        failure->Field->selectAll();
+        ShowInvalidField(this, *failure);
         return;
     }
+    store(castle_);
     QDialog::accept();
-}
-
-void CastleDlg::Store(CastleRecord& castle) const
-{
-    const std::uint8_t guildLevel = Chosen(guild_);
-    castle.Buildings = ComposeBuildings(buildings_->Checks(), guildLevel > 0, castle_.Buildings);
-    castle.Type = Chosen(type_);
-    castle.MageGuildLevel = guildLevel;
-    army_->StoreInto(castle);
-    castle.GuildSlots = GuildSlotsFor(castle.MageGuildLevel, castle.Type, castle.Buildings, castle_.GuildSlots);
 }
 
 } // namespace kesh

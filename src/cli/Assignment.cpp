@@ -13,7 +13,9 @@
 #include "game/CastleLimits.h"
 #include "game/Creature.h"
 #include "game/HeroLimits.h"
+#include "game/MemberField.h"
 #include "game/Resource.h"
+#include "savegame/CastleEdits.h"
 #include "savegame/HeroEdits.h"
 #include "savegame/Records.h"
 
@@ -30,9 +32,7 @@ void SetResource(GameData& game, std::span<const std::size_t> indices, std::int6
 template <auto Member>
 void SetHero(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
 {
-    HeroRecord& hero = game.Heroes()[indices[0]];
-    using Value = std::remove_cvref_t<decltype(hero.*Member)>;
-    hero.*Member = static_cast<Value>(value);
+    WriteMember<Member>(game.Heroes()[indices[0]], value);
 }
 
 template <auto Member>
@@ -94,44 +94,43 @@ constexpr WritableField ArmyTypeField(std::string_view pattern, FieldSetter set)
     return {pattern, 0, CreatureKinds - 1, set, std::nullopt, EmptySlot};
 }
 
-// A castle changes as the castle editor changes it on OK: the boxes that its type lacks lose
-// their buildings, the guild bit follows the guild level, the bits no box shows stay, and the
-// guild slots are worked out anew.
-void SettleCastle(const GameData& game, CastleRecord& castle)
-{
-    castle.Buildings = BuildingsAsEdited(castle.Buildings, castle.Type, castle.MageGuildLevel, IsExpansion(game.Kind()));
-    castle.GuildSlots = GuildSlotsFor(castle.MageGuildLevel, castle.Type, castle.Buildings, castle.GuildSlots);
-}
-
-template <std::uint8_t CastleRecord::*Member>
-void SetCastleByte(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+// The castle's type, guild level and buildings change as the castle editor's OK changes them:
+// the boxes that the type lacks lose their buildings, the guild bit follows the guild level, the
+// bits no box shows stay, and the guild slots follow. A value the castle already holds writes
+// nothing.
+template <class Choose>
+void ChooseBuildings(GameData& game, std::span<const std::size_t> indices, Choose choose)
 {
     CastleRecord& castle = game.Castles()[indices[0]];
-    castle.*Member = static_cast<std::uint8_t>(value);
-    SettleCastle(game, castle);
+    BuildingChoice choice = BuildingChoiceOf(castle);
+    choose(choice);
+    SetBuildingChoice(castle, choice, game.Kind());
+}
+
+void SetCastleType(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    ChooseBuildings(game, indices, [value](BuildingChoice& choice) { choice.Type = static_cast<CastleType>(value); });
+}
+
+void SetMageGuildLevel(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+{
+    ChooseBuildings(game, indices, [value](BuildingChoice& choice) { choice.MageGuildLevel = static_cast<std::uint8_t>(value); });
 }
 
 // Only the bits of the boxes that the castle shows are taken from the value.
 void SetCastleBuildings(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
 {
-    CastleRecord& castle = game.Castles()[indices[0]];
-    const auto wanted = static_cast<std::uint32_t>(value) & CheckableBits(castle.Type, IsExpansion(game.Kind()));
-    castle.Buildings = ComposeBuildings(SplitBuildings(wanted), castle.MageGuildLevel > 0, castle.Buildings);
-    SettleCastle(game, castle);
+    ChooseBuildings(game, indices, [value](BuildingChoice& choice) { choice.Checks = SplitBuildings(static_cast<std::uint32_t>(value)); });
 }
 
 void SetCastleArmyType(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
 {
-    CastleRecord& castle = game.Castles()[indices[0]];
-    castle.ArmyTypes[indices[1]] = static_cast<std::uint8_t>(value);
-    SettleCastle(game, castle);
+    game.Castles()[indices[0]].ArmyTypes[indices[1]] = static_cast<std::uint8_t>(value);
 }
 
 void SetCastleArmyCount(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
 {
-    CastleRecord& castle = game.Castles()[indices[0]];
-    castle.ArmyCounts[indices[1]] = static_cast<std::int16_t>(value);
-    SettleCastle(game, castle);
+    game.Castles()[indices[0]].ArmyCounts[indices[1]] = static_cast<std::int16_t>(value);
 }
 
 NumberRule GarrisonSlotRule(std::span<const std::size_t> indices)
@@ -160,9 +159,9 @@ constexpr std::array Fields = {
     WritableField{"Heroes[].SkillLevels[]", 0, 3, SetSkillLevel},
     WritableField{"Heroes[].Spells[]", 0, 1, SetSpell},
     WritableField{"Heroes[].Artifacts[]", 0, 255, SetArtifact, std::nullopt, std::nullopt, CheckArtifact},
-    WritableField{"Castles[].Type", 0, static_cast<std::int64_t>(CastleTypeCount) - 1, SetCastleByte<&CastleRecord::Type>},
+    WritableField{"Castles[].Type", 0, static_cast<std::int64_t>(CastleTypeCount) - 1, SetCastleType},
     WritableField{"Castles[].MageGuildLevel", 0, static_cast<std::int64_t>(MageGuildLevelCount) - 1,
-                  SetCastleByte<&CastleRecord::MageGuildLevel>},
+                  SetMageGuildLevel},
     Field<std::uint32_t>("Castles[].Buildings", SetCastleBuildings),
     ArmyTypeField("Castles[].ArmyTypes[]", SetCastleArmyType),
     WritableField{"Castles[].ArmyCounts[]", GarrisonCountRule.Low, GarrisonCountRule.High, SetCastleArmyCount, GarrisonCountRule,

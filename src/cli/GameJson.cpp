@@ -2,6 +2,7 @@
 
 #include "game/CastleBuildings.h"
 #include "game/Resource.h"
+#include "savegame/CastleEdits.h"
 
 namespace kesh::cli {
 
@@ -35,7 +36,7 @@ Json BuildingNames(const CastleRecord& castle, bool expansion)
     Json names = Json::array();
     for (const BuildingBoxInfo& info : BuildingBoxes) {
         if ((castle.Buildings & info.Bit()) != 0)
-            names.push_back(std::string(LookOf(info.Box, castle.Type, expansion).Caption));
+            names.push_back(std::string(LookOf(info.Box, TypeOf(castle), expansion).Caption));
     }
     return names;
 }

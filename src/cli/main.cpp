@@ -8,6 +8,9 @@
 
 #include "cli/Assignment.h"
 #include "cli/Commands.h"
+#ifdef _WIN32
+#include "cli/WindowsConsole.h"
+#endif
 
 namespace {
 
@@ -33,6 +36,11 @@ std::string UnknownCommand(const CLI::App& app, int argc, char** argv)
 int main(int argc, char** argv)
 {
     using namespace kesh::cli;
+#ifdef _WIN32
+    WindowsConsole console;
+    argc = console.ArgumentCount();
+    argv = console.Arguments();
+#endif
 
     CLI::App app("Shows and edits a Heroes of Might and Magic II saved game. The kind of game is told "
                  "from the file name's last two characters (.GM1 to .GM6, .GMC, .GX1 to .GX6, .GXC) "

@@ -9,9 +9,6 @@ namespace {
 using B = BuildingBox;
 using G = BuildingGroup;
 
-constexpr int Wizard = 4;
-constexpr int Necromancer = 5;
-
 // Captions by castle type; an empty caption means the type lacks the box.
 struct TypeCaptions {
     BuildingBox Box;
@@ -66,11 +63,6 @@ constexpr std::array<std::array<std::uint8_t, 6>, MageGuildLevelCount> GuildSlot
     {3, 3, 2, 2, 1, 5},
 }};
 
-bool IsKnownType(int type)
-{
-    return type >= 0 && type < static_cast<int>(CastleTypeCount);
-}
-
 } // namespace
 
 const std::array<BuildingBoxInfo, BuildingBoxCount> BuildingBoxes = {{
@@ -115,12 +107,12 @@ const BuildingBoxInfo& InfoOf(BuildingBox box)
     return BuildingBoxes[static_cast<std::size_t>(box)];
 }
 
-BoxLook LookOf(BuildingBox box, int type, bool expansion)
+BoxLook LookOf(BuildingBox box, CastleType type, bool expansion)
 {
     const std::string_view fallback = InfoOf(box).DefaultCaption;
     if (!IsKnownType(type))
         return {fallback, true, true};
-    if (box == B::Tavern && type == Necromancer)
+    if (box == B::Tavern && type == CastleType::Necromancer)
         return expansion ? BoxLook{EvilShrine, true, true} : BoxLook{fallback, true, false};
     const auto row = std::find_if(Captions.begin(), Captions.end(), [box](const TypeCaptions& c) { return c.Box == box; });
     if (row == Captions.end())
@@ -129,7 +121,7 @@ BoxLook LookOf(BuildingBox box, int type, bool expansion)
     return caption.empty() ? BoxLook{fallback, false, false} : BoxLook{caption, true, true};
 }
 
-std::uint32_t CheckableBits(int type, bool expansion)
+std::uint32_t CheckableBits(CastleType type, bool expansion)
 {
     std::uint32_t bits = 0;
     for (const BuildingBoxInfo& info : BuildingBoxes) {
@@ -140,7 +132,7 @@ std::uint32_t CheckableBits(int type, bool expansion)
     return bits;
 }
 
-std::vector<BuildingBox> ExclusivePartners(BuildingBox box, int type)
+std::vector<BuildingBox> ExclusivePartners(BuildingBox box, CastleType type)
 {
     std::vector<BuildingBox> partners;
     if (!IsKnownType(type) || !LookOf(box, type, true).Shown)
@@ -174,18 +166,18 @@ std::uint32_t ComposeBuildings(const BuildingChecks& checks, bool guildPresent, 
     return buildings;
 }
 
-std::uint32_t BuildingsAsEdited(std::uint32_t buildings, int type, int guildLevel, bool expansion)
+std::uint32_t BuildingsAsEdited(std::uint32_t buildings, CastleType type, int guildLevel, bool expansion)
 {
     return ComposeBuildings(SplitBuildings(buildings & CheckableBits(type, expansion)), guildLevel > 0, buildings);
 }
 
-std::array<std::uint8_t, 6> GuildSlotsFor(int guildLevel, int type, std::uint32_t buildings,
+std::array<std::uint8_t, 6> GuildSlotsFor(int guildLevel, CastleType type, std::uint32_t buildings,
                                           const std::array<std::uint8_t, 6>& stored)
 {
     if (guildLevel < 0 || guildLevel >= static_cast<int>(MageGuildLevelCount))
         return stored;
     std::array<std::uint8_t, 6> slots = GuildSlotsByLevel[static_cast<std::size_t>(guildLevel)];
-    if (type == Wizard && (buildings & InfoOf(B::Special).Bit()) != 0) {
+    if (type == CastleType::Wizard && (buildings & InfoOf(B::Special).Bit()) != 0) {
         for (std::size_t i = 0; i < 5; ++i)
             ++slots[i];
     }

@@ -85,14 +85,14 @@ struct BoxLook {
 // The box as the castle type shows it; expansion tells whether the saved game is one of the
 // expansion's (the Necromancer's tavern is its Evil Shrine there, and unavailable elsewhere).
 // A type outside 0 to 5 shows every box with its default caption.
-BoxLook LookOf(BuildingBox box, int type, bool expansion);
+BoxLook LookOf(BuildingBox box, CastleType type, bool expansion);
 
 // The bits of Buildings that the type's boxes can hold.
-std::uint32_t CheckableBits(int type, bool expansion);
+std::uint32_t CheckableBits(CastleType type, bool expansion);
 
 // The boxes that exclude the given one for the type: the other shown boxes of its exclusive group.
 // Empty when the box belongs to no group, or when the type lacks the group.
-std::vector<BuildingBox> ExclusivePartners(BuildingBox box, int type);
+std::vector<BuildingBox> ExclusivePartners(BuildingBox box, CastleType type);
 
 // One check value per box, indexed by BuildingBox.
 using BuildingChecks = std::array<bool, BuildingBoxCount>;
@@ -106,11 +106,11 @@ std::uint32_t ComposeBuildings(const BuildingChecks& checks, bool guildPresent, 
 
 // What the castle editor writes back for stored Buildings that the user leaves as they are: the
 // bits of boxes the type hides or cannot check are cleared, the guild bit follows the guild level.
-std::uint32_t BuildingsAsEdited(std::uint32_t buildings, int type, int guildLevel, bool expansion);
+std::uint32_t BuildingsAsEdited(std::uint32_t buildings, CastleType type, int guildLevel, bool expansion);
 
 // The six GuildSlots bytes that follow from the guild level; a Wizard's library adds one to each
 // of the first five. A level outside the table says nothing about them, so the stored bytes stay.
-std::array<std::uint8_t, 6> GuildSlotsFor(int guildLevel, int type, std::uint32_t buildings,
+std::array<std::uint8_t, 6> GuildSlotsFor(int guildLevel, CastleType type, std::uint32_t buildings,
                                           const std::array<std::uint8_t, 6>& stored);
 
 } // namespace kesh

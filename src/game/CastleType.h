@@ -6,7 +6,16 @@
 
 namespace kesh {
 
+// A castle's type as its record stores it. A record may hold a number that names no type (never
+// written by the game); such a value is kept and shown as unknown.
+enum class CastleType : std::uint8_t { Knight, Barbarian, Sorceress, Warlock, Wizard, Necromancer };
+
 inline constexpr std::size_t CastleTypeCount = 6;
+
+constexpr bool IsKnownType(CastleType type)
+{
+    return static_cast<std::size_t>(type) < CastleTypeCount;
+}
 
 // Castle type names by type number 0 to 5.
 extern const std::array<std::string_view, CastleTypeCount> CastleTypeNames;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "game/ArmyFilter.h"
 #include "game/NumberText.h"
 
 namespace kesh {
@@ -29,5 +30,10 @@ constexpr const NumberRule& HeroFieldRule(HeroField field)
 
 // A hero's army counts; -1 is a value the game itself stores.
 inline constexpr NumberRule HeroArmyCountRule{NumberKind::Signed16, -1, 32767};
+
+// The rule of each army slot of a hero, slot 1 first: all alike.
+inline constexpr std::array<NumberRule, ArmySlotCount> HeroArmyCountRules = {
+    HeroArmyCountRule, HeroArmyCountRule, HeroArmyCountRule, HeroArmyCountRule, HeroArmyCountRule,
+};
 
 } // namespace kesh

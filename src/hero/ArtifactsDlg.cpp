@@ -8,8 +8,8 @@
 
 #include "dialogs/DialogButtons.h"
 #include "dialogs/FindAsTyped.h"
+#include "dialogs/GameText.h"
 #include "dialogs/MessageBox.h"
-#include "hero/Latin1.h"
 #include "savegame/HeroEdits.h"
 
 namespace kesh {
@@ -28,29 +28,17 @@ ArtifactsDlg::ArtifactsDlg(HeroRecord& hero, FileKind kind, QWidget* parent)
     : QDialog(parent)
     , hero_(hero)
     , kind_(kind)
-    , ui_(new Ui)
+    , ui_(std::make_unique<Ui>())
 {
-    setWindowTitle(tr("Editing Artifacts for ") + FromLatin1(TextOf(hero.Name)));
+    setWindowTitle(tr("Editing Artifacts for ") + GameText(TextOf(hero.Name)));
 
-    const bool expansion = IsExpansion(kind);
     auto* grid = new QGridLayout;
     for (std::size_t slot = 0; slot < ArtifactSlotCount; ++slot) {
         auto* list = new QComboBox;
         list->setAccessibleName(tr("Slot %1").arg(slot + 1));
         // Linux's accessibility bus names a drop-down list by its current entry; this tells the slot.
         list->setAccessibleDescription(tr("Slot %1").arg(slot + 1));
-        for (const ArtifactInfo& artifact : ArtifactsInUse(expansion))
-            list->addItem(FromLatin1(artifact.Name), artifact.Id);
         FindByAnyPart(list);
-        const std::uint8_t id = hero.Artifacts[slot];
-        if (const std::optional<std::size_t> entry = FindArtifactEntry(id, expansion)) {
-            list->setCurrentIndex(static_cast<int>(*entry));
-        } else {
-            // Something this kind of game does not list stays in its slot unless the user
-            // picks another artifact.
-            list->addItem(FromLatin1(ArtifactName(id, expansion)), id);
-            list->setCurrentIndex(list->count() - 1);
-        }
         const int index = static_cast<int>(slot);
         grid->addWidget(list, index % SlotsPerColumn, index / SlotsPerColumn);
         ui_->lists[slot] = list;
@@ -68,19 +56,43 @@ ArtifactsDlg::ArtifactsDlg(HeroRecord& hero, FileKind kind, QWidget* parent)
     layout->addLayout(grid);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    load(hero_);
 }
 
-ArtifactsDlg::~ArtifactsDlg()
+void ArtifactsDlg::load(const HeroRecord& hero)
 {
-    delete ui_;
+    const bool expansion = IsExpansion(kind_);
+    for (std::size_t slot = 0; slot < ArtifactSlotCount; ++slot) {
+        QComboBox* list = ui_->lists[slot];
+        list->clear();
+        for (const ArtifactInfo& artifact : ArtifactsInUse(expansion))
+            list->addItem(GameText(artifact.Name), artifact.Id);
+        const std::uint8_t id = hero.Artifacts[slot];
+        if (const std::optional<std::size_t> entry = FindArtifactEntry(id, expansion)) {
+            list->setCurrentIndex(static_cast<int>(*entry));
+        } else {
+            // Something this kind of game does not list stays in its slot unless the user
+            // picks another artifact.
+            list->addItem(GameText(ArtifactName(id, expansion)), id);
+            list->setCurrentIndex(list->count() - 1);
+        }
+    }
 }
 
-void ArtifactsDlg::accept()
+void ArtifactsDlg::store(HeroRecord& hero) const
 {
     ArtifactSlots chosen{};
     for (std::size_t slot = 0; slot < ArtifactSlotCount; ++slot)
         chosen[slot] = static_cast<std::uint8_t>(ui_->lists[slot]->currentData().toUInt());
-    SetArtifacts(hero_, chosen, kind_);
+    SetArtifacts(hero, chosen, kind_);
+}
+
+ArtifactsDlg::~ArtifactsDlg() = default;
+
+void ArtifactsDlg::accept()
+{
+    store(hero_);
     QDialog::accept();
 }
 
@@ -89,7 +101,7 @@ bool NoticeAttributeChanges(QWidget* parent, const HeroRecord& hero, const Prima
     if (PrimarySkillsOf(hero) == shown)
         return false;
     MessageBox::show(parent, QMessageBox::Information, QObject::tr("Attribute Modifications"),
-                     QObject::tr("The Selected Artifacts have modified %1's attributes\n").arg(FromLatin1(TextOf(hero.Name))));
+                     QObject::tr("The Selected Artifacts have modified %1's attributes\n").arg(GameText(TextOf(hero.Name))));
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "game/Artifact.h"
 #include "savegame/FileKind.h"
 #include "savegame/Records.h"
@@ -21,10 +23,12 @@ public slots:
     void accept() override;
 
 private:
+    void load(const HeroRecord& hero);
+    void store(HeroRecord& hero) const;
     struct Ui;
     HeroRecord& hero_;
     FileKind kind_;
-    Ui* ui_;
+    std::unique_ptr<Ui> ui_;
 };
 
 // After the artifacts changed the hero's primary skills: when they differ from those the hero

@@ -5,18 +5,21 @@
 
 namespace kesh {
 
-void EditHero(GameData& game, std::size_t position, QWidget* parent)
+EditOutcome EditHero(GameData& game, std::size_t position, QWidget* parent)
 {
     if (position >= game.Heroes().size())
-        return;
+        return {};
     HeroRecord& hero = game.Heroes()[position];
     const HeroRecord snapshot = hero;
+    bool accepted = false;
     {
         HeroDlg dialog(hero, game.Settings, game.Kind(), parent);
-        dialog.exec();
+        accepted = dialog.exec() == QDialog::Accepted;
     }
-    if (HeroRecordsDiffer(hero, snapshot))
+    const bool changed = HeroRecordsDiffer(hero, snapshot);
+    if (changed)
         game.SetDirty();
+    return {accepted, changed, false};
 }
 
 } // namespace kesh

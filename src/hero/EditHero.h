@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "savegame/EditOutcome.h"
+
 class QWidget;
 
 namespace kesh {
@@ -12,6 +14,6 @@ class GameData;
 // changed when the hero differs afterwards from what it was before, whether the editor ended with
 // OK or with Cancel: what the secondary skills, spells and artifacts dialogs wrote stays in the
 // record either way. A position past the list's end opens nothing.
-void EditHero(GameData& game, std::size_t position, QWidget* parent);
+EditOutcome EditHero(GameData& game, std::size_t position, QWidget* parent);
 
 } // namespace kesh

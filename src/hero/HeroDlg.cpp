@@ -10,9 +10,12 @@
 #include <QVBoxLayout>
 
 #include "army/ArmySection.h"
+#include "dialogs/DialogButtons.h"
 #include "dialogs/DigitsOnly.h"
-#include "dialogs/Help.h"
-#include "dialogs/MessageBox.h"
+#include "dialogs/FieldWidth.h"
+#include "dialogs/GameText.h"
+#include "dialogs/InvalidField.h"
+#include "dialogs/TitleFont.h"
 #include "game/Experience.h"
 #include "hero/ArtifactsDlg.h"
 #include "hero/SkillsDlg.h"
@@ -21,9 +24,6 @@
 namespace kesh {
 
 namespace {
-
-constexpr ArmySection::CountRules HeroCountRules = {HeroArmyCountRule, HeroArmyCountRule, HeroArmyCountRule,
-                                                    HeroArmyCountRule, HeroArmyCountRule};
 
 // The fields in the top frame, as (row, column) pairs of label and field.
 struct Placement {
@@ -51,13 +51,6 @@ constexpr Placement PrimarySkillsGroup[] = {
 constexpr HeroField PrimarySkillFields[] = {HeroField::Attack, HeroField::Defense, HeroField::SpellPower, HeroField::Knowledge};
 constexpr HeroField AttributeFields[] = {HeroField::SpellPoints, HeroField::LandMovement, HeroField::SeaMovement};
 
-// The hero's name is a single-byte string of the saved game.
-QString HeroName(const HeroRecord& hero)
-{
-    const std::string name = TextOf(hero.Name);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 QPushButton* Button(const QString& text, const char* name, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -73,18 +66,16 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     , hero_(hero)
     , settings_(settings)
     , kind_(kind)
-    , bound_(HeroValuesOf(hero))
 {
     setWindowTitle(tr("Hero Editor"));
 
-    const int digitWidth = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    const int fieldWidth = 10 * digitWidth + 12;
     const auto addFields = [&](QWidget* box, QGridLayout* grid, const auto& placements) {
         for (const Placement& place : placements) {
             const HeroFieldInfo& info = HeroFields[static_cast<std::size_t>(place.Field)];
             auto* edit = new QLineEdit(box);
             edit->setObjectName(QLatin1String(info.ObjectName));
-            edit->setFixedWidth(fieldWidth);
+            // Every field as wide as the widest, Experience's.
+            FitField(edit, QString::number(ExperienceRule.High));
             AcceptDigitsOnly(edit);
             auto* label = new QLabel(tr(info.Caption), box);
             label->setBuddy(edit);
@@ -104,11 +95,8 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     level_->setReadOnly(true);
     level_->setFrame(false);
     level_->setFocusPolicy(Qt::ClickFocus);
-    level_->setFixedWidth(5 * digitWidth + 8);
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPixelSize(12);
-    bold.setBold(true);
-    level_->setFont(bold);
+    level_->setFont(TitleFont(12));
+    FitField(level_, QStringLiteral("99999"));
     QPalette plain = level_->palette();
     plain.setColor(QPalette::Base, Qt::transparent);
     level_->setPalette(plain);
@@ -120,7 +108,7 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     addFields(primary, primaryGrid, PrimarySkillsGroup);
     primaryGrid->setColumnMinimumWidth(2, 12);
 
-    army_ = new ArmySection(settings, HeroCountRules, this);
+    army_ = new ArmySection(settings, HeroArmyCountRules, this);
 
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName(QStringLiteral("statusLine"));
@@ -134,10 +122,10 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     secondarySkills_ = Button(tr("&Secondary Skills"), "secondarySkills", this);
     spells_ = Button(tr("S&pells"), "spells", this);
     artifacts_ = Button(tr("&Artifacts"), "artifacts", this);
-    auto* help = Button(tr("&Help"), "help", this);
-    auto* cancel = Button(tr("Cancel"), "cancel", this);
-    auto* ok = Button(tr("OK"), "ok", this);
-    ok->setDefault(true);
+    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Hero Editor"));
+    help->setObjectName(QStringLiteral("help"));
+    cancel->setObjectName(QStringLiteral("cancel"));
+    ok->setObjectName(QStringLiteral("ok"));
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {maximize, secondarySkills_, spells_, artifacts_})
@@ -164,17 +152,26 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     connect(secondarySkills_, &QPushButton::clicked, this, [this] { SkillsDlg(hero_, this).exec(); });
     connect(spells_, &QPushButton::clicked, this, [this] { SpellsDlg(hero_, this).exec(); });
     connect(artifacts_, &QPushButton::clicked, this, &HeroDlg::editArtifacts);
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, QStringLiteral("Hero Editor")); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &HeroDlg::accept);
 
-    army_->LoadFrom(hero_);
-    showFields();
-    setWindowTitle(tr("Attributes for Level %1 Hero %2").arg(LevelForExperience(hero_.Experience)).arg(HeroName(hero_)));
-    showLevel();
+    load(hero_);
 }
 
 HeroDlg::~HeroDlg() = default;
+
+void HeroDlg::load(const HeroRecord& hero)
+{
+    bound_ = HeroValuesOf(hero);
+    army_->Load(hero);
+    showFields();
+    setWindowTitle(tr("Attributes for Level %1 Hero %2").arg(LevelForExperience(hero.Experience)).arg(GameText(TextOf(hero.Name))));
+    showLevel();
+}
+
+void HeroDlg::store(HeroRecord& hero) const
+{
+    StoreHeroValues(bound_, hero);
+    army_->Store(hero);
+}
 
 void HeroDlg::showFields()
 {
@@ -227,12 +224,9 @@ void HeroDlg::markInvalid(const std::optional<FieldFailure>& failure)
     if (invalid == marked_)
         return;
     if (marked_ != nullptr)
-        marked_->setPalette(QPalette());
-    if (invalid != nullptr) {
-        QPalette palette = invalid->palette();
-        palette.setColor(QPalette::Base, QColor(255, 210, 210));
-        invalid->setPalette(palette);
-    }
+        MarkInvalid(marked_, false);
+    if (invalid != nullptr)
+        MarkInvalid(invalid, true);
     marked_ = invalid;
 }
 
@@ -270,13 +264,10 @@ void HeroDlg::accept()
     const std::optional<FieldFailure> failure = exchangeFromControls();
     markInvalid(failure);
     if (failure) {
-        MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Kesh"), failure->Message);
-        failure->Field->setFocus();
-        failure->Field->selectAll();
+        ShowInvalidField(this, *failure);
         return;
     }
-    StoreHeroValues(bound_, hero_);
-    army_->StoreInto(hero_);
+    store(hero_);
     QDialog::accept();
 }
 

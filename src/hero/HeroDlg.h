@@ -52,6 +52,8 @@ public slots:
     void accept() override;
 
 private:
+    void load(const HeroRecord& hero);
+    void store(HeroRecord& hero) const;
     QLineEdit* field(HeroField which) const { return fields_[static_cast<std::size_t>(which)]; }
     // Bound values to the dialog's own fields.
     void showFields();

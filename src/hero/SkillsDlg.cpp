@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "dialogs/DialogButtons.h"
+#include "dialogs/GameText.h"
 #include "game/SecondarySkill.h"
-#include "hero/Latin1.h"
 #include "savegame/HeroEdits.h"
 
 namespace kesh {
@@ -31,27 +31,25 @@ struct SkillsDlg::Ui {
 SkillsDlg::SkillsDlg(HeroRecord& hero, QWidget* parent)
     : QDialog(parent)
     , hero_(hero)
-    , ui_(new Ui)
+    , ui_(std::make_unique<Ui>())
 {
-    setWindowTitle(tr("Editing Secondary Skills For ") + FromLatin1(TextOf(hero.Name)));
+    setWindowTitle(tr("Editing Secondary Skills For ") + GameText(TextOf(hero.Name)));
 
     auto* frame = new QGroupBox(tr("Hero Secondary Skills"));
     auto* grid = new QGridLayout(frame);
     for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
         const int row = static_cast<int>(skill);
-        const QString name = FromLatin1(SecondarySkillNames[skill]);
+        const QString name = GameText(SecondarySkillNames[skill]);
         grid->addWidget(new QLabel(name), row, 0);
         auto* group = new QButtonGroup(this);
         for (std::size_t level = 0; level < SkillLevelCount; ++level) {
-            auto* button = new QPushButton(FromLatin1(SkillLevelNames[level]));
+            auto* button = new QPushButton(GameText(SkillLevelNames[level]));
             button->setCheckable(true);
             button->setAutoDefault(false);
-            button->setAccessibleName(name + QLatin1Char(' ') + FromLatin1(SkillLevelNames[level]));
+            button->setAccessibleName(name + QLatin1Char(' ') + GameText(SkillLevelNames[level]));
             group->addButton(button, static_cast<int>(level));
             grid->addWidget(button, row, static_cast<int>(level) + 1);
         }
-        if (hero.SkillLevels[skill] < SkillLevelCount)
-            group->button(hero.SkillLevels[skill])->setChecked(true);
         connect(group, &QButtonGroup::idClicked, this, &SkillsDlg::updateCount);
         ui_->rows[skill] = group;
     }
@@ -73,12 +71,29 @@ SkillsDlg::SkillsDlg(HeroRecord& hero, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    load(hero_);
+}
+
+SkillsDlg::~SkillsDlg() = default;
+
+void SkillsDlg::load(const HeroRecord& hero)
+{
+    for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
+        if (hero.SkillLevels[skill] < SkillLevelCount)
+            ui_->rows[skill]->button(hero.SkillLevels[skill])->setChecked(true);
+    }
     updateCount();
 }
 
-SkillsDlg::~SkillsDlg()
+void SkillsDlg::store(HeroRecord& hero) const
 {
-    delete ui_;
+    SkillLevels levels = hero.SkillLevels;
+    for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
+        // A row without a set button holds a level the buttons cannot show; it is kept as read.
+        if (const int level = ui_->level(skill); level >= 0)
+            levels[skill] = static_cast<std::uint8_t>(level);
+    }
+    SetSkillLevels(hero, levels);
 }
 
 void SkillsDlg::updateCount()
@@ -103,13 +118,7 @@ void SkillsDlg::updateCount()
 
 void SkillsDlg::accept()
 {
-    SkillLevels levels = hero_.SkillLevels;
-    for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
-        // A row without a set button holds a level the buttons cannot show; it is kept as read.
-        if (const int level = ui_->level(skill); level >= 0)
-            levels[skill] = static_cast<std::uint8_t>(level);
-    }
-    SetSkillLevels(hero_, levels);
+    store(hero_);
     QDialog::accept();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "savegame/Records.h"
 
 namespace kesh {
@@ -19,11 +21,13 @@ public slots:
     void accept() override;
 
 private:
+    void load(const HeroRecord& hero);
+    void store(HeroRecord& hero) const;
     void updateCount();
 
     struct Ui;
     HeroRecord& hero_;
-    Ui* ui_;
+    std::unique_ptr<Ui> ui_;
 };
 
 } // namespace kesh

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DialogButtons.h"
+#include "dialogs/GameText.h"
 #include "game/Spell.h"
-#include "hero/Latin1.h"
 
 namespace kesh {
 
@@ -37,9 +37,9 @@ struct SpellsDlg::Ui {
 SpellsDlg::SpellsDlg(HeroRecord& hero, QWidget* parent)
     : QDialog(parent)
     , hero_(hero)
-    , ui_(new Ui)
+    , ui_(std::make_unique<Ui>())
 {
-    setWindowTitle(tr("Editing Spells For ") + FromLatin1(TextOf(hero.Name)));
+    setWindowTitle(tr("Editing Spells For ") + GameText(TextOf(hero.Name)));
 
     std::array<QGridLayout*, SpellGroupCount> groups{};
     std::array<QVBoxLayout*, ColumnCount> columns{};
@@ -49,7 +49,7 @@ SpellsDlg::SpellsDlg(HeroRecord& hero, QWidget* parent)
         columnsLayout->addLayout(column, 1);
     }
     for (std::size_t group = 0; group < SpellGroupCount; ++group) {
-        auto* box = new QGroupBox(FromLatin1(SpellGroupNames[group]));
+        auto* box = new QGroupBox(GameText(SpellGroupNames[group]));
         groups[group] = new QGridLayout(box);
         columns[static_cast<std::size_t>(GroupColumns[group])]->addWidget(box);
     }
@@ -57,8 +57,7 @@ SpellsDlg::SpellsDlg(HeroRecord& hero, QWidget* parent)
         column->addStretch();
 
     for (const SpellInfo& spell : Spells) {
-        auto* box = new QCheckBox(FromLatin1(spell.Name));
-        box->setChecked(HasSpell(hero.Spells[spell.Id]));
+        auto* box = new QCheckBox(GameText(spell.Name));
         QGridLayout* group = groups[static_cast<std::size_t>(spell.Group)];
         const int place = group->count();
         group->addWidget(box, place / BoxesPerRow, place % BoxesPerRow);
@@ -85,12 +84,23 @@ SpellsDlg::SpellsDlg(HeroRecord& hero, QWidget* parent)
     layout->addLayout(columnsLayout);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    load(hero_);
 }
 
-SpellsDlg::~SpellsDlg()
+void SpellsDlg::load(const HeroRecord& hero)
 {
-    delete ui_;
+    for (std::size_t spell = 0; spell < SpellCount; ++spell)
+        ui_->boxes[spell]->setChecked(HasSpell(hero.Spells[spell]));
 }
+
+void SpellsDlg::store(HeroRecord& hero) const
+{
+    for (std::size_t spell = 0; spell < SpellCount; ++spell)
+        hero.Spells[spell] = ui_->boxes[spell]->isChecked() ? 1 : 0;
+}
+
+SpellsDlg::~SpellsDlg() = default;
 
 void SpellsDlg::checkAll(bool checked)
 {
@@ -100,8 +110,7 @@ void SpellsDlg::checkAll(bool checked)
 
 void SpellsDlg::accept()
 {
-    for (std::size_t spell = 0; spell < SpellCount; ++spell)
-        hero_.Spells[spell] = ui_->boxes[spell]->isChecked() ? 1 : 0;
+    store(hero_);
     QDialog::accept();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "savegame/Records.h"
 
 namespace kesh {
@@ -18,11 +20,13 @@ public slots:
     void accept() override;
 
 private:
+    void load(const HeroRecord& hero);
+    void store(HeroRecord& hero) const;
     void checkAll(bool checked);
 
     struct Ui;
     HeroRecord& hero_;
-    Ui* ui_;
+    std::unique_ptr<Ui> ui_;
 };
 
 } // namespace kesh

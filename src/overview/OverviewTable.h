@@ -45,7 +45,7 @@ enum HeroColumn : std::size_t {
     HeroName, HeroOwner, HeroLevel, HeroExperience, HeroAttack, HeroDefense, HeroSpellPower, HeroKnowledge,
     HeroSpellPoints, HeroSkills, HeroArmy, HeroArtifacts,
 };
-enum CastleColumn : std::size_t { CastleName, CastleOwner, CastleType, CastleMageGuild, CastleBuildings, CastleGarrison };
+enum CastleColumn : std::size_t { CastleName, CastleOwner, CastleTypeColumn, CastleMageGuild, CastleBuildings, CastleGarrison };
 
 // "10 Orc, 5 Pikeman": the filled slots in slot order.
 std::string ArmyText(std::span<const std::uint8_t> types, std::span<const std::int16_t> counts);

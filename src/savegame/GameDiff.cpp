@@ -326,7 +326,9 @@ std::vector<std::string> BuildingLines(const std::string& who, const FieldChange
     std::vector<std::string> lines;
     const auto before = static_cast<std::uint32_t>(change.Old.Number);
     const auto now = static_cast<std::uint32_t>(change.New.Number);
-    const int type = change.Index < after.Castles().size() ? after.Castles()[change.Index].Type : -1;
+    // Without the castle, no type: every box keeps its general caption.
+    const auto type = static_cast<CastleType>(change.Index < after.Castles().size() ? after.Castles()[change.Index].Type
+                                                                                    : CastleTypeCount);
     const bool expansion = IsExpansion(after.Kind());
     const auto line = [&](std::string_view name, std::uint32_t bit) {
         const auto state = [bit](std::uint32_t bits) { return (bits & bit) != 0 ? "built" : "not built"; };

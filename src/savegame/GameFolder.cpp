@@ -8,6 +8,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "savegame/WinText.h"
 #endif
 
 namespace kesh {
@@ -102,20 +104,37 @@ std::optional<fs::path> MapWindowsPath(const fs::path& prefix, std::string_view 
 }
 
 #ifdef _WIN32
-std::optional<std::string> AppPathFromRegistry()
+// "AppPath" of the game's key. The game is a 32-bit program, so its installer wrote the key into
+// the registry's 32-bit view; a 64-bit Kesh asks that view first, then its own.
+std::optional<std::wstring> AppPathFromRegistry()
 {
-    HKEY key = nullptr;
-    const std::string keyName(GameKey);
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, keyName.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return std::nullopt;
-    char buffer[256] = {};
-    DWORD size = sizeof(buffer) - 1;
-    DWORD type = 0;
-    const LONG result = RegQueryValueExA(key, "AppPath", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
-    RegCloseKey(key);
-    if (result != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
-        return std::nullopt;
-    return std::string(buffer);
+    const std::wstring keyName = win::Wide(GameKey);
+    for (const REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY}) {
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, keyName.c_str(), 0, KEY_QUERY_VALUE | view, &key) != ERROR_SUCCESS)
+            continue;
+        // The value holds at most 255 bytes; room for that many characters and a terminator.
+        wchar_t buffer[256] = {};
+        DWORD size = sizeof(buffer) - sizeof(wchar_t);
+        DWORD type = 0;
+        const LONG result = RegQueryValueExW(key, L"AppPath", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+        RegCloseKey(key);
+        if (result == ERROR_SUCCESS && (type == REG_SZ || type == REG_EXPAND_SZ))
+            return std::wstring(buffer);
+    }
+    return std::nullopt;
+}
+
+std::string CurrentFolder()
+{
+    std::wstring folder(MAX_PATH, L'\0');
+    DWORD size = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
+    if (size > folder.size()) {
+        folder.resize(size);
+        size = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
+    }
+    folder.resize(size <= folder.size() ? size : 0);
+    return win::Utf8(folder);
 }
 #endif
 
@@ -134,15 +153,16 @@ std::optional<fs::path> GameFolderInWinePrefix(const fs::path& prefix)
 
 std::string FindGameFolder()
 {
-    std::error_code error;
-    const fs::path fallback = fs::current_path(error);
 #ifdef _WIN32
     if (const auto appPath = AppPathFromRegistry()) {
-        const fs::path candidate = fs::path(*appPath) / "Games";
-        if (fs::exists(candidate, error))
-            return candidate.string();
+        const std::wstring candidate = *appPath + L"\\Games";
+        if (GetFileAttributesW(candidate.c_str()) != INVALID_FILE_ATTRIBUTES)
+            return win::Utf8(candidate);
     }
+    return CurrentFolder();
 #else
+    std::error_code error;
+    const fs::path fallback = fs::current_path(error);
     fs::path prefix;
     if (const char* wine = std::getenv("WINEPREFIX"); wine != nullptr && *wine != '\0')
         prefix = wine;
@@ -152,8 +172,8 @@ std::string FindGameFolder()
         if (const auto folder = GameFolderInWinePrefix(prefix))
             return folder->string();
     }
-#endif
     return fallback.string();
+#endif
 }
 
 } // namespace kesh

@@ -17,6 +17,8 @@ void SetPrimarySkills(HeroRecord& hero, const PrimarySkills& skills)
 
 void SetSkillLevels(HeroRecord& hero, const SkillLevels& levels)
 {
+    if (levels == hero.SkillLevels)
+        return;
     const SecondarySkills skills = ArrangeSkills(levels);
     hero.SkillLevels = skills.Levels;
     hero.SkillOrder = skills.Order;

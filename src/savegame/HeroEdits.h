@@ -12,7 +12,9 @@ namespace kesh {
 PrimarySkills PrimarySkillsOf(const HeroRecord& hero);
 void SetPrimarySkills(HeroRecord& hero, const PrimarySkills& skills);
 
-// Takes the levels and gives every skill its order number in id order, and the count.
+// Takes the levels and gives every skill its order number in id order, and the count. The same
+// levels as the hero's write nothing, so that order numbers and a count in another form stay as
+// read until a level changes.
 void SetSkillLevels(HeroRecord& hero, const SkillLevels& levels);
 
 // Puts the chosen artifacts into the slots and changes the primary skills by the bonuses of the

@@ -90,4 +90,11 @@ std::string Utf8FromLatin1(std::string_view bytes)
     return text;
 }
 
+bool CastleRecordsDiffer(const CastleRecord& record, const CastleRecord& snapshot)
+{
+    return record.FileOffset != snapshot.FileOffset || record.Index != snapshot.Index || record.Type != snapshot.Type
+        || record.ArmyTypes != snapshot.ArmyTypes || record.ArmyCounts != snapshot.ArmyCounts || record.Buildings != snapshot.Buildings
+        || record.MageGuildLevel != snapshot.MageGuildLevel || TextOf(record.Name) != TextOf(snapshot.Name);
+}
+
 } // namespace kesh

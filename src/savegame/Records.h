@@ -109,4 +109,8 @@ struct CastleRecord {
     bool operator==(const CastleRecord&) const = default;
 };
 
+// Whether the castle editor changed the castle: every field but Owner and GuildSlots, Name as
+// text (up to its terminating zero).
+bool CastleRecordsDiffer(const CastleRecord& record, const CastleRecord& snapshot);
+
 } // namespace kesh

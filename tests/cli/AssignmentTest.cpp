@@ -9,6 +9,7 @@
 #include "cli/Assignment.h"
 #include "cli/GameJson.h"
 #include "game/CastleBuildings.h"
+#include "savegame/CastleEdits.h"
 #include "savegame/GameData.h"
 #include "savegame/HeroEdits.h"
 
@@ -115,7 +116,7 @@ TEST_P(CastleAssignments, FollowTheCastleEditorsRules)
     EXPECT_EQ(castle.Buildings, c.After.Buildings);
     EXPECT_EQ(castle.ArmyTypes, c.After.ArmyTypes);
     EXPECT_EQ(castle.ArmyCounts, c.After.ArmyCounts);
-    EXPECT_EQ(castle.GuildSlots, GuildSlotsFor(c.After.MageGuildLevel, c.After.Type, c.After.Buildings, {}));
+    EXPECT_EQ(castle.GuildSlots, GuildSlotsFor(c.After.MageGuildLevel, TypeOf(c.After), c.After.Buildings, {}));
 }
 
 constexpr std::uint32_t Unshown = 0x20u | 0x40u << 8 | 0x07u << 16 | 0x80u << 24;
@@ -146,6 +147,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "Castles[3].ArmyCounts[1]=32765"},
                    Castle(0, 0, 0, {255, 2, 3, 4, 65}, {32675, 32765, 30, 40, 50})}),
     [](const testing::TestParamInfo<CastleCase>& info) { return std::string(info.param.Name); });
+
+// An edit of another field, or a value a field already holds, leaves a castle's buildings and
+// guild slots and a hero's skill order numbers and count as stored, in whatever form they are.
+TEST_F(AssignmentTest, OnlyAChangedBuildingOrSkillLevelRewritesTheirForm)
+{
+    CastleRecord& castle = game_.Castles()[3];
+    castle.Type = 0;
+    castle.MageGuildLevel = 0;
+    castle.Buildings = 0xFFFFFFFFu;
+    castle.GuildSlots = {9, 8, 7, 6, 5, 4};
+    HeroRecord& hero = game_.Heroes()[7];
+    hero.SkillLevels = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+    hero.SkillOrder = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5};
+    hero.SkillCount = 9;
+    CastleRecord expectedCastle = castle;
+    expectedCastle.ArmyCounts[0] = 5;
+    expectedCastle.ArmyTypes[1] = 7;
+    HeroRecord expectedHero = hero;
+    expectedHero.Attack = 9;
+
+    const std::vector<std::string> texts = {"Castles[3].ArmyCounts[0]=5", "Castles[3].ArmyTypes[1]=7", "Castles[3].Type=0",
+                                            "Castles[3].MageGuildLevel=0", "Castles[3].Buildings=4294967295",
+                                            "Heroes[7].SkillLevels[13]=2", "Heroes[7].Attack=9"};
+    std::vector<Assignment> assignments;
+    ASSERT_EQ(ParseAssignments(game_, texts, assignments), "");
+    ApplyAssignments(game_, assignments);
+    EXPECT_EQ(castle, expectedCastle);
+    EXPECT_EQ(hero, expectedHero);
+}
 
 TEST_F(AssignmentTest, SetsHeroFieldsWithinTheEditorsRanges)
 {

@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <spawn.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <algorithm>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "SampleGame.h"
 #include "TempGame.h"
 #include "cli/Assignment.h"
 #include "cli/GameJson.h"
 #include "game/CastleBuildings.h"
+#include "savegame/CastleEdits.h"
 #include "savegame/GameData.h"
 #include "savegame/SaveLayout.h"
 
@@ -60,7 +60,7 @@ protected:
     Outcome Run(std::vector<std::string> arguments) const { return Finish(Start(std::move(arguments), "")); }
 
     struct Started {
-        pid_t Pid = -1;
+        test::ChildProcess Child;
         std::string Tag;
     };
 
@@ -68,37 +68,20 @@ protected:
     // that run at the same time apart.
     Started Start(std::vector<std::string> arguments, const std::string& tag) const
     {
-        const auto out = folder_ / ("stdout" + tag + ".txt");
-        const auto err = folder_ / ("stderr" + tag + ".txt");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-
-        arguments.insert(arguments.begin(), program_);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-
-        Started started{-1, tag};
-        const int spawned = posix_spawn(&started.Pid, program_, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
+        Started started{test::StartChild(program_, arguments, folder_ / ("stdout" + tag + ".txt"),
+                                         folder_ / ("stderr" + tag + ".txt")),
+                        tag};
+        if (started.Child.Id == -1)
             ADD_FAILURE() << "cannot start " << program_;
-            started.Pid = -1;
-        }
         return started;
     }
 
     Outcome Finish(const Started& started) const
     {
         Outcome outcome;
-        if (started.Pid < 0)
+        if (started.Child.Id == -1)
             return outcome;
-        int status = 0;
-        waitpid(started.Pid, &status, 0);
-        outcome.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.Status = test::WaitChild(started.Child);
         outcome.Out = TextOfFile(folder_ / ("stdout" + started.Tag + ".txt"));
         outcome.Err = TextOfFile(folder_ / ("stderr" + started.Tag + ".txt"));
         return outcome;
@@ -170,8 +153,24 @@ TEST_F(CliProgramTest, SetWritesACastlesGuildWithItsBitAndSlots)
     const std::uint32_t buildings = level > 0 ? castle.Buildings | GuildBit : castle.Buildings & ~GuildBit;
     test::PutNumber(expected, at + 21, 4, buildings);
     test::PutNumber(expected, at + 25, 1, level);
-    const auto guildSlots = GuildSlotsFor(level, castle.Type, buildings, castle.GuildSlots);
+    const auto guildSlots = GuildSlotsFor(level, TypeOf(castle), buildings, castle.GuildSlots);
     std::copy(guildSlots.begin(), guildSlots.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + 77));
+    EXPECT_EQ(test::ReadBytes(Game()), expected);
+}
+
+// A garrison count is all that set writes, though the castle's buildings, all 32 bits set, are
+// not in the form the castle editor writes.
+TEST_F(CliProgramTest, SetOfAGarrisonCountWritesOnlyThatCount)
+{
+    const std::size_t at = layout_.CastleOffset(10);
+    test::PutNumber(original_, at + static_cast<std::size_t>(layout_.CastleBuildingsAt), 4, 0xFFFFFFFFu);
+    sample::WriteBytes(Game(), original_);
+
+    const Outcome outcome = Run({"set", Game().string(), "Castles[10].ArmyCounts[0]=77"});
+
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+    std::vector<std::uint8_t> expected = original_;
+    test::PutNumber(expected, at + static_cast<std::size_t>(layout_.CastleArmyAt) + 5, 2, 77);
     EXPECT_EQ(test::ReadBytes(Game()), expected);
 }
 
@@ -337,7 +336,9 @@ TEST_F(CliProgramTest, RefusedFilesExitOne)
     sample::WriteBytes(folder_ / "G.TXT", original_);
     sample::WriteBytes(folder_ / "S.GM1", std::vector<std::uint8_t>(original_.begin(), original_.begin() + 1000));
     std::filesystem::create_directory(folder_ / "D.GM3");
+#ifndef _WIN32
     ASSERT_EQ(mkfifo((folder_ / "P.GM4").c_str(), 0644), 0);
+#endif
     const struct {
         const char* Why;
         std::string Name;
@@ -346,7 +347,11 @@ TEST_F(CliProgramTest, RefusedFilesExitOne)
         {"too short", "S.GM1"},
         {"missing", "M.GM2"},
         {"a folder", "D.GM3"},
+#ifdef _WIN32
+        {"a device, which would be read without end", "NUL.GM4"},
+#else
         {"a pipe, which would block a read", "P.GM4"},
+#endif
     };
     for (const auto& file : files) {
         const std::string path = (folder_ / file.Name).string();

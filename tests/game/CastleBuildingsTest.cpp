@@ -13,7 +13,7 @@ namespace {
 
 using B = BuildingBox;
 
-enum Type { Knight, Barbarian, Sorceress, Warlock, Wizard, Necromancer };
+using enum CastleType;
 
 TEST(CastleBuildings, EveryBitHasOneBoxOrIsLeftAlone)
 {
@@ -37,7 +37,7 @@ TEST(CastleBuildings, EveryBitHasOneBoxOrIsLeftAlone)
 struct TypeCase {
     const char* Name;
     friend void PrintTo(const TypeCase& c, std::ostream* out) { *out << c.Name; }
-    int Type;
+    CastleType Type;
     std::array<const char*, 15> Shown; // Tavern, dwellings 1-5, Special, Horde, Upgrade 1-7
 };
 
@@ -104,7 +104,8 @@ TEST(CastleBuildings, NecromancersTavernIsTheExpansionsShrine)
 
 TEST(CastleBuildings, AnUnknownTypeShowsEveryBoxAsItIs)
 {
-    for (const int type : {-1, 6, 255}) {
+    for (const int number : {-1, 6, 255}) {
+        const auto type = static_cast<CastleType>(number);
         for (const BuildingBoxInfo& info : BuildingBoxes) {
             const BoxLook look = LookOf(info.Box, type, false);
             EXPECT_EQ(look.Caption, info.DefaultCaption);
@@ -128,8 +129,8 @@ class ExclusiveGroups : public testing::TestWithParam<GroupCase> {};
 TEST_P(ExclusiveGroups, ActOnlyWhereTheTypeHasTheUpgrade)
 {
     const GroupCase& c = GetParam();
-    for (int type = 0; type < static_cast<int>(CastleTypeCount); ++type)
-        EXPECT_EQ(ExclusivePartners(c.Clicked, type), c.Partners[static_cast<std::size_t>(type)]) << CastleTypeName(static_cast<std::uint8_t>(type));
+    for (std::size_t type = 0; type < CastleTypeCount; ++type)
+        EXPECT_EQ(ExclusivePartners(c.Clicked, static_cast<CastleType>(type)), c.Partners[type]) << CastleTypeName(static_cast<std::uint8_t>(type));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,7 +166,7 @@ struct EditedCase {
     const char* Name;
     friend void PrintTo(const EditedCase& c, std::ostream* out) { *out << c.Name; }
     std::uint32_t Stored;
-    int Type;
+    CastleType Type;
     int GuildLevel;
     bool Expansion;
     std::uint32_t Written;
@@ -195,7 +196,7 @@ struct SlotsCase {
     const char* Name;
     friend void PrintTo(const SlotsCase& c, std::ostream* out) { *out << c.Name; }
     int GuildLevel;
-    int Type;
+    CastleType Type;
     std::uint32_t Buildings;
     std::array<std::uint8_t, 6> Slots;
 };

@@ -148,6 +148,19 @@ TEST_F(SkillsDlgTest, OkWritesOrderNumbersInIdOrderWhateverTheFileHeld)
     EXPECT_EQ(hero_.SkillCount, 2);
 }
 
+// Levels clicked back to what they were are no change: the order numbers and count stay as the
+// file held them, not in id order.
+TEST_F(SkillsDlgTest, OkWithTheSameLevelsKeepsTheFilesOrderNumbersAndCount)
+{
+    Open({0, 2, 0, 0, 1, 0, 0, 3, 0, 0, 0, 0, 0, 0});
+    ASSERT_NE(hero_.SkillOrder, (SkillLevels{0, 1, 0, 0, 2, 0, 0, 3, 0, 0, 0, 0, 0, 0}));
+    Click(Archery, 0);
+    Click(Archery, 2);
+    Press(QStringLiteral("OK"));
+    EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+    EXPECT_EQ(hero_, before_);
+}
+
 TEST_F(SkillsDlgTest, CancelLeavesTheHeroAsItWas)
 {
     Open({0, 2, 0, 0, 1, 0, 0, 3, 0, 0, 0, 0, 0, 0});

@@ -190,30 +190,36 @@ TEST_P(FailingBackup, LeavesThePreviousBackupAndNoPartialFile)
     EXPECT_EQ(ReadFile(path), bytes);
 }
 
+const BackupFailure BackupFailures[] = {
+#ifndef _WIN32
+    // Past the limit a write fails part-way, after some bytes went to the disk. Windows has
+    // no such limit.
+    BackupFailure{"AWriteThatStopsHalfWay", EFBIG,
+                  [](GameData& doc, const fs::path& path) {
+                      const SpaceReserver previous = SetSpaceReserver([](int, std::int64_t, std::int64_t) { return 0; });
+                      FileSizeLimit limit(10000);
+                      OpenResult result = doc.OpenPath(path.string());
+                      limit.Lift();
+                      SetSpaceReserver(previous);
+                      return result;
+                  }},
+#endif
+    BackupFailure{"NoRoomOnTheDisk", ENOSPC,
+                  [](GameData& doc, const fs::path& path) {
+                      FullDisk full;
+                      return doc.OpenPath(path.string());
+                  }},
+};
+
 INSTANTIATE_TEST_SUITE_P(
-    Backup, FailingBackup,
-    ::testing::Values(
-        BackupFailure{"NoRoomOnTheDisk", ENOSPC,
-                      [](GameData& doc, const fs::path& path) {
-                          FullDisk full;
-                          return doc.OpenPath(path.string());
-                      }},
-        // Past the limit a write fails part-way, after some bytes went to the disk.
-        BackupFailure{"AWriteThatStopsHalfWay", EFBIG,
-                      [](GameData& doc, const fs::path& path) {
-                          const SpaceReserver previous = SetSpaceReserver([](int, std::int64_t, std::int64_t) { return 0; });
-                          FileSizeLimit limit(10000);
-                          OpenResult result = doc.OpenPath(path.string());
-                          limit.Lift();
-                          SetSpaceReserver(previous);
-                          return result;
-                      }}),
+    Backup, FailingBackup, ::testing::ValuesIn(BackupFailures),
     [](const ::testing::TestParamInfo<BackupFailure>& info) { return std::string(info.param.Name); });
 
 // A backup name that is a symbolic link gets a backup of its own; the file it points to, which
 // may be anything of the user's, is left alone.
 TEST(Backup, ASymbolicLinkIsReplacedNotFollowed)
 {
+    KESH_SKIP_ON_WINDOWS("symbolic links on Windows need a privilege that a user seldom has");
     TempDir dir;
     const fs::path path = dir / "MY.GM1";
     const Bytes bytes = sample::MakeSampleGame(FileKind::StandardGame, 5);

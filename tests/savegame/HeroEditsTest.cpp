@@ -18,6 +18,18 @@ TEST(HeroEdits, SkillLevelsReplaceTheFilesOrderNumbersAndCount)
     EXPECT_EQ(hero.SkillCount, 2);
 }
 
+TEST(HeroEdits, TheSameLevelsLeaveTheFilesOrderNumbersAndCount)
+{
+    HeroRecord hero;
+    hero.SkillLevels = {0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1};
+    hero.SkillOrder = {0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 3};
+    hero.SkillCount = 9;
+    const HeroRecord before = hero;
+
+    SetSkillLevels(hero, before.SkillLevels);
+    EXPECT_EQ(hero, before);
+}
+
 struct KindCase {
     const char* Name;
     FileKind Kind;

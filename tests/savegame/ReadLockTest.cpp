@@ -6,9 +6,11 @@
 #include <chrono>
 #include <thread>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#endif
 
 #include "TestSupport.h"
 #include "savegame/GameData.h"
@@ -23,13 +25,36 @@ namespace {
 
 using ::testing::HasSubstr;
 
+#ifdef _WIN32
+// A lock on the file held through a handle of its own, as another program holds it. On Windows
+// the lock is Kesh's own agreement, so another program takes it through the same class.
+class HeldLock {
+public:
+    HeldLock(const fs::path& path, SaveFile::LockKind kind)
+    {
+        EXPECT_EQ(file_.Open(path.string(), false), "") << "cannot open " << path;
+        EXPECT_EQ(file_.Lock(std::chrono::milliseconds(0), kind), "") << "cannot lock " << path;
+    }
+    void Release() { file_.Close(); }
+
+private:
+    SaveFile file_;
+};
+
+bool IsLockFree(const fs::path& path)
+{
+    SaveFile file;
+    return file.Open(path.string(), false).empty() && file.Lock(std::chrono::milliseconds(0)).empty();
+}
+#else
 // A lock on the file held through a descriptor of its own, as another program holds it.
 class HeldLock {
 public:
-    HeldLock(const fs::path& path, int operation)
+    HeldLock(const fs::path& path, SaveFile::LockKind kind)
         : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
     {
-        EXPECT_EQ(::flock(fd_, operation | LOCK_NB), 0) << "cannot lock " << path;
+        EXPECT_EQ(::flock(fd_, (kind == SaveFile::LockKind::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB), 0)
+            << "cannot lock " << path;
     }
     ~HeldLock() { Release(); }
     HeldLock(const HeldLock&) = delete;
@@ -52,6 +77,7 @@ bool IsLockFree(const fs::path& path)
     ::close(fd);
     return free;
 }
+#endif
 
 constexpr FileKind Kind = FileKind::StandardGame;
 constexpr std::size_t GoldAt = 139 + 24;
@@ -77,7 +103,7 @@ TEST_P(ReadLock, AnOpenWaitsForASaveInProgressAndReadsItsResult)
     Bytes saved = original;
     PutLe(saved, PlayerAt(Kind, 0) + GoldAt, 424242, 4);
     PutLe(saved, HeroAt(Kind, 53) + 57, 777, 4);
-    HeldLock writer(path, LOCK_EX);
+    HeldLock writer(path, SaveFile::LockKind::Exclusive);
     // The other program writes the first half of its save, then the rest, then lets go.
     PatchFile(path, 0, Bytes(saved.begin(), saved.begin() + 5000));
     std::thread finish([&] {
@@ -102,7 +128,7 @@ TEST_P(ReadLock, AnOpenWaitsForASaveInProgressAndReadsItsResult)
 TEST_P(ReadLock, AnOpenGivesUpAfterItsPatience)
 {
     doc.LockPatience = std::chrono::milliseconds(50);
-    HeldLock writer(path, LOCK_EX);
+    HeldLock writer(path, SaveFile::LockKind::Exclusive);
     const OpenResult result = doc.OpenPath(path.string(), GetParam());
 
     EXPECT_FALSE(result.Opened);
@@ -116,7 +142,7 @@ TEST_P(ReadLock, AnOpenGivesUpAfterItsPatience)
 TEST_P(ReadLock, OnlyAnEditWaitsForAReader)
 {
     doc.LockPatience = std::chrono::milliseconds(50);
-    HeldLock reader(path, LOCK_SH);
+    HeldLock reader(path, SaveFile::LockKind::Shared);
     const OpenResult result = doc.OpenPath(path.string(), GetParam());
     EXPECT_EQ(result.Opened, GetParam() != OpenMode::ReadWriteLocked) << result.Error;
 }

@@ -9,8 +9,10 @@
 #include <cstring>
 #include <thread>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
+#endif
 
 #include "TestSupport.h"
 #include "savegame/GameData.h"
@@ -104,6 +106,7 @@ TEST_F(SavedGame, AmountsOfAnotherPlayerAreNotKeptWhenAPlayerIsChosen)
 
 TEST_F(SavedGame, AFailingWriteIsReportedAndKeepsTheGameDirty)
 {
+    KESH_SKIP_ON_WINDOWS("Windows has no file size limit that makes a write fail");
     doc.UncoverPuzzle();
     SaveResult result;
     {
@@ -129,6 +132,7 @@ TEST_F(SavedGame, AFailingWriteIsReportedAndKeepsTheGameDirty)
 // change by another program: the next save must not call it one, and must complete the file.
 TEST_F(SavedGame, ARetryAfterAWriteThatFailedHalfWaySaves)
 {
+    KESH_SKIP_ON_WINDOWS("Windows has no file size limit that makes a write stop half-way");
     doc.Heroes()[0].Experience = 123456;
     doc.UncoverPuzzle();
     SaveResult result;
@@ -378,6 +382,28 @@ TEST_F(SavedGame, ASaveWritesOnlyTheBytesThatDifferFromTheDisk)
 
 // --- Another program saving at the same time --------------------------------------------------
 
+#ifdef _WIN32
+// Holds the save file's lock the way another program of Kesh does while it saves. On Windows the
+// lock is Kesh's own agreement, so another program takes it through the same class.
+class ForeignLock {
+public:
+    explicit ForeignLock(const fs::path& path)
+    {
+        EXPECT_EQ(file_.Open(path.string(), false), "") << "cannot open " << path;
+        EXPECT_EQ(file_.Lock(std::chrono::milliseconds(0)), "") << "cannot lock " << path;
+    }
+    void Release() { file_.Close(); }
+
+private:
+    SaveFile file_;
+};
+
+bool IsLockFree(const fs::path& path)
+{
+    SaveFile file;
+    return file.Open(path.string(), false).empty() && file.Lock(std::chrono::milliseconds(0)).empty();
+}
+#else
 // Holds the save file's lock the way another program of Kesh does while it saves.
 class ForeignLock {
 public:
@@ -407,6 +433,7 @@ bool IsLockFree(const fs::path& path)
     ::close(fd);
     return free;
 }
+#endif
 
 TEST_F(SavedGame, ASaveWaitsWhileAnotherProgramSavesAndReleasesTheLockAfterwards)
 {
@@ -454,6 +481,7 @@ TEST_F(SavedGame, ASaveThatCannotGetTheLockWritesNothing)
 // deletes it. A save must not then report success while the file at the path lacks the edits.
 TEST_F(SavedGame, AReplacedFileIsNotReportedSavedWithoutTheEdits)
 {
+    KESH_SKIP_ON_WINDOWS("Windows lets no program put another file in the place of one that is open");
     doc.UncoverPuzzle();
     const Bytes replacement = sample::MakeSampleGame(kind, 99);
     WriteFile(dir / "NEW.tmp", replacement);
@@ -470,6 +498,7 @@ TEST_F(SavedGame, AReplacedFileIsNotReportedSavedWithoutTheEdits)
 
 TEST_F(SavedGame, AReplacedFileIsAskedAboutAndThenOverwrittenAtItsPath)
 {
+    KESH_SKIP_ON_WINDOWS("Windows lets no program put another file in the place of one that is open");
     doc.UncoverPuzzle();
     const Bytes replacement = sample::MakeSampleGame(kind, 99);
     WriteFile(dir / "NEW.tmp", replacement);
@@ -489,6 +518,10 @@ TEST_F(SavedGame, AReplacedFileIsAskedAboutAndThenOverwrittenAtItsPath)
 
 TEST_F(SavedGame, ADeletedFileIsNotReportedSaved)
 {
+    // Windows takes the name away or refuses to open it again; Wine keeps it, as the same file,
+    // until the last program closes it, and does not tell that it is to be deleted.
+    if (UnderWine())
+        GTEST_SKIP() << "Wine keeps a deleted file's name while it is open and does not report the deletion";
     doc.UncoverPuzzle();
     fs::remove(path);
     const SaveResult result = doc.WriteAll();

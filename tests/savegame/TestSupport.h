@@ -22,10 +22,15 @@
 #include <system_error>
 #include <vector>
 
+#ifdef _WIN32
+#include <process.h>
+#include <windows.h>
+#else
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "SampleGame.h"
 #include "savegame/FileKind.h"
@@ -36,6 +41,25 @@ namespace kesh::test {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
+#ifdef _WIN32
+inline constexpr bool OnWindows = true;
+inline int ProcessId() { return ::_getpid(); }
+// Wine, unlike Windows, differs from Windows where a test says so.
+inline bool UnderWine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+#else
+inline constexpr bool OnWindows = false;
+inline int ProcessId() { return ::getpid(); }
+inline bool UnderWine() { return false; }
+#endif
+
+// Skips the rest of a test on Windows, which lacks what it builds on.
+#define KESH_SKIP_ON_WINDOWS(reason) \
+    if (::kesh::test::OnWindows) \
+    GTEST_SKIP() << (reason)
+
 // A fresh folder below the system's temporary folder, removed with everything in it at the end.
 class TempDir {
 public:
@@ -43,7 +67,7 @@ public:
     {
         static std::atomic<unsigned> counter{0};
         std::random_device device;
-        const std::string name = "kesh-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-"
+        const std::string name = "kesh-test-" + std::to_string(ProcessId()) + "-" + std::to_string(counter++) + "-"
             + std::to_string(device());
         path_ = fs::temp_directory_path() / name;
         fs::create_directories(path_);
@@ -197,6 +221,16 @@ inline std::vector<bool> SpecWrittenMask(FileKind kind, std::size_t fileSize)
     return mask;
 }
 
+#ifdef _WIN32
+// Windows has no file size limit that makes a write fail part-way; the tests that need one
+// skip before they take it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::uint64_t) {}
+    void Lift() {}
+    bool Active() const { return false; }
+};
+#else
 // Lowers the process's file size limit for the time of a test: a write at or beyond the limit
 // fails with EFBIG, for root as for anyone, and SIGXFSZ is ignored so that it only fails.
 class FileSizeLimit {
@@ -227,6 +261,7 @@ private:
     void (*previousHandler_)(int) = SIG_ERR;
     bool active_ = false;
 };
+#endif
 
 // A disk without free blocks, for the time of a test: every reservation of room fails.
 class FullDisk {
@@ -243,6 +278,13 @@ private:
     SpaceReserver previous_;
 };
 
+#ifdef _WIN32
+// Windows' read-only attribute binds administrators too, so body runs as it is.
+inline std::string AsUnprivileged(const std::vector<fs::path>&, const std::function<std::string()>& body)
+{
+    return body();
+}
+#else
 // Runs body in a child process that file permissions bind: as root, the child first hands the
 // given files over to the user nobody and becomes nobody; as anyone else it stays who it is.
 // Returns what body returned; a child that could not drop root's rights fails the test.
@@ -279,6 +321,7 @@ inline std::string AsUnprivileged(const std::vector<fs::path>& handOver, const s
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child without root's rights did not run";
     return result;
 }
+#endif
 
 // The first byte that differs, for readable failure messages; npos when equal.
 inline std::size_t FirstDifference(const Bytes& a, const Bytes& b)

@@ -6,6 +6,11 @@
 #include <filesystem>
 #include <utility>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "SampleGame.h"
 
 namespace {
@@ -21,6 +26,11 @@ constexpr char Usage[] = "Usage: kesh-make-sample FOLDER\n"
 
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    // "\n" stays "\n", as on Linux.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(Usage, stdout);
         return 0;

@@ -6,8 +6,8 @@
 
 namespace kesh {
 
-// The game's tables and its saved games hold single-byte texts.
-inline QString FromLatin1(std::string_view text)
+// The game's tables and its saved games hold single-byte (Latin-1) texts.
+inline QString GameText(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }

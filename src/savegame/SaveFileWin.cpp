@@ -1,0 +1,301 @@
+// SaveFile on Windows: the same promises as on Linux through Windows' own file calls. The open
+// file is kept as a C runtime descriptor that owns the Windows handle, so that the class and
+// SpaceReserver stay the same on both systems.
+
+#include "savegame/SaveFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include "savegame/WinText.h"
+
+namespace kesh {
+
+namespace {
+
+// Windows' locks bar reading and writing the bytes they cover, from other handles too. Kesh
+// locks one byte far past the end of any saved game, so that its lock binds only the programs
+// that ask for it, as an advisory lock does on Linux: the game itself still reads the file.
+constexpr DWORD LockOffsetHigh = 0x40000000;
+
+HANDLE HandleOf(int fd)
+{
+    return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+}
+
+std::string LastReason()
+{
+    const DWORD error = GetLastError();
+    return win::Reason(error != 0 ? error : ERROR_GEN_FAILURE);
+}
+
+int LastErrno()
+{
+    const int error = win::ErrnoOf(GetLastError());
+    return error != 0 ? error : EIO;
+}
+
+// Takes the disk space of the span before it is written. Where the span reaches past the end,
+// the file is made that long first, as posix_fallocate does: a file holds its space up to its
+// end, so a full disk fails here. Within the end only a sparse or compressed file may lack
+// space; its allocation is raised where the file system allows that.
+int SystemReserve(int fd, std::int64_t offset, std::int64_t length)
+{
+    const HANDLE file = HandleOf(fd);
+    FILE_STANDARD_INFO standard {};
+    if (!GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof(standard)))
+        return LastErrno();
+    if (standard.EndOfFile.QuadPart < offset + length) {
+        FILE_END_OF_FILE_INFO end {};
+        end.EndOfFile.QuadPart = offset + length;
+        return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof(end)) ? 0 : LastErrno();
+    }
+    if (standard.AllocationSize.QuadPart >= offset + length)
+        return 0;
+    FILE_ALLOCATION_INFO allocation {};
+    allocation.AllocationSize.QuadPart = offset + length;
+    if (SetFileInformationByHandle(file, FileAllocationInfo, &allocation, sizeof(allocation)))
+        return 0;
+    const int error = LastErrno();
+    return error == ENOSPC ? ENOSPC : EOPNOTSUPP;
+}
+
+SpaceReserver Reserver = SystemReserve;
+
+std::string TooLarge(std::uint64_t size)
+{
+    return "it is " + std::to_string(size) + " bytes long, more than the " + std::to_string(MaxGameFileSize)
+        + " bytes (16 MiB) that any saved game stays below";
+}
+
+// Why the open handle is no saved game: a pipe, a device or a console, or far too large.
+std::string Refusal(HANDLE file)
+{
+    if (GetFileType(file) != FILE_TYPE_DISK)
+        return "it is not a regular file (a pipe, a device or the like), so it is no saved game";
+    BY_HANDLE_FILE_INFORMATION info {};
+    if (!GetFileInformationByHandle(file, &info))
+        return LastReason();
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return std::strerror(EISDIR);
+    const std::uint64_t size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    if (size > MaxGameFileSize)
+        return TooLarge(size);
+    return {};
+}
+
+bool Identity(HANDLE file, BY_HANDLE_FILE_INFORMATION& info)
+{
+    return GetFileInformationByHandle(file, &info) != 0;
+}
+
+} // namespace
+
+std::string SystemReason(int error)
+{
+    return std::strerror(error);
+}
+
+SpaceReserver SetSpaceReserver(SpaceReserver reserver)
+{
+    return std::exchange(Reserver, reserver);
+}
+
+int ReserveSpace(int fd, std::int64_t offset, std::int64_t length)
+{
+    const int error = Reserver(fd, offset, length);
+    // A file system that cannot reserve space gets the bytes written as before.
+    return error == EOPNOTSUPP || error == ENOSYS ? 0 : error;
+}
+
+SaveFile::~SaveFile()
+{
+    Close();
+}
+
+SaveFile::SaveFile(SaveFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1))
+    , writable_(std::exchange(other.writable_, false))
+    , lock_(std::exchange(other.lock_, Unlocked))
+{
+}
+
+SaveFile& SaveFile::operator=(SaveFile&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        fd_ = std::exchange(other.fd_, -1);
+        writable_ = std::exchange(other.writable_, false);
+        lock_ = std::exchange(other.lock_, Unlocked);
+    }
+    return *this;
+}
+
+std::string SaveFile::Open(const std::string& path, bool writable)
+{
+    Close();
+    const std::wstring wide = win::Wide(path);
+    if (wide.empty())
+        return std::strerror(ENOENT);
+    // A folder cannot be opened as a file at all; say what it is rather than "access denied".
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return std::strerror(EISDIR);
+    // The read-only attribute bars writing for everyone, administrators too; Wine running as
+    // root would let the open through.
+    if (writable && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return std::strerror(EACCES);
+    // Other programs may go on reading, writing, renaming and deleting the file, as on Linux.
+    const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ | (writable ? GENERIC_WRITE : 0),
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return LastReason();
+    // Nothing is read before the handle is known to be a file of a saved game's size.
+    if (std::string refusal = Refusal(file); !refusal.empty()) {
+        CloseHandle(file);
+        return refusal;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), writable ? _O_RDWR | _O_BINARY : _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(file);
+        return std::strerror(EMFILE);
+    }
+    fd_ = fd;
+    writable_ = writable;
+    return {};
+}
+
+void SaveFile::Close()
+{
+    if (fd_ >= 0)
+        _close(fd_); // closes the handle, which releases the lock
+    fd_ = -1;
+    writable_ = false;
+    lock_ = Unlocked;
+}
+
+std::string SaveFile::Lock(std::chrono::milliseconds patience, LockKind kind)
+{
+    if (lock_ == static_cast<int>(kind) || lock_ == static_cast<int>(LockKind::Exclusive))
+        return {};
+    // Windows cannot turn a shared lock into an exclusive one: the shared one goes first, as
+    // flock's conversion lets it go on Linux.
+    Unlock();
+    const DWORD flags = (kind == LockKind::Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0) | LOCKFILE_FAIL_IMMEDIATELY;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        OVERLAPPED at {};
+        at.OffsetHigh = LockOffsetHigh;
+        if (LockFileEx(HandleOf(fd_), flags, 0, 1, 0, &at)) {
+            lock_ = static_cast<int>(kind);
+            return {};
+        }
+        if (const DWORD error = GetLastError(); error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING)
+            return win::Reason(error);
+        if (std::chrono::steady_clock::now() >= deadline)
+            return "another program is saving it; try again when it is done";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void SaveFile::Unlock()
+{
+    if (lock_ != Unlocked) {
+        OVERLAPPED at {};
+        at.OffsetHigh = LockOffsetHigh;
+        UnlockFileEx(HandleOf(fd_), 0, 1, 0, &at);
+    }
+    lock_ = Unlocked;
+}
+
+std::string SaveFile::ReadAll(std::vector<std::uint8_t>& bytes)
+{
+    bytes.clear();
+    // Read to the end rather than trust a size asked for beforehand: the file may change size
+    // meanwhile. One byte past the limit tells a file that grew too large.
+    std::uint8_t chunk[65536];
+    for (;;) {
+        OVERLAPPED at {};
+        at.Offset = static_cast<DWORD>(bytes.size());
+        at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(bytes.size()) >> 32);
+        DWORD read = 0;
+        if (!ReadFile(HandleOf(fd_), chunk, sizeof(chunk), &read, &at)) {
+            if (GetLastError() == ERROR_HANDLE_EOF)
+                return {};
+            return LastReason();
+        }
+        if (read == 0)
+            return {};
+        bytes.insert(bytes.end(), chunk, chunk + read);
+        if (bytes.size() > MaxGameFileSize) {
+            bytes.clear();
+            return "it has grown beyond " + std::to_string(MaxGameFileSize) + " bytes (16 MiB), more than any saved game holds";
+        }
+    }
+}
+
+std::string SaveFile::Reserve(std::size_t offset, std::size_t size)
+{
+    if (const int error = ReserveSpace(fd_, static_cast<std::int64_t>(offset), static_cast<std::int64_t>(size)); error != 0)
+        return SystemReason(error);
+    return {};
+}
+
+std::string SaveFile::WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes)
+{
+    if (!writable_)
+        return SystemReason(EBADF);
+    LARGE_INTEGER size {};
+    if (!GetFileSizeEx(HandleOf(fd_), &size))
+        return LastReason();
+    if (offset + bytes.size() > static_cast<std::size_t>(size.QuadPart))
+        return "the file is shorter than when it was read";
+    while (!bytes.empty()) {
+        OVERLAPPED at {};
+        at.Offset = static_cast<DWORD>(offset);
+        at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
+        DWORD written = 0;
+        if (!WriteFile(HandleOf(fd_), bytes.data(), static_cast<DWORD>(bytes.size()), &written, &at))
+            return LastReason();
+        if (written == 0)
+            return SystemReason(EIO);
+        bytes = bytes.subspan(written);
+        offset += written;
+    }
+    return {};
+}
+
+std::string SaveFile::Flush()
+{
+    if (!FlushFileBuffers(HandleOf(fd_)))
+        return LastReason();
+    return {};
+}
+
+bool SaveFile::IsStillAt(const std::string& path) const
+{
+    // A file that another program deleted may keep its name until Kesh closes it.
+    FILE_STANDARD_INFO standard {};
+    if (!GetFileInformationByHandleEx(HandleOf(fd_), FileStandardInfo, &standard, sizeof(standard)) || standard.DeletePending)
+        return false;
+    const HANDLE named = CreateFileW(win::Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION a {};
+    BY_HANDLE_FILE_INFORMATION b {};
+    const bool same = Identity(named, a) && Identity(HandleOf(fd_), b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber
+        && a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    CloseHandle(named);
+    return same;
+}
+
+} // namespace kesh
