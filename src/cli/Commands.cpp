@@ -9,6 +9,8 @@
 
 #include "cli/Assignment.h"
 #include "cli/GameJson.h"
+#include "cli/Patch.h"
+#include "overview/OverviewTable.h"
 #include "savegame/GameData.h"
 #include "savegame/GameDiff.h"
 #include "savegame/PathRules.h"
@@ -99,6 +101,65 @@ int Set(const std::string& path, FileKind kind, bool backup, std::span<const std
         assignments = std::move(parsed.Value());
     }
     return Edit(path, kind, backup, err, [&](GameData& game) { ApplyAssignments(game, assignments); });
+}
+
+int SetFromPatch(const std::string& path, FileKind kind, bool backup, const std::string& patchPath, std::span<const std::string> texts,
+                 std::ostream& err)
+{
+    std::vector<std::string> all;
+    if (const std::string error = AssignmentsFromPatchFile(patchPath, all); !error.empty())
+        return Fail(err, error);
+    all.insert(all.end(), texts.begin(), texts.end());
+    if (all.empty())
+        return Fail(err, patchPath + " holds no assignment");
+    return Set(path, kind, backup, all, err);
+}
+
+int Export(std::span<const std::string> paths, FileKind kind, ExportFormat format, std::optional<OverviewTable> table,
+           std::ostream& out, std::ostream& err)
+{
+    if (format == ExportFormat::Csv && !table) {
+        err << "kesh-cli: CSV holds one table; choose it with --table heroes, castles or players\n";
+        return ExitUsage;
+    }
+    std::vector<GameOverview> games;
+    games.reserve(paths.size());
+    bool failed = false;
+    for (const std::string& path : paths) {
+        GameData game(FolderOf(path));
+        const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
+        if (!opened.Opened) {
+            Fail(err, opened.Error);
+            failed = true;
+            continue;
+        }
+        games.push_back(OverviewOf(game));
+        if (paths.size() > 1)
+            games.back().File = path;
+    }
+    if (games.empty())
+        return ExitRefused;
+
+    const std::array<OverviewTable, 1> chosen = {table.value_or(OverviewTable::Heroes)};
+    const ExportChoice choice{table ? std::span<const OverviewTable>(chosen) : std::span<const OverviewTable>(OverviewTables),
+                              paths.size() > 1};
+    std::string text;
+    switch (format) {
+    case ExportFormat::Csv:
+        WriteCsv(text, games, *table, choice.FileColumn);
+        break;
+    case ExportFormat::Json:
+        WriteJson(text, games, choice);
+        break;
+    case ExportFormat::Html:
+        WriteHtml(text, games, choice);
+        break;
+    }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out)
+        return Fail(err, "cannot write the export");
+    return failed ? ExitRefused : ExitOk;
 }
 
 int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostream& err)

@@ -1,11 +1,7 @@
 #include "cli/GameJson.h"
 
-#include "game/Artifact.h"
 #include "game/CastleBuildings.h"
-#include "game/Experience.h"
 #include "game/Resource.h"
-#include "game/SecondarySkill.h"
-#include "game/Spell.h"
 #include "savegame/CastleEdits.h"
 
 namespace kesh::cli {
@@ -31,72 +27,6 @@ Json PlayerToJson(const PlayerRecord& player)
         {"Heroes", player.Heroes},
         {"Castles", player.Castles},
         {"Resources", ResourcesToJson(player.Resources)},
-    };
-}
-
-// The skills the hero has, by name, each with its level's name.
-Json SkillNamesToJson(const HeroRecord& hero)
-{
-    Json skills = Json::object();
-    for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
-        const std::uint8_t level = hero.SkillLevels[skill];
-        if (level == 0)
-            continue;
-        skills[std::string(SecondarySkillNames[skill])] =
-            level < SkillLevelCount ? std::string(SkillLevelNames[level]) : "Unknown level " + std::to_string(level);
-    }
-    return skills;
-}
-
-Json SpellNamesToJson(const HeroRecord& hero)
-{
-    Json spells = Json::array();
-    for (const SpellInfo& spell : Spells) {
-        if (HasSpell(hero.Spells[spell.Id]))
-            spells.push_back(spell.Name);
-    }
-    return spells;
-}
-
-// Slot by slot: the artifact's name, null for an empty slot.
-Json ArtifactNamesToJson(const HeroRecord& hero, FileKind kind)
-{
-    Json artifacts = Json::array();
-    for (const std::uint8_t id : hero.Artifacts) {
-        if (id == NoArtifact)
-            artifacts.push_back(nullptr);
-        else
-            artifacts.push_back(ArtifactName(id, IsExpansion(kind)));
-    }
-    return artifacts;
-}
-
-Json HeroToJson(const HeroRecord& hero, FileKind kind)
-{
-    return Json{
-        {"FileOffset", hero.FileOffset},
-        {"Index", hero.Index},
-        {"Owner", Utf8FromLatin1(hero.Owner)},
-        {"SpellPoints", hero.SpellPoints},
-        {"Name", Utf8FromLatin1(TextOf(hero.Name))},
-        {"SeaMovement", hero.SeaMovement},
-        {"LandMovement", hero.LandMovement},
-        {"Experience", hero.Experience},
-        {"Level", LevelForExperience(hero.Experience)},
-        {"Attack", hero.Attack},
-        {"Defense", hero.Defense},
-        {"SpellPower", hero.SpellPower},
-        {"Knowledge", hero.Knowledge},
-        {"ArmyTypes", hero.ArmyTypes},
-        {"ArmyCounts", hero.ArmyCounts},
-        {"SkillLevels", hero.SkillLevels},
-        {"SkillOrder", hero.SkillOrder},
-        {"SkillCount", hero.SkillCount},
-        {"SkillNames", SkillNamesToJson(hero)},
-        {"Spells", hero.Spells},
-        {"SpellNames", SpellNamesToJson(hero)},
-        {"Artifacts", hero.Artifacts},
-        {"ArtifactNames", ArtifactNamesToJson(hero, kind)},
     };
 }
 
@@ -140,22 +70,6 @@ Json ListToJson(const std::vector<Record>& records, Convert convert)
 }
 
 } // namespace
-
-std::string Utf8FromLatin1(std::string_view bytes)
-{
-    std::string text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            text += c;
-        } else {
-            text += static_cast<char>(0xC0 | (byte >> 6));
-            text += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return text;
-}
 
 Json GameToJson(const GameData& game)
 {

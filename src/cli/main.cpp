@@ -52,6 +52,10 @@ int main(int argc, char** argv)
     std::string path;
     bool backup = false;
     std::vector<std::string> assignments;
+    std::string patch;
+    std::vector<std::string> paths;
+    std::string format;
+    std::string table;
     std::string kindText;
     const auto addKind = [&kindText](CLI::App* command) {
         command->add_option("--kind", kindText,
@@ -80,8 +84,24 @@ int main(int argc, char** argv)
                       "none) and changes the primary skills by its bonuses, stopping at 0 and 255. The castle "
                       "fields follow the castle editor: the first garrison slot holds at most 32675, Buildings "
                       "takes only the buildings the castle's type can have, the mage guild's bit follows "
-                      "MageGuildLevel, and GuildSlots are worked out anew.")
-        ->required();
+                      "MageGuildLevel, and GuildSlots are worked out anew.");
+    set->add_option("--from", patch,
+                    "Take assignments from a JSON file: an object of path to integer, such as "
+                    "{\"Heroes[3].Attack\": 12, \"Players[0].Resources.Gold\": 50000}, checked and written "
+                    "together with any ASSIGNMENT given after it");
+
+    CLI::App* exportCommand = app.add_subcommand(
+        "export", "Write the heroes, castles and players' resources of one or more saved games to standard output, "
+                  "as the overview shows them. The files are opened read-only and not changed. With several "
+                  "files each row starts with its file's name; a file that cannot be read is reported and the "
+                  "others are written, and the exit status is 1.");
+    exportCommand->add_option("--format", format, "csv (one table, RFC 4180), json or html (one page)")
+        ->required()
+        ->check(CLI::IsMember({"csv", "json", "html"}));
+    exportCommand->add_option("--table", table, "Only this table: heroes, castles or players")
+        ->check(CLI::IsMember({"heroes", "castles", "players"}));
+    exportCommand->add_option("FILE", paths, "Saved game files")->required();
+    addKind(exportCommand);
 
     CLI::App* uncover = app.add_subcommand("uncover-puzzle", "Uncover every piece of the ultimate artifact puzzle "
                                                              "and save the file in place.");
@@ -114,8 +134,20 @@ int main(int argc, char** argv)
         const kesh::FileKind kind = KindFromOption(kindText);
         if (dump->parsed())
             return Dump(path, kind, std::cout, std::cerr);
-        if (set->parsed())
+        if (set->parsed()) {
+            if (!patch.empty())
+                return SetFromPatch(path, kind, backup, patch, assignments, std::cerr);
+            if (assignments.empty()) {
+                std::cerr << "kesh-cli: set needs an ASSIGNMENT or --from PATCH.json\n";
+                return ExitUsage;
+            }
             return Set(path, kind, backup, assignments, std::cerr);
+        }
+        if (exportCommand->parsed()) {
+            std::ios::sync_with_stdio(false);
+            return Export(paths, kind, *kesh::FormatFromWord(format),
+                          table.empty() ? std::nullopt : kesh::TableFromWord(table), std::cout, std::cerr);
+        }
         if (diff->parsed())
             return Diff(path, newPath, kind, json, std::cout, std::cerr);
         return UncoverPuzzle(path, kind, backup, std::cerr);

@@ -74,6 +74,22 @@ bool HeroRecordsDiffer(const HeroRecord& record, const HeroRecord& snapshot)
         || record.Spells != snapshot.Spells || record.Artifacts != snapshot.Artifacts;
 }
 
+std::string Utf8FromLatin1(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
+}
+
 bool CastleRecordsDiffer(const CastleRecord& record, const CastleRecord& snapshot)
 {
     return record.FileOffset != snapshot.FileOffset || record.Index != snapshot.Index || record.Type != snapshot.Type

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/Resource.h"
@@ -20,6 +21,9 @@ using NameField = std::array<char, RecordNameSize>;
 // The text of a fixed-width field: its bytes up to the first NUL.
 std::string TextOf(const char* field, std::size_t size);
 inline std::string TextOf(const NameField& field) { return TextOf(field.data(), field.size()); }
+
+// The saved game's texts are single bytes; each becomes the Unicode code point of its value.
+std::string Utf8FromLatin1(std::string_view bytes);
 
 struct ResourceSet {
     std::int32_t Wood = 0;

@@ -507,7 +507,7 @@ TEST_F(CliProgramTest, AWordThatIsNoCommandIsNamed)
     const Outcome outcome = Run({"edit", Game().string()});
 
     EXPECT_EQ(outcome.Status, 2);
-    EXPECT_EQ(outcome.Err, "kesh-cli: edit is not a command; the commands are dump, set, uncover-puzzle and diff\n");
+    EXPECT_EQ(outcome.Err, "kesh-cli: edit is not a command; the commands are dump, set, export, uncover-puzzle and diff\n");
     EXPECT_EQ(test::ReadBytes(Game()), original_);
 }
 
@@ -536,13 +536,118 @@ TEST_F(CliProgramTest, HelpDescribesEveryCommand)
     const Outcome outcome = Run({"--help"});
 
     EXPECT_EQ(outcome.Status, 0);
-    for (const char* command : {"dump", "set", "uncover-puzzle", "diff"})
+    for (const char* command : {"dump", "set", "export", "uncover-puzzle", "diff"})
         EXPECT_NE(outcome.Out.find(command), std::string::npos) << command;
 
     const Outcome set = Run({"set", "--help"});
     EXPECT_EQ(set.Status, 0);
     for (const char* item : {"--backup", "FILE", "ASSIGNMENT", "Players[2].Resources.Gold=50000"})
         EXPECT_NE(set.Out.find(item), std::string::npos) << item;
+}
+
+TEST_F(CliProgramTest, ExportJsonOfSeveralGamesReportsTheBadOneAndWritesTheOthers)
+{
+    const std::pair<const char*, FileKind> kinds[] = {
+        {"A.GM1", FileKind::StandardGame},
+        {"B.GMC", FileKind::StandardCampaign},
+        {"C.GX1", FileKind::ExpansionGame},
+        {"D.GXC", FileKind::ExpansionCampaign},
+    };
+    std::vector<std::string> arguments = {"export", "--format", "json"};
+    std::size_t namedHeroes = 0;
+    for (const auto& [name, kind] : kinds) {
+        sample::WriteBytes(folder_ / name, sample::MakeSampleGame(kind, 3));
+        arguments.push_back((folder_ / name).string());
+        GameData game(folder_.Path().string());
+        ASSERT_TRUE(game.OpenPath((folder_ / name).string(), OpenMode::ReadOnly).Opened);
+        for (const HeroRecord& hero : game.Heroes())
+            namedHeroes += hero.Name[0] != 0 ? 1 : 0;
+    }
+    arguments.insert(arguments.begin() + 5, (folder_ / "MISSING.GM1").string());
+
+    const Outcome outcome = Run(arguments);
+
+    EXPECT_EQ(outcome.Status, 1);
+    EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+    EXPECT_NE(outcome.Err.find("MISSING.GM1"), std::string::npos) << outcome.Err;
+    const Json json = Json::parse(outcome.Out);
+    ASSERT_EQ(json["Games"].size(), 4u);
+    EXPECT_EQ(json["Heroes"].size(), namedHeroes);
+    for (const Json& hero : json["Heroes"])
+        EXPECT_NE(std::find(arguments.begin(), arguments.end(), hero["File"].get<std::string>()), arguments.end());
+    EXPECT_EQ(json["Heroes"].back()["File"], (folder_ / "D.GXC").string());
+    EXPECT_TRUE(json["Castles"][0]["Garrison"].is_string());
+    EXPECT_TRUE(json["Players"][0]["Gold"].is_number_integer());
+}
+
+TEST_F(CliProgramTest, ExportWritesTheChosenTableAndChangesNothing)
+{
+    const Outcome csv = Run({"export", "--format", "csv", "--table", "castles", Game().string()});
+    const Outcome html = Run({"export", "--format", "html", "--table", "players", Game().string()});
+    const Outcome noTable = Run({"export", "--format", "csv", Game().string()});
+    const Outcome badFormat = Run({"export", "--format", "xls", Game().string()});
+
+    EXPECT_EQ(csv.Status, 0) << csv.Err;
+    EXPECT_EQ(csv.Out.substr(0, csv.Out.find('\n') + 1), "Name,Owner,Type,Mage Guild,Buildings,Garrison\r\n");
+    EXPECT_EQ(html.Status, 0) << html.Err;
+    EXPECT_EQ(html.Out.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.Out.find("<h2>Players</h2>"), std::string::npos);
+    EXPECT_EQ(html.Out.find("<h2>Heroes</h2>"), std::string::npos);
+    EXPECT_EQ(noTable.Status, 2);
+    EXPECT_EQ(noTable.Out, "");
+    EXPECT_NE(noTable.Err.find("--table"), std::string::npos) << noTable.Err;
+    EXPECT_EQ(badFormat.Status, 2);
+    EXPECT_EQ(test::ReadBytes(Game()), original_);
+    EXPECT_FALSE(std::filesystem::exists(Backup()));
+}
+
+TEST_F(CliProgramTest, SetFromPatchWritesWhatTheSameArgumentsWrite)
+{
+    const auto twin = folder_ / "T.GM1";
+    sample::WriteBytes(twin, original_);
+    const auto patch = folder_ / "patch.json";
+    std::ofstream(patch) << R"({"Players[2].Resources.Gold": 50000, "Heroes[3].Attack": 12, "Heroes[3].Artifacts[0]": 1})";
+
+    const Outcome fromPatch = Run({"set", Game().string(), "--from", patch.string(), "Castles[0].MageGuildLevel=2"});
+    const Outcome fromArguments = Run({"set", twin.string(), "Players[2].Resources.Gold=50000", "Heroes[3].Attack=12",
+                                       "Heroes[3].Artifacts[0]=1", "Castles[0].MageGuildLevel=2"});
+
+    EXPECT_EQ(fromPatch.Status, 0) << fromPatch.Err;
+    EXPECT_EQ(fromArguments.Status, 0) << fromArguments.Err;
+    EXPECT_NE(test::ReadBytes(Game()), original_);
+    EXPECT_EQ(test::ReadBytes(Game()), test::ReadBytes(twin));
+}
+
+TEST_F(CliProgramTest, BadPatchWritesNothing)
+{
+    const struct {
+        const char* Patch;
+        const char* Says;
+    } cases[] = {
+        {"{\"Heroes[0].Attack\": 1", "not JSON"},
+        {"[[\"Heroes[0].Attack\", 1]]", "JSON object"},
+        {"{\"Heroes[0].Attack\": \"12\"}", "Heroes[0].Attack: \"12\" is not an integer"},
+        {"{\"Heroes[0].Attack\": 1.5}", "is not an integer"},
+        {"{\"Players[0].Resources.Gold\": 1, \"Heroes[0].Attack\": 128}", "Heroes[0].Attack=128: "},
+        {"{\"Heroes[0].Name\": 1}", "Heroes[0].Name=1: "},
+        {"{}", "holds no assignment"},
+    };
+    const auto patch = folder_ / "patch.json";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Patch);
+        std::ofstream(patch, std::ios::trunc) << c.Patch;
+
+        const Outcome outcome = Run({"set", "--backup", Game().string(), "--from", patch.string()});
+
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_NE(outcome.Err.find(c.Says), std::string::npos) << outcome.Err;
+        EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+        EXPECT_EQ(test::ReadBytes(Game()), original_);
+        EXPECT_FALSE(std::filesystem::exists(Backup()));
+    }
+    const Outcome missing = Run({"set", Game().string(), "--from", (folder_ / "none.json").string()});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_NE(missing.Err.find("none.json"), std::string::npos) << missing.Err;
 }
 
 } // namespace

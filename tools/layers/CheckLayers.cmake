@@ -8,18 +8,19 @@ if(NOT IS_DIRECTORY "${SOURCE_DIR}")
 endif()
 
 # The layers below each one, which it may include besides itself. The hero and castle editors are
-# siblings; the command line stands beside the desktop program, on the file layer alone.
+# siblings; the command line stands beside the desktop program, on the file and overview layers.
 set(below_game "")
 set(below_savegame game)
+set(below_overview game savegame)
 set(below_dialogs game savegame)
 set(below_army game savegame dialogs)
 set(below_hero game savegame dialogs army)
 set(below_castle game savegame dialogs army)
-set(below_app game savegame dialogs army hero castle)
-set(below_cli game savegame)
-set(layers game savegame dialogs army hero castle app cli)
+set(below_app game savegame overview dialogs army hero castle)
+set(below_cli game savegame overview)
+set(layers game savegame overview dialogs army hero castle app cli)
 # Built also without the desktop program: standard C++ only.
-set(without_qt game savegame cli)
+set(without_qt game savegame overview cli)
 
 set(faults "")
 file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "overview/OverviewTable.h"
+
+namespace kesh {
+
+enum class ExportFormat { Csv, Json, Html };
+
+std::optional<ExportFormat> FormatFromWord(std::string_view word);
+// The file name's extension for the format, without the dot.
+std::string_view FormatExtension(ExportFormat format);
+
+// What to write: the tables, in order, and whether each row starts with its file's name (when
+// the rows of several saved games share one table).
+struct ExportChoice {
+    std::span<const OverviewTable> Tables = OverviewTables;
+    bool FileColumn = false;
+};
+
+// The writers append to out. Every text is UTF-8; a file name that is not is made valid first.
+
+// One table as RFC 4180 text: a header line, then one line per row, CRLF at each line's end.
+void WriteCsv(std::string& out, std::span<const GameOverview> games, OverviewTable table, bool fileColumn);
+
+// One object: "Games" lists each file with its scenario, then one array of row objects per
+// table, keyed by column name without spaces; numbers are JSON numbers. Each row also carries
+// "Index", the record's position in the game's list, so that a script can name it in a path.
+void WriteJson(std::string& out, std::span<const GameOverview> games, const ExportChoice& choice);
+
+// One self-contained page, well-formed as XML, with its own style for the screen and for print:
+// the saved game's name and scenario, then the tables.
+void WriteHtml(std::string& out, std::span<const GameOverview> games, const ExportChoice& choice);
+
+// The text with every byte sequence that is not UTF-8 replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
+
+} // namespace kesh

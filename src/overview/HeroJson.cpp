@@ -1,0 +1,177 @@
+#include "overview/HeroJson.h"
+
+#include <functional>
+#include <limits>
+
+#include "game/Artifact.h"
+#include "game/Creature.h"
+#include "game/Experience.h"
+#include "game/SecondarySkill.h"
+#include "game/Spell.h"
+
+namespace kesh {
+
+namespace {
+
+// The skills the hero has, by name, each with its level's name.
+Json SkillNamesToJson(const HeroRecord& hero)
+{
+    Json skills = Json::object();
+    for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
+        const std::uint8_t level = hero.SkillLevels[skill];
+        if (level == 0)
+            continue;
+        skills[std::string(SecondarySkillNames[skill])] =
+            level < SkillLevelCount ? std::string(SkillLevelNames[level]) : "Unknown level " + std::to_string(level);
+    }
+    return skills;
+}
+
+Json SpellNamesToJson(const HeroRecord& hero)
+{
+    Json spells = Json::array();
+    for (const SpellInfo& spell : Spells) {
+        if (HasSpell(hero.Spells[spell.Id]))
+            spells.push_back(spell.Name);
+    }
+    return spells;
+}
+
+// Slot by slot: the artifact's name, null for an empty slot.
+Json ArtifactNamesToJson(const HeroRecord& hero, FileKind kind)
+{
+    Json artifacts = Json::array();
+    for (const std::uint8_t id : hero.Artifacts) {
+        if (id == NoArtifact)
+            artifacts.push_back(nullptr);
+        else
+            artifacts.push_back(ArtifactName(id, IsExpansion(kind)));
+    }
+    return artifacts;
+}
+
+// Reads one whole number within [low, high] from the object, or says why it cannot.
+struct FieldReader {
+    const Json& Object;
+    std::string& Error;
+
+    template <typename T>
+    bool Read(const char* key, T& target, long long low, long long high) const
+    {
+        const auto found = Object.find(key);
+        if (found == Object.end())
+            return Fail(std::string("the hero has no ") + key);
+        return Number(*found, key, target, low, high);
+    }
+
+    template <typename T, std::size_t N>
+    bool ReadAll(const char* key, std::array<T, N>& target, const std::function<bool(long long)>& allowed,
+                 const std::string& range) const
+    {
+        const auto found = Object.find(key);
+        if (found == Object.end() || !found->is_array() || found->size() != N)
+            return Fail(std::string(key) + " must be a list of " + std::to_string(N) + " numbers");
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::string name = std::string(key) + "[" + std::to_string(i) + "]";
+            const Json& value = (*found)[i];
+            if (!value.is_number_integer() || !allowed(value.get<long long>()))
+                return Fail(name + " must be " + range);
+            target[i] = static_cast<T>(value.get<long long>());
+        }
+        return true;
+    }
+
+    template <typename T>
+    bool Number(const Json& value, const std::string& name, T& target, long long low, long long high) const
+    {
+        if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high)
+            return Fail(name + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+        target = static_cast<T>(value.get<long long>());
+        return true;
+    }
+
+    bool Fail(const std::string& message) const
+    {
+        Error = message;
+        return false;
+    }
+};
+
+} // namespace
+
+Json HeroToJson(const HeroRecord& hero, FileKind kind)
+{
+    return Json{
+        {"FileOffset", hero.FileOffset},
+        {"Index", hero.Index},
+        {"Owner", Utf8FromLatin1(hero.Owner)},
+        {"SpellPoints", hero.SpellPoints},
+        {"Name", Utf8FromLatin1(TextOf(hero.Name))},
+        {"SeaMovement", hero.SeaMovement},
+        {"LandMovement", hero.LandMovement},
+        {"Experience", hero.Experience},
+        {"Level", LevelForExperience(hero.Experience)},
+        {"Attack", hero.Attack},
+        {"Defense", hero.Defense},
+        {"SpellPower", hero.SpellPower},
+        {"Knowledge", hero.Knowledge},
+        {"ArmyTypes", hero.ArmyTypes},
+        {"ArmyCounts", hero.ArmyCounts},
+        {"SkillLevels", hero.SkillLevels},
+        {"SkillOrder", hero.SkillOrder},
+        {"SkillCount", hero.SkillCount},
+        {"SkillNames", SkillNamesToJson(hero)},
+        {"Spells", hero.Spells},
+        {"SpellNames", SpellNamesToJson(hero)},
+        {"Artifacts", hero.Artifacts},
+        {"ArtifactNames", ArtifactNamesToJson(hero, kind)},
+    };
+}
+
+std::string CopiedHeroText(const HeroRecord& hero, FileKind kind)
+{
+    Json json = HeroToJson(hero, kind);
+    json["Kind"] = static_cast<int>(kind);
+    return json.dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<CopiedHero> CopiedHeroFromText(const std::string& text, FileKind defaultKind, std::string& error)
+{
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        error = "the text is not a hero's attributes in JSON";
+        return std::nullopt;
+    }
+    CopiedHero copied;
+    HeroRecord& hero = copied.Hero;
+    const FieldReader reader{json, error};
+    constexpr long long Int16Max = std::numeric_limits<std::int16_t>::max();
+    const auto creature = [](long long type) { return type == EmptySlot || (type >= 0 && type < static_cast<long long>(CreatureKinds)); };
+    const bool read = reader.Read("SpellPoints", hero.SpellPoints, 0, Int16Max)
+        && reader.Read("SeaMovement", hero.SeaMovement, 0, Int16Max)
+        && reader.Read("LandMovement", hero.LandMovement, 0, Int16Max)
+        && reader.Read("Experience", hero.Experience, 0, 2000000000)
+        && reader.Read("Attack", hero.Attack, 0, 255) && reader.Read("Defense", hero.Defense, 0, 255)
+        && reader.Read("SpellPower", hero.SpellPower, 0, 255) && reader.Read("Knowledge", hero.Knowledge, 0, 255)
+        && reader.ReadAll("ArmyTypes", hero.ArmyTypes, creature,
+                          "a creature from 0 to " + std::to_string(CreatureKinds - 1) + ", or 255 for an empty slot")
+        && reader.ReadAll("ArmyCounts", hero.ArmyCounts, [](long long n) { return n >= -1 && n <= Int16Max; },
+                          "a whole number from -1 to 32767")
+        && reader.ReadAll("SkillLevels", hero.SkillLevels, [](long long n) { return n >= 0 && n < static_cast<long long>(SkillLevelCount); },
+                          "a level from 0 to " + std::to_string(SkillLevelCount - 1))
+        && reader.ReadAll("Spells", hero.Spells, [](long long n) { return n == 0 || n == 1; }, "0 or 1")
+        && reader.ReadAll("Artifacts", hero.Artifacts, [](long long n) { return n >= 0 && n <= 255; },
+                          "an artifact id from 0 to 255");
+    if (!read)
+        return std::nullopt;
+    copied.Kind = defaultKind;
+    if (const auto kind = json.find("Kind"); kind != json.end()) {
+        int number = 0;
+        if (!reader.Number(*kind, "Kind", number, 0, 3))
+            return std::nullopt;
+        copied.Kind = static_cast<FileKind>(number);
+    }
+    return copied;
+}
+
+} // namespace kesh

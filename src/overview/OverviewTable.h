@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "savegame/FileKind.h"
+#include "savegame/GameData.h"
+#include "savegame/Records.h"
+
+namespace kesh {
+
+// The overview's tables: every named hero, every named castle and every named player's
+// resources, in the words the editors show. Texts are UTF-8.
+
+enum class OverviewTable { Heroes, Castles, Players };
+
+inline constexpr std::size_t OverviewTableCount = 3;
+inline constexpr std::array<OverviewTable, OverviewTableCount> OverviewTables = {
+    OverviewTable::Heroes, OverviewTable::Castles, OverviewTable::Players};
+
+// A number stays a number, so that it sorts and exports as one.
+using OverviewCell = std::variant<std::int64_t, std::string>;
+
+struct OverviewRow {
+    // The record's position in the game's hero, castle or player list.
+    std::size_t Position = 0;
+    std::vector<OverviewCell> Cells;
+};
+
+// The table's name as a heading and a command line's word: "Heroes" / "heroes".
+std::string_view TableTitle(OverviewTable table);
+std::string_view TableWord(OverviewTable table);
+std::optional<OverviewTable> TableFromWord(std::string_view word);
+
+std::span<const std::string_view> ColumnNames(OverviewTable table);
+
+// Hero columns, as indices into a hero row's cells.
+enum HeroColumn : std::size_t {
+    HeroName, HeroOwner, HeroLevel, HeroExperience, HeroAttack, HeroDefense, HeroSpellPower, HeroKnowledge,
+    HeroSpellPoints, HeroSkills, HeroArmy, HeroArtifacts,
+};
+enum CastleColumn : std::size_t { CastleName, CastleOwner, CastleTypeColumn, CastleMageGuild, CastleBuildings, CastleGarrison };
+
+// "10 Orc, 5 Pikeman": the filled slots in slot order.
+std::string ArmyText(std::span<const std::uint8_t> types, std::span<const std::int16_t> counts);
+
+OverviewRow HeroRow(const HeroRecord& hero, FileKind kind);
+OverviewRow CastleRow(const CastleRecord& castle, FileKind kind);
+OverviewRow PlayerRow(const PlayerRecord& player);
+
+// Whether the record has a row: a hero or castle with a name, a player with a name.
+bool HasRow(const HeroRecord& hero);
+bool HasRow(const CastleRecord& castle);
+bool HasRow(const PlayerRecord& player);
+
+// The rows of a parsed game, in list order.
+std::vector<OverviewRow> TableRows(const GameData& game, OverviewTable table);
+
+// One saved game's tables, ready to be written.
+struct GameOverview {
+    // The file's name without its folder.
+    std::string File;
+    std::string ScenarioName;
+    std::array<std::vector<OverviewRow>, OverviewTableCount> Tables;
+
+    const std::vector<OverviewRow>& Rows(OverviewTable table) const { return Tables[static_cast<std::size_t>(table)]; }
+};
+
+GameOverview OverviewOf(const GameData& game);
+
+// The cell's text: a number in decimal digits.
+std::string CellText(const OverviewCell& cell);
+
+} // namespace kesh

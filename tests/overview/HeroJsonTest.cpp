@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "game/Artifact.h"
+#include "overview/HeroJson.h"
+
+namespace kesh {
+namespace {
+
+HeroRecord Hero()
+{
+    HeroRecord hero;
+    hero.SpellPoints = 35;
+    hero.SeaMovement = 700;
+    hero.LandMovement = 1400;
+    hero.Experience = 123456;
+    hero.Attack = 140; // above the editor's 127 through artifacts; a record can hold it
+    hero.Defense = 3;
+    hero.SpellPower = 2;
+    hero.Knowledge = 1;
+    hero.ArmyTypes = {0, 65, EmptySlot, 12, EmptySlot};
+    hero.ArmyCounts = {32767, 1, 0, -1, 0};
+    hero.SkillLevels = {3, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+    hero.Spells[0] = 1;
+    hero.Spells[64] = 1;
+    hero.Artifacts.fill(NoArtifact);
+    hero.Artifacts[13] = 88;
+    return hero;
+}
+
+TEST(HeroJson, CopiedTextReadsBackWithItsKind)
+{
+    const HeroRecord hero = Hero();
+    std::string error;
+    const std::optional<CopiedHero> copied =
+        CopiedHeroFromText(CopiedHeroText(hero, FileKind::ExpansionCampaign), FileKind::StandardGame, error);
+
+    ASSERT_TRUE(copied) << error;
+    EXPECT_EQ(copied->Kind, FileKind::ExpansionCampaign);
+    const HeroRecord& read = copied->Hero;
+    EXPECT_EQ(read.SpellPoints, hero.SpellPoints);
+    EXPECT_EQ(read.SeaMovement, hero.SeaMovement);
+    EXPECT_EQ(read.LandMovement, hero.LandMovement);
+    EXPECT_EQ(read.Experience, hero.Experience);
+    EXPECT_EQ(read.Attack, hero.Attack);
+    EXPECT_EQ(read.Knowledge, hero.Knowledge);
+    EXPECT_EQ(read.ArmyTypes, hero.ArmyTypes);
+    EXPECT_EQ(read.ArmyCounts, hero.ArmyCounts);
+    EXPECT_EQ(read.SkillLevels, hero.SkillLevels);
+    EXPECT_EQ(read.Spells, hero.Spells);
+    EXPECT_EQ(read.Artifacts, hero.Artifacts);
+}
+
+TEST(HeroJson, WithoutKindTheArtifactsCountAsTheDefaultKinds)
+{
+    Json json = HeroToJson(Hero(), FileKind::StandardGame);
+    std::string error;
+    const std::optional<CopiedHero> copied = CopiedHeroFromText(json.dump(), FileKind::ExpansionGame, error);
+
+    ASSERT_TRUE(copied) << error;
+    EXPECT_EQ(copied->Kind, FileKind::ExpansionGame);
+}
+
+struct BadCase {
+    const char* Name;
+    const char* Key; // replaced by Value; the whole text when null
+    const char* Value;
+    const char* Error;
+};
+
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.Name; }
+
+class BadCopiedText : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCopiedText, IsRefusedWithItsReason)
+{
+    const BadCase& c = GetParam();
+    std::string text = c.Value;
+    if (c.Key) {
+        Json json = Json::parse(CopiedHeroText(Hero(), FileKind::StandardGame));
+        if (std::string(c.Value).empty())
+            json.erase(c.Key);
+        else
+            json[c.Key] = Json::parse(c.Value);
+        text = json.dump();
+    }
+    std::string error;
+
+    EXPECT_FALSE(CopiedHeroFromText(text, FileKind::StandardGame, error));
+    EXPECT_EQ(error, c.Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeroJson, BadCopiedText,
+    testing::Values(
+        BadCase{"NotJson", nullptr, "Attack=3", "the text is not a hero's attributes in JSON"},
+        BadCase{"NotAnObject", nullptr, "[1, 2]", "the text is not a hero's attributes in JSON"},
+        BadCase{"MissingField", "Experience", "", "the hero has no Experience"},
+        BadCase{"ExperienceTooHigh", "Experience", "2000000001",
+                "Experience must be a whole number from 0 to 2000000000"},
+        BadCase{"NegativeSpellPoints", "SpellPoints", "-1", "SpellPoints must be a whole number from 0 to 32767"},
+        BadCase{"TextForANumber", "Attack", "\"12\"", "Attack must be a whole number from 0 to 255"},
+        BadCase{"NoSuchCreature", "ArmyTypes", "[0, 66, 255, 255, 255]",
+                "ArmyTypes[1] must be a creature from 0 to 65, or 255 for an empty slot"},
+        BadCase{"ShortArmy", "ArmyCounts", "[1, 2]", "ArmyCounts must be a list of 5 numbers"},
+        BadCase{"SkillLevelFour", "SkillLevels", "[0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4]",
+                "SkillLevels[13] must be a level from 0 to 3"},
+        BadCase{"NoSuchKind", "Kind", "4", "Kind must be a whole number from 0 to 3"}),
+    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace kesh
