@@ -127,9 +127,9 @@ int Export(std::span<const std::string> paths, FileKind kind, ExportFormat forma
     bool failed = false;
     for (const std::string& path : paths) {
         GameData game(FolderOf(path));
-        const OpenResult opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
-        if (!opened.Opened) {
-            Fail(err, opened.Error);
+        const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
+        if (!opened) {
+            Fail(err, opened.Message());
             failed = true;
             continue;
         }

@@ -75,8 +75,8 @@ protected:
         const QString path = folder_.filePath(kind == FileKind::StandardGame ? QStringLiteral("GAME.GM1") : QStringLiteral("GAME.GX1"));
         sample::WriteBytes(path.toStdString(), sample::MakeSampleGame(kind));
         game_ = std::make_unique<GameData>(folder_.path().toStdString());
-        const OpenResult opened = game_->OpenPath(path.toStdString());
-        ASSERT_TRUE(opened.Opened) << opened.Error;
+        const Result opened = game_->OpenPath(path.toStdString());
+        ASSERT_TRUE(opened.Ok()) << opened.Message();
         position_ = game_->Players()[0].CastlePositions().front();
         CastleRecord& castle = Castle();
         castle.Type = Knight;

@@ -172,9 +172,9 @@ TEST_F(AssignmentTest, OnlyAChangedBuildingOrSkillLevelRewritesTheirForm)
     const std::vector<std::string> texts = {"Castles[3].ArmyCounts[0]=5", "Castles[3].ArmyTypes[1]=7", "Castles[3].Type=0",
                                             "Castles[3].MageGuildLevel=0", "Castles[3].Buildings=4294967295",
                                             "Heroes[7].SkillLevels[13]=2", "Heroes[7].Attack=9"};
-    std::vector<Assignment> assignments;
-    ASSERT_EQ(ParseAssignments(game_, texts, assignments), "");
-    ApplyAssignments(game_, assignments);
+    const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game_, texts);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Message();
+    ApplyAssignments(game_, parsed.Value());
     EXPECT_EQ(castle, expectedCastle);
     EXPECT_EQ(hero, expectedHero);
 }

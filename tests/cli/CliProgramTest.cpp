@@ -559,7 +559,7 @@ TEST_F(CliProgramTest, ExportJsonOfSeveralGamesReportsTheBadOneAndWritesTheOther
         sample::WriteBytes(folder_ / name, sample::MakeSampleGame(kind, 3));
         arguments.push_back((folder_ / name).string());
         GameData game(folder_.Path().string());
-        ASSERT_TRUE(game.OpenPath((folder_ / name).string(), OpenMode::ReadOnly).Opened);
+        ASSERT_TRUE(game.OpenPath((folder_ / name).string(), OpenMode::ReadOnly).Ok());
         for (const HeroRecord& hero : game.Heroes())
             namedHeroes += hero.Name[0] != 0 ? 1 : 0;
     }

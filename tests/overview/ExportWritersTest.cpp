@@ -33,7 +33,7 @@ protected:
     {
         GameData game("/saves");
         game.PrepareFile(std::string("/saves/") + GetParam().File);
-        ASSERT_EQ(game.ParseImage(sample::MakeSampleGame(GetParam().Kind)), "");
+        ASSERT_TRUE(game.ParseImage(sample::MakeSampleGame(GetParam().Kind)).Ok());
         game.Heroes()[0].Name.fill(0);
         std::memcpy(game.Heroes()[0].Name.data(), AwkwardName, sizeof AwkwardName - 1);
         games_.push_back(OverviewOf(game));

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         game_.PrepareFile(std::string("/saves/G") + std::string(ExtensionFor(GetParam())));
-        ASSERT_EQ(game_.ParseImage(sample::MakeSampleGame(GetParam())), "");
+        ASSERT_TRUE(game_.ParseImage(sample::MakeSampleGame(GetParam())).Ok());
     }
 
     static std::string_view ExtensionFor(FileKind kind)
