@@ -140,6 +140,8 @@ std::vector<std::string> NamesIn(const fs::path& folder)
     return names;
 }
 
+#ifndef _WIN32
+// Modes, owners and groups are POSIX's; on Windows the backup inherits its folder's rights.
 struct SaveMode {
     const char* Name;
     friend void PrintTo(const SaveMode& c, std::ostream* out) { *out << c.Name; }
@@ -225,6 +227,8 @@ TEST(Backup, OfAnotherUsersSaveStaysTheUsersToReplace)
     EXPECT_EQ(outcome, line + line);
     EXPECT_EQ(ReadFile(dir / "MY.bak"), bytes);
 }
+
+#endif
 
 // Root may replace any file, so the open runs without root's rights.
 TEST(Backup, AReadOnlyBackupIsReportedAndTheFileStillOpens)
