@@ -11,6 +11,7 @@
 #include "app/History.h"
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
+#include "app/OverviewWindow.h"
 #include "app/ReviewChangesDlg.h"
 #include "app/PlayerForm.h"
 #include "castle/EditCastle.h"
@@ -55,6 +56,7 @@ View::View(GameData& game, PlayerForm& form, QObject* parent)
 {
     connect(history_, &History::recordsPut, this, &View::showPut);
     connect(history_, &History::cleanChanged, this, &View::updateChanged);
+    connect(history_->stack(), &QUndoStack::indexChanged, this, &View::refreshOverview);
     connect(&form_, &PlayerForm::playerChosen, this, &View::selectPlayer);
     connect(&form_, &PlayerForm::heroChosen, this, [this](std::size_t position) { editHero(position, window()); });
     connect(&form_, &PlayerForm::castleChosen, this, [this](std::size_t position) { editCastle(position, window()); });
@@ -113,6 +115,7 @@ void View::showOpened(const Result& result)
     form_.EnableControls(result.Ok());
     if (result)
         selectPlayer(0);
+    refreshOverview();
     emit commandsChanged();
 }
 
@@ -132,6 +135,7 @@ bool View::CloseGame()
     selection_.Clear();
     history_->Clear();
     form_.EnableControls(false);
+    refreshOverview();
     emit commandsChanged();
     return true;
 }
@@ -389,6 +393,36 @@ void View::onEditAny()
     dialog.addActions({undo, redo});
     connect(history_, &History::recordsPut, &dialog, &EditAnyDlg::Refill);
     dialog.exec();
+}
+
+void View::onOverview()
+{
+    if (!game_.IsParsed())
+        return;
+    if (!overview_) {
+        overview_ = new OverviewWindow(game_, window());
+        overview_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(overview_, &OverviewWindow::heroChosen, this, [this](std::size_t position) { editHero(position, overview_); });
+        connect(overview_, &OverviewWindow::castleChosen, this, [this](std::size_t position) { editCastle(position, overview_); });
+        connect(overview_, &OverviewWindow::changeChosen, this, &View::makeChange);
+    }
+    overview_->show();
+    overview_->raise();
+    overview_->activateWindow();
+}
+
+void View::refreshOverview()
+{
+    if (overview_)
+        overview_->Refresh();
+}
+
+void View::makeChange(const QString& name, const RecordSet& after)
+{
+    // Showing the records put back would drop amounts typed and not yet taken in.
+    commitAmounts();
+    history_->Replace(name, after);
+    updateChanged();
 }
 
 } // namespace kesh

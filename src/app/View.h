@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "app/PlayerSelection.h"
@@ -14,6 +15,7 @@ class QWidget;
 namespace kesh {
 
 class History;
+class OverviewWindow;
 class PlayerForm;
 
 // Carries out every command of the main window but the two bar toggles, on the game and the
@@ -53,6 +55,7 @@ public slots:
     void onReviewChanges();
     void onUndo();
     void onRedo();
+    void onOverview();
 
 signals:
     // Save, Close or Uncover Puzzle may have become available or unavailable.
@@ -89,11 +92,16 @@ private:
     // The hero or castle editor on the record at this position of the game's list, over parent.
     void editHero(std::size_t position, QWidget* parent);
     void editCastle(std::size_t position, QWidget* parent);
+    // The overview window follows the game: each step, undo and redo, the game opened or closed.
+    void refreshOverview();
+    // A change chosen outside the editors, made as one step.
+    void makeChange(const QString& name, const RecordSet& after);
 
     GameData& game_;
     PlayerForm& form_;
     PlayerSelection selection_;
     History* history_ = nullptr;
+    QPointer<OverviewWindow> overview_;
     bool viewEmpty_ = true;
     ResourceSet amounts_;
 };
