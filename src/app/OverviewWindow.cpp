@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/CachedTextDelegate.h"
 #include "app/OverviewModel.h"
 #include "app/SetForSelectedDlg.h"
 #include "dialogs/MessageBox.h"
@@ -141,6 +142,7 @@ QWidget* OverviewWindow::buildPage(Page& page)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setAlternatingRowColors(true);
     view->setWordWrap(false);
+    view->setItemDelegate(new CachedTextDelegate(view));
     view->verticalHeader()->hide();
     // Rows of one height: nothing needs measuring per row.
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
