@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QFile>
 #include <QUndoStack>
 #include <QWidget>
@@ -405,6 +406,14 @@ void View::onOverview()
         connect(overview_, &OverviewWindow::heroChosen, this, [this](std::size_t position) { editHero(position, overview_); });
         connect(overview_, &OverviewWindow::castleChosen, this, [this](std::size_t position) { editCastle(position, overview_); });
         connect(overview_, &OverviewWindow::changeChosen, this, &View::makeChange);
+        // The window's Undo and Redo keys work beside it too, taking in typed amounts first.
+        auto* undo = new QAction(tr("&Undo"), overview_);
+        undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+        connect(undo, &QAction::triggered, this, &View::onUndo);
+        auto* redo = new QAction(tr("&Redo"), overview_);
+        redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+        connect(redo, &QAction::triggered, this, &View::onRedo);
+        overview_->addActions({undo, redo});
     }
     overview_->show();
     overview_->raise();

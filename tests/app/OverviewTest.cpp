@@ -313,10 +313,14 @@ TEST_F(OverviewTest, SetForSelectedChecksTheRangeAndIsOneStepForAllTheHeroes)
     EXPECT_EQ(UndoText(), "Set Spell Points for 3 Heroes");
     EXPECT_TRUE(Action("save")->isEnabled());
 
-    Action("undo")->trigger();
+    // Undo and Redo by their keys in the overview window.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(heroes, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(game_->Heroes(), before);
+    EXPECT_EQ(Cell(heroes, 2, "Spell Points"), QString::number(before[chosen[1]].SpellPoints));
     EXPECT_FALSE(Action("save")->isEnabled());
-    Action("redo")->trigger();
+    QTest::keyClick(heroes, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(game_->Heroes()[chosen[1]].SpellPoints, 32000);
 
     // Saved, the file differs only in the chosen heroes' spell points.
@@ -353,6 +357,31 @@ TEST_F(OverviewTest, SetForSelectedCancelledChangesNothing)
     ASSERT_TRUE(opened);
     EXPECT_EQ(game_->Heroes(), before);
     EXPECT_FALSE(frame_->view()->history()->stack()->canUndo());
+}
+
+TEST_F(OverviewTest, SetForSelectedKeepsAnAmountTypedInTheMainWindow)
+{
+    StartWithGame();
+    OverviewWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    Type(Resource::Gold, QStringLiteral("4321"));
+    QTableView* heroes = window->Table(OverviewTable::Heroes);
+    SelectRows(heroes, {0, 1});
+
+    const bool opened = WithDialog<SetForSelectedDlg>(
+        [window] { QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("HeroesSetForSelected")), Qt::LeftButton); },
+        [](SetForSelectedDlg& dialog) {
+            QTest::keyClicks(Named<QLineEdit>(&dialog, QStringLiteral("Value:")), QStringLiteral("99"));
+            Press(&dialog, QStringLiteral("OK"));
+        });
+
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Field(Resource::Gold)->text(), "4321");
+    EXPECT_EQ(game_->Players()[0].Resources.Gold, 4321);
+    // Two steps: the amount, then the attack; undoing the second leaves the first.
+    EXPECT_EQ(UndoText(), "Set Attack for 2 Heroes");
+    Action("undo")->trigger();
+    EXPECT_EQ(Field(Resource::Gold)->text(), "4321");
 }
 
 TEST_F(OverviewTest, SetForSelectedGarrisonCountLeavesEmptySlotsAndSaysSo)
