@@ -1,7 +1,5 @@
 #include "app/CachedTextDelegate.h"
 
-#include <utility>
-
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,32 +18,37 @@ void CachedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    const QString text = std::exchange(cell.text, QString());
     const QWidget* widget = cell.widget;
     const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
-    // Background, selection and focus as the style draws them; the text follows.
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-    if (text.isEmpty())
-        return;
+    // The cells hold text alone: the style's background and selection, the text, then the focus.
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
 
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &cell, widget) + 1;
-    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(margin, 0, -margin, 0);
-    if (area.width() <= 0)
-        return;
-    const QStaticText& shown = shaped(text, area.width(), cell.font);
-    const QSizeF size = shown.size();
-    const qreal x = cell.displayAlignment & Qt::AlignRight ? area.right() + 1 - size.width() : area.left();
-    const qreal y = area.top() + (area.height() - size.height()) / 2;
+    const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
+    if (!cell.text.isEmpty() && area.width() > 0) {
+        const QStaticText& shown = shaped(cell.text, area.width(), cell.font);
+        const QSizeF size = shown.size();
+        const qreal x = cell.displayAlignment & Qt::AlignRight ? area.right() + 1 - size.width() : area.left();
+        const qreal y = area.top() + (area.height() - size.height()) / 2;
+        const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : cell.state & QStyle::State_Active                                  ? QPalette::Normal
+                                                                                 : QPalette::Inactive;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(area);
+        painter->drawStaticText(QPointF(x, y), shown);
+        painter->restore();
+    }
 
-    const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
-        : cell.state & QStyle::State_Active                                  ? QPalette::Normal
-                                                                             : QPalette::Inactive;
-    painter->save();
-    painter->setFont(cell.font);
-    painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setClipRect(area);
-    painter->drawStaticText(QPointF(x, y), shown);
-    painter->restore();
+    if (cell.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(cell);
+        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &cell, widget);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        focus.backgroundColor = cell.palette.color(cell.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
 }
 
 const QStaticText& CachedTextDelegate::shaped(const QString& text, int width, const QFont& font) const
