@@ -428,6 +428,32 @@ TEST_F(OverviewTest, SetForSelectedGarrisonCountLeavesEmptySlotsAndSaysSo)
     EXPECT_TRUE(Cell(table, 0, "Garrison").contains(QStringLiteral("250 ")));
 }
 
+TEST_F(OverviewTest, ShowsWhatAnotherProgramChangedOnceASaveTakesItIn)
+{
+    StartWithGame();
+    OverviewWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    QTableView* heroes = window->Table(OverviewTable::Heroes);
+    SelectRows(heroes, {0});
+    ASSERT_TRUE(WithDialog<SetForSelectedDlg>([window] { window->findChild<QAction*>(QStringLiteral("HeroesSetForSelectedAction"))->trigger(); },
+                                              [](SetForSelectedDlg& dialog) {
+                                                  QTest::keyClicks(Named<QLineEdit>(&dialog, QStringLiteral("Value:")), QStringLiteral("50"));
+                                                  Press(&dialog, QStringLiteral("OK"));
+                                              }));
+    // Another program gives the hero of the second row an attack of 123.
+    const std::size_t other = PositionAt(heroes, 1);
+    std::vector<std::uint8_t> bytes = Disk();
+    bytes[layout_.HeroOffset(other) + 63] = 123;
+    sample::WriteBytes(gamePath_.toStdString(), bytes);
+
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    Action("save")->trigger();
+
+    ASSERT_EQ(game_->Heroes()[other].Attack, 123);
+    EXPECT_EQ(Cell(heroes, 1, "Attack"), "123");
+    EXPECT_EQ(Cell(heroes, 0, "Attack"), "50");
+}
+
 TEST_F(OverviewTest, TablesNameTheirHeadersAndCellsToScreenReaders)
 {
     StartWithGame();
