@@ -470,14 +470,24 @@ TEST_F(OverviewTest, TablesNameTheirHeadersAndCellsToScreenReaders)
         ASSERT_NE(cells, nullptr);
         EXPECT_EQ(cells->columnCount(), static_cast<int>(ColumnNames(kind).size()));
         EXPECT_EQ(cells->rowCount(), view->model()->rowCount());
+        QStringList names;
+        for (const std::string_view name : ColumnNames(kind))
+            names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
         for (int column = 0; column < cells->columnCount(); ++column) {
             QAccessibleInterface* cell = cells->cellAt(0, column);
             ASSERT_NE(cell, nullptr);
             EXPECT_EQ(cell->text(QAccessible::Name), view->model()->index(0, column).data().toString());
-            const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
-            ASSERT_EQ(headers.size(), 1);
-            EXPECT_EQ(headers.first()->text(QAccessible::Name), QString::fromUtf8(ColumnNames(kind)[static_cast<std::size_t>(column)]));
+            EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
+            EXPECT_EQ(cells->columnDescription(column), names[column]);
         }
+        // The heading cells, as a screen reader walks the table's children.
+        QStringList headings;
+        for (int child = 0; child < table->childCount(); ++child) {
+            QAccessibleInterface* item = table->child(child);
+            if (item != nullptr && item->role() == QAccessible::ColumnHeader)
+                headings << item->text(QAccessible::Name);
+        }
+        EXPECT_EQ(headings, names);
     }
 }
 
