@@ -92,7 +92,7 @@ bool MayReplace(const std::vector<Output>& outputs, const QString& chosen, QWidg
 {
     QStringList existing;
     for (const Output& output : outputs) {
-        if (output.Path != chosen && QFileInfo::exists(output.Path))
+        if (output.Path != chosen && QFileInfo(output.Path).isFile())
             existing << QDir::toNativeSeparators(output.Path);
     }
     return existing.isEmpty()
