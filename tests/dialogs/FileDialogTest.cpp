@@ -63,7 +63,7 @@ TEST(FileDialog, SaveDialogReturnsTheNameAndTheFilterChosen)
             EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
             dialog.selectNameFilter(filters.at(1));
             dialog.selectFile(folder.filePath(QStringLiteral("out.json")));
-            dialog.accept();
+            static_cast<QDialog&>(dialog).accept();
         }));
     EXPECT_EQ(chosen, folder.filePath(QStringLiteral("out.json")));
     EXPECT_EQ(filter, filters.at(1));
