@@ -128,8 +128,21 @@ void ExportGame(const GameData& game, QWidget* parent, const std::function<void(
     const qsizetype index = filters.indexOf(chosenFilter);
     const ExportFilter& filter = Filters[static_cast<std::size_t>(index < 0 ? 0 : index)];
 
-    // Shown only when the export takes longer than a moment.
-    QProgressDialog progress(Tr("Exporting %1...").arg(source.fileName()), QString(), 0, 1, parent);
+    const std::vector<Output> outputs = Outputs(OverviewOf(game), filter, path);
+    for (const Output& output : outputs) {
+        if (SameFile(output.Path, gamePath)) {
+            MessageBox::show(parent, QMessageBox::Critical, title,
+                             Tr("%1 is the saved game that is open. Choose another file to export to.")
+                                 .arg(QDir::toNativeSeparators(output.Path)));
+            return;
+        }
+    }
+    if (!MayReplace(outputs, path, parent))
+        return;
+
+    // Shown only when the writing takes longer than a moment; made after the questions, so that
+    // it never comes up over one.
+    QProgressDialog progress(Tr("Exporting %1...").arg(source.fileName()), QString(), 0, static_cast<int>(2 * outputs.size()), parent);
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
@@ -140,22 +153,8 @@ void ExportGame(const GameData& game, QWidget* parent, const std::function<void(
         MessageBox::show(parent, QMessageBox::Critical, title, message);
     };
 
-    const std::vector<Output> outputs = Outputs(OverviewOf(game), filter, path);
-    for (const Output& output : outputs) {
-        if (SameFile(output.Path, gamePath)) {
-            fail(Tr("%1 is the saved game that is open. Choose another file to export to.").arg(QDir::toNativeSeparators(output.Path)));
-            return;
-        }
-    }
-    if (!MayReplace(outputs, path, parent)) {
-        progress.reset();
-        status(QString());
-        return;
-    }
-
-    // Each file is written beside its place and takes it only once every file is written, so a
-    // failure leaves no file half written and none of a set without the others.
-    progress.setMaximum(static_cast<int>(2 * outputs.size()));
+    // Each file is written beside its place and takes it only once every file is written: a
+    // failed write leaves no file half written, and none of a set without the others.
     std::vector<std::unique_ptr<QSaveFile>> files;
     for (const Output& output : outputs) {
         progress.setValue(static_cast<int>(files.size()));
