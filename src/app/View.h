@@ -13,6 +13,7 @@ class QWidget;
 
 namespace kesh {
 
+class HeroAttributeCommands;
 class History;
 class PlayerForm;
 
@@ -25,6 +26,8 @@ public:
 
     // The open game's history of changes, which Undo and Redo walk.
     History* history() const { return history_; }
+    // Copy Attributes and Paste Attributes, for every list of the game's heroes.
+    HeroAttributeCommands* heroAttributes() const { return heroAttributes_; }
 
     // The first open of the run: the file named on the command line, else the open dialog.
     void OnInitialUpdate(const QString& commandLinePath);
@@ -51,6 +54,7 @@ public slots:
     void onHelp();
     void onAbout();
     void onReviewChanges();
+    void onExport();
     void onUndo();
     void onRedo();
 
@@ -94,6 +98,7 @@ private:
     PlayerForm& form_;
     PlayerSelection selection_;
     History* history_ = nullptr;
+    HeroAttributeCommands* heroAttributes_ = nullptr;
     bool viewEmpty_ = true;
     ResourceSet amounts_;
 };
