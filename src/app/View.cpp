@@ -4,11 +4,14 @@
 
 #include <QAction>
 #include <QFile>
+#include <QListWidget>
 #include <QUndoStack>
 #include <QWidget>
 
 #include "app/AboutDlg.h"
 #include "app/EditAnyDlg.h"
+#include "app/ExportGame.h"
+#include "app/HeroAttributeCommands.h"
 #include "app/History.h"
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
@@ -54,7 +57,9 @@ View::View(GameData& game, PlayerForm& form, QObject* parent)
     , form_(form)
     , selection_(game)
     , history_(new History(game, this))
+    , heroAttributes_(new HeroAttributeCommands(game, *history_, this))
 {
+    connect(heroAttributes_, &HeroAttributeCommands::aboutToPaste, this, &View::commitAmounts);
     connect(history_, &History::recordsPut, this, &View::showPut);
     connect(history_, &History::cleanChanged, this, &View::updateChanged);
     connect(history_->stack(), &QUndoStack::indexChanged, this, &View::refreshOverview);
@@ -326,6 +331,13 @@ void View::onReviewChanges()
     dialog.exec();
 }
 
+void View::onExport()
+{
+    // Amounts typed and not yet taken in are exported as the window shows them.
+    commitAmounts();
+    ExportGame(game_, window(), [this](const QString& text) { emit statusText(text); });
+}
+
 void View::onUndo()
 {
     // An amount typed and not yet taken in is the latest change: it is the one undone.
@@ -392,6 +404,7 @@ void View::onEditAny()
     QAction* redo = history_->stack()->createRedoAction(&dialog);
     redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     dialog.addActions({undo, redo});
+    heroAttributes_->Attach(dialog.List(), [&dialog] { return dialog.ChosenHero(); });
     connect(history_, &History::recordsPut, &dialog, &EditAnyDlg::Refill);
     dialog.exec();
 }
@@ -414,6 +427,8 @@ void View::onOverview()
         redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
         connect(redo, &QAction::triggered, this, &View::onRedo);
         overview_->addActions({undo, redo});
+        OverviewWindow* overview = overview_;
+        heroAttributes_->Attach(overview->Table(OverviewTable::Heroes), [overview] { return overview->CurrentHero(); });
     }
     overview_->show();
     overview_->raise();

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace kesh {
 
+class HeroAttributeCommands;
 class History;
 class OverviewWindow;
 class PlayerForm;
@@ -27,6 +28,8 @@ public:
 
     // The open game's history of changes, which Undo and Redo walk.
     History* history() const { return history_; }
+    // Copy Attributes and Paste Attributes, for every list of the game's heroes.
+    HeroAttributeCommands* heroAttributes() const { return heroAttributes_; }
 
     // The first open of the run: the file named on the command line, else the open dialog.
     void OnInitialUpdate(const QString& commandLinePath);
@@ -53,6 +56,7 @@ public slots:
     void onHelp();
     void onAbout();
     void onReviewChanges();
+    void onExport();
     void onUndo();
     void onRedo();
     void onOverview();
@@ -101,6 +105,7 @@ private:
     PlayerForm& form_;
     PlayerSelection selection_;
     History* history_ = nullptr;
+    HeroAttributeCommands* heroAttributes_ = nullptr;
     QPointer<OverviewWindow> overview_;
     bool viewEmpty_ = true;
     ResourceSet amounts_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include "app/History.h"
 #include "app/OverviewModel.h"
 #include "app/OverviewWindow.h"
+#include "app/PasteAttributesDlg.h"
 #include "app/SetForSelectedDlg.h"
 #include "app/View.h"
 #include "castle/CastleDlg.h"
@@ -452,6 +454,42 @@ TEST_F(OverviewTest, ShowsWhatAnotherProgramChangedOnceASaveTakesItIn)
     ASSERT_EQ(game_->Heroes()[other].Attack, 123);
     EXPECT_EQ(Cell(heroes, 1, "Attack"), "123");
     EXPECT_EQ(Cell(heroes, 0, "Attack"), "50");
+}
+
+TEST_F(OverviewTest, TheHeroTableCopiesAndPastesAttributesByKeys)
+{
+    StartWithGame();
+    OverviewWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    QTableView* heroes = window->Table(OverviewTable::Heroes);
+    QStringList menu;
+    for (const QAction* action : heroes->actions())
+        menu << action->text();
+    EXPECT_EQ(menu, QStringList({"Set for Selected...", "Copy Attributes", "Paste Attributes..."}));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    heroes->setFocus();
+    const HeroRecord source = game_->Heroes()[PositionAt(heroes, 0)];
+    const std::size_t target = PositionAt(heroes, 1);
+    const HeroRecord before = game_->Heroes()[target];
+    ASSERT_NE(source.Attack, before.Attack);
+
+    heroes->setCurrentIndex(heroes->model()->index(0, 0));
+    QTest::keyClick(heroes, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    heroes->setCurrentIndex(heroes->model()->index(1, 0));
+    const bool opened = WithDialog<PasteAttributesDlg>(
+        [heroes] { QTest::keyClick(heroes, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier); },
+        [](PasteAttributesDlg& dialog) {
+            for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+                box->setChecked(AccessibleName(box) == QLatin1String("Primary Skills"));
+            Press(&dialog, QStringLiteral("OK"));
+        });
+
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(game_->Heroes()[target].Defense, source.Defense);
+    EXPECT_EQ(Cell(heroes, 1, "Defense"), QString::number(source.Defense));
+    QTest::keyClick(heroes, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(game_->Heroes()[target], before);
 }
 
 TEST_F(OverviewTest, TablesNameTheirHeadersAndCellsToScreenReaders)
