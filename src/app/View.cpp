@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFile>
 #include <QListWidget>
+#include <QTableView>
 #include <QUndoStack>
 #include <QWidget>
 
