@@ -1,5 +1,8 @@
 #include "app/OverviewWindow.h"
 
+#include <algorithm>
+#include <span>
+
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
