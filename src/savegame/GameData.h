@@ -67,6 +67,17 @@ public:
 
     void Close();
 
+    // Whether the file at Path is still the one open and holds exactly the bytes read at open or
+    // last saved: false once another program wrote it, replaced it or removed it, or when it
+    // cannot be read now.
+    bool DiskMatches();
+    // Reads the open game's file again as another program left it and takes it in place of the
+    // records held, as an open does: the backup when MakeBackups is set, Dirty clear, the kind
+    // checked again. A file put in place of the open one is opened anew. When the file cannot be
+    // read, or is no saved game of the kind (half written, say), the game held stays as it was and
+    // the failure says why.
+    Result Reload();
+
     // Writes the puzzle and every record back in place and flushes to disk; clears Dirty only
     // on success. Holds the file's lock from the check for other programs' changes to the end
     // of the write. Afterwards the records hold what the file holds.
