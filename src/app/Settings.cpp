@@ -85,8 +85,11 @@ ProfileRead ReadProfile(const std::filesystem::path& file)
         return {{}, "it cannot be read"};
     if (in.size() > MaxProfileSize)
         return {{}, "it is larger than 64 KiB"};
-    // One byte more than allowed tells a file that grew since its size was taken.
-    const QByteArray data = in.read(MaxProfileSize + 1);
+    // As much as the file holds, and one byte more to tell a file that grew since its size was
+    // taken; no buffer of the largest size allowed for the usual file of a few hundred bytes.
+    QByteArray data = in.read(in.size() + 1);
+    if (data.size() > in.size() && in.error() == QFileDevice::NoError)
+        data += in.read(MaxProfileSize + 1 - data.size());
     if (in.error() != QFileDevice::NoError)
         return {{}, "it cannot be read"};
     if (data.size() > MaxProfileSize)

@@ -54,7 +54,27 @@ GameData::GameData(std::string gameFolder)
 {
 }
 
+GameData::GameData(std::function<std::string()> findGameFolder)
+    : findGameFolder_(std::move(findGameFolder))
+{
+}
+
 GameData::~GameData() = default;
+
+const std::string& GameData::GameFolder() const
+{
+    if (findGameFolder_) {
+        gameFolder_ = findGameFolder_();
+        findGameFolder_ = nullptr;
+    }
+    return gameFolder_;
+}
+
+void GameData::SetGameFolder(std::string folder)
+{
+    gameFolder_ = std::move(folder);
+    findGameFolder_ = nullptr;
+}
 
 void GameData::PrepareFile(std::string path, FileKind kind)
 {
@@ -67,7 +87,7 @@ void GameData::PrepareFile(std::string path, FileKind kind)
 
 void GameData::ChooseFile(std::string path)
 {
-    gameFolder_ = FolderOf(path);
+    SetGameFolder(FolderOf(path));
     PrepareFile(std::move(path));
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ class GameData {
 public:
     // The folder that the open dialog starts in; the program finds the game's own at start-up.
     explicit GameData(std::string gameFolder);
+    // The folder is found by findGameFolder the first time it is asked for, unless one was set
+    // before: the search may read a large registry file, which a game named on the command line
+    // and a folder kept in the settings make needless.
+    explicit GameData(std::function<std::string()> findGameFolder);
     ~GameData();
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
@@ -39,8 +44,8 @@ public:
     // How long an open or a save waits for another program of Kesh that is saving the file.
     std::chrono::milliseconds LockPatience{5000};
 
-    const std::string& GameFolder() const { return gameFolder_; }
-    void SetGameFolder(std::string folder) { gameFolder_ = std::move(folder); }
+    const std::string& GameFolder() const;
+    void SetGameFolder(std::string folder);
 
     // Takes a chosen path: Path, Kind, Title and the layout. Used after the open dialog, which
     // also moves GameFolder to the file's folder (ChooseFile). A kind given here replaces the
@@ -124,7 +129,9 @@ private:
     void readHeader();
     void parse();
 
-    std::string gameFolder_;
+    mutable std::string gameFolder_;
+    // Set until the folder was found or set.
+    mutable std::function<std::string()> findGameFolder_;
     std::string path_;
     std::string title_;
     FileKind kind_ = FileKind::None;
