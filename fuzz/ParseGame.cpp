@@ -1,6 +1,8 @@
 // A saved game of the kind that KESH_FUZZ_FILE_NAME names, parsed from bytes in memory; then
 // everything the windows ask of a parsed game, and the byte promise: with nothing edited, the
-// bytes a save would write are exactly the bytes read.
+// bytes a save would write are exactly the bytes read. One document parses every input, as the
+// window's one document opens game after game: a parse must keep nothing of the game before it
+// (and the records' storage is then allocated once, not on every run).
 
 #include <cstddef>
 #include <cstdint>
@@ -14,9 +16,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    kesh::GameData game{std::string()};
-    game.PrepareFile(KESH_FUZZ_FILE_NAME);
-    if (!game.ParseImage(std::vector<std::uint8_t>(data, data + size)))
+    static kesh::GameData& game = *[] {
+        auto* document = new kesh::GameData{std::string()};
+        document->PrepareFile(KESH_FUZZ_FILE_NAME);
+        return document;
+    }();
+    if (!game.ParseImage({data, size}))
         return 0;
 
     // Every text comes from a fixed field of the file and fits in it.

@@ -144,16 +144,16 @@ Result GameData::OpenAndParse(OpenMode mode)
     if (Settings.MakeBackups != 0)
         backup = MakeBackup(path_, image);
     // The size was checked above, so the bytes parse.
-    (void)ParseImage(std::move(image));
+    (void)ParseImage(image);
     kindWarning_ = std::move(kindWarning);
     return backup ? Result() : Result::DoneWithWarning(backup.Message());
 }
 
-Result GameData::ParseImage(std::vector<std::uint8_t> image)
+Result GameData::ParseImage(std::span<const std::uint8_t> image)
 {
     if (Result fits = checkSize(image.size()); !fits)
         return fits;
-    image_ = std::move(image);
+    image_.assign(image.begin(), image.end());
     readHeader();
     parse();
     dirty_ = false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,9 @@ public:
     Result OpenPath(const std::string& path, OpenMode mode = OpenMode::ReadWrite, FileKind kind = FileKind::None);
 
     // Parses the bytes of a saved game of the prepared kind, held in memory; no file is opened.
-    // Fails with why the bytes are no saved game of that kind.
-    Result ParseImage(std::vector<std::uint8_t> image);
+    // Fails with why the bytes are no saved game of that kind. The document keeps a copy, in the
+    // storage of the game it held before when that is large enough.
+    Result ParseImage(std::span<const std::uint8_t> image);
     // The bytes as read (or last saved), with the puzzle and every record written at its
     // place: what a save writes when no other program changed the file.
     std::vector<std::uint8_t> SavedImage() const;

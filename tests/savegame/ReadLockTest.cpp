@@ -6,12 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
-
+#include "HeldLock.h"
 #include "TestSupport.h"
 #include "savegame/GameData.h"
 
@@ -24,60 +19,6 @@ namespace kesh::test {
 namespace {
 
 using ::testing::HasSubstr;
-
-#ifdef _WIN32
-// A lock on the file held through a handle of its own, as another program holds it. On Windows
-// the lock is Kesh's own agreement, so another program takes it through the same class.
-class HeldLock {
-public:
-    HeldLock(const fs::path& path, SaveFile::LockKind kind)
-    {
-        EXPECT_EQ(file_.Open(path.string(), false), "") << "cannot open " << path;
-        EXPECT_EQ(file_.Lock(std::chrono::milliseconds(0), kind), "") << "cannot lock " << path;
-    }
-    void Release() { file_.Close(); }
-
-private:
-    SaveFile file_;
-};
-
-bool IsLockFree(const fs::path& path)
-{
-    SaveFile file;
-    return file.Open(path.string(), false).empty() && file.Lock(std::chrono::milliseconds(0)).empty();
-}
-#else
-// A lock on the file held through a descriptor of its own, as another program holds it.
-class HeldLock {
-public:
-    HeldLock(const fs::path& path, SaveFile::LockKind kind)
-        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
-    {
-        EXPECT_EQ(::flock(fd_, (kind == SaveFile::LockKind::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB), 0)
-            << "cannot lock " << path;
-    }
-    ~HeldLock() { Release(); }
-    HeldLock(const HeldLock&) = delete;
-    HeldLock& operator=(const HeldLock&) = delete;
-    void Release()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-};
-
-bool IsLockFree(const fs::path& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return free;
-}
-#endif
 
 constexpr FileKind Kind = FileKind::StandardGame;
 constexpr std::size_t GoldAt = 139 + 24;

@@ -9,11 +9,7 @@
 #include <cstring>
 #include <thread>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/file.h>
-#endif
-
+#include "HeldLock.h"
 #include "TestSupport.h"
 #include "savegame/GameData.h"
 
@@ -353,63 +349,10 @@ TEST_F(SavedGame, ASaveWritesOnlyTheBytesThatDifferFromTheDisk)
 
 // --- Another program saving at the same time --------------------------------------------------
 
-#ifdef _WIN32
-// Holds the save file's lock the way another program of Kesh does while it saves. On Windows the
-// lock is Kesh's own agreement, so another program takes it through the same class.
-class ForeignLock {
-public:
-    explicit ForeignLock(const fs::path& path)
-    {
-        EXPECT_EQ(file_.Open(path.string(), false), "") << "cannot open " << path;
-        EXPECT_EQ(file_.Lock(std::chrono::milliseconds(0)), "") << "cannot lock " << path;
-    }
-    void Release() { file_.Close(); }
-
-private:
-    SaveFile file_;
-};
-
-bool IsLockFree(const fs::path& path)
-{
-    SaveFile file;
-    return file.Open(path.string(), false).empty() && file.Lock(std::chrono::milliseconds(0)).empty();
-}
-#else
-// Holds the save file's lock the way another program of Kesh does while it saves.
-class ForeignLock {
-public:
-    explicit ForeignLock(const fs::path& path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
-    {
-        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0) << "cannot lock " << path;
-    }
-    ~ForeignLock() { Release(); }
-    void Release()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-    ForeignLock(const ForeignLock&) = delete;
-    ForeignLock& operator=(const ForeignLock&) = delete;
-
-private:
-    int fd_;
-};
-
-bool IsLockFree(const fs::path& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return free;
-}
-#endif
-
 TEST_F(SavedGame, ASaveWaitsWhileAnotherProgramSavesAndReleasesTheLockAfterwards)
 {
     doc.UncoverPuzzle();
-    ForeignLock other(path);
+    HeldLock other(path);
     std::thread release([&other] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         other.Release();
@@ -431,7 +374,7 @@ TEST_F(SavedGame, ASaveThatCannotGetTheLockWritesNothing)
     doc.UncoverPuzzle();
     {
         // Held by a raw lock, and by a document opened for an edit of its own.
-        ForeignLock other(path);
+        HeldLock other(path);
         const Result result = doc.WriteAll();
         EXPECT_EQ(result.What(), Result::Outcome::Failed);
         EXPECT_THAT(result.Message(), HasSubstr(path.string()));
