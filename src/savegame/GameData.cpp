@@ -313,7 +313,7 @@ Result GameData::Reload()
         backup = MakeBackup(path_, image);
     if (replaced)
         file_ = std::move(fresh);
-    (void)ParseImage(std::move(image));
+    (void)ParseImage(image);
     kindWarning_ = std::move(kindWarning);
     return backup ? Result() : Result::DoneWithWarning(backup.Message());
 }
