@@ -11,6 +11,7 @@
 
 #include "SampleGame.h"
 #include "WindowFixture.h"
+#include "app/OptionsDlg.h"
 #include "dialogs/MessageBox.h"
 
 namespace kesh::testing {
@@ -117,6 +118,22 @@ TEST_F(ReloadTest, KeshsOwnSaveReloadsNothing)
     QTest::qWait(1500);
     EXPECT_EQ(StatusText(), saved);
     EXPECT_TRUE(Action("undo")->isEnabled());
+}
+
+TEST_F(ReloadTest, WhileADialogIsOpenTheReloadWaitsForItToClose)
+{
+    StartWithGame();
+    ASSERT_TRUE(WithDialog<OptionsDlg>([this] { Action("settings")->trigger(); },
+                                       [this](OptionsDlg& dialog) {
+                                           WriteInPlace(WithAmount(Resource::Sulfur, 321));
+                                           // Longer than the watch waits for the file to be quiet.
+                                           QTest::qWait(1500);
+                                           EXPECT_FALSE(StatusText().contains(Reloaded));
+                                           EXPECT_NE(Field(Resource::Sulfur)->text(), QStringLiteral("321"));
+                                           dialog.reject();
+                                       }));
+    ASSERT_TRUE(WaitForStatus(Reloaded)) << StatusText().toStdString();
+    EXPECT_EQ(Field(Resource::Sulfur)->text(), QStringLiteral("321"));
 }
 
 TEST_F(ReloadTest, AHalfWrittenFileKeepsTheGameOpenAndIsTakenInOnceComplete)
