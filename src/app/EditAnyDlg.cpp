@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAction>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -133,6 +134,8 @@ EditAnyDlg::EditAnyDlg(const GameData& game, QWidget* parent)
             fillHeroes();
         else
             fillCastles();
+        for (QAction* action : list_->actions())
+            action->setEnabled(tab == Heroes);
     });
     connect(edit, &QPushButton::clicked, this, &EditAnyDlg::editSelected);
     connect(list_, &QListWidget::itemDoubleClicked, this, &EditAnyDlg::editSelected);
@@ -175,15 +178,27 @@ void EditAnyDlg::editSelected()
 {
     if (list_->count() == 0)
         return;
-    const QList<QListWidgetItem*> selected = list_->selectedItems();
-    const QListWidgetItem* line = selected.isEmpty() ? list_->item(0) : selected.first();
-    const auto position = static_cast<std::size_t>(line->data(Qt::UserRole).toULongLong());
+    const std::size_t position = chosenPosition();
     if (tabs_->currentIndex() == Heroes) {
         emit heroChosen(position);
         return;
     }
     emit castleChosen(position);
     Refill();
+}
+
+std::size_t EditAnyDlg::chosenPosition() const
+{
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    const QListWidgetItem* line = selected.isEmpty() ? list_->item(0) : selected.first();
+    return static_cast<std::size_t>(line->data(Qt::UserRole).toULongLong());
+}
+
+std::optional<std::size_t> EditAnyDlg::ChosenHero() const
+{
+    if (tabs_->currentIndex() != Heroes || list_->count() == 0)
+        return std::nullopt;
+    return chosenPosition();
 }
 
 void EditAnyDlg::Refill()

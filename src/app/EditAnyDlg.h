@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include <QDialog>
 
@@ -25,6 +26,12 @@ public:
     // Undo or Redo put records back.
     void Refill();
 
+    // The list, which shows heroes while the Heroes tab is chosen: commands given to it are
+    // enabled only then. ChosenHero is the position in the game's hero list of its selected
+    // hero (the first when none is), none on the Castles tab or when the list is empty.
+    QListWidget* List() const { return list_; }
+    std::optional<std::size_t> ChosenHero() const;
+
 signals:
     // The chosen record's position in the game's hero or castle list. The castles' lines show
     // the castle as it is once the editor has closed.
@@ -38,6 +45,9 @@ private:
     void fillHeroes();
     void fillCastles();
     void editSelected();
+    // The record position of the selected line, or of the first line when none is selected;
+    // the list is not empty.
+    std::size_t chosenPosition() const;
 
     const GameData& game_;
     QTabBar* tabs_ = nullptr;

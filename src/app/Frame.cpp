@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include <QUndoStack>
 
 #include "app/FormKeys.h"
+#include "app/HeroAttributeCommands.h"
 #include "app/History.h"
 #include "app/Icons.h"
 #include "app/PlayerForm.h"
@@ -67,7 +69,8 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     createMenus();
     createToolBar();
     createStatusBar();
-    new FormKeys(form_, {open_, save_, close_, exit_, undo_, redo_, settings_, editAny_, uncoverPuzzle_, helpIndex_, about_, help_}, this);
+    new FormKeys(form_, {open_, save_, close_, exit_, undo_, redo_, copyAttributes_, pasteAttributes_, settings_, editAny_, uncoverPuzzle_,
+                         helpIndex_, about_, help_}, this);
     connect(view_, &View::commandsChanged, this, &Frame::updateCommands);
     connect(view_, &View::statusText, this, &Frame::showStatus);
     connect(view_, &View::gameOpened, this, &Frame::rememberOpened);
@@ -99,6 +102,7 @@ void Frame::createActions()
         {&Frame::save_, "save", "&Save\tCtrl+S", "Ctrl+S", "Save the active Game file", &View::onSave},
         {&Frame::close_, "close", "&Close\tCtrl+C", "Ctrl+C", "Close the active file", &View::onClose},
         {&Frame::reviewChanges_, "reviewChanges", "Review &Changes...", "", "List every value that differs from the saved game", &View::onReviewChanges},
+        {&Frame::export_, "export", "&Export...", "", "Write the heroes, castles and players' resources to a file", &View::onExport},
         {&Frame::exit_, "exit", "E&xit", "", "Exit this application", &View::onExit},
         {&Frame::undo_, "undo", "&Undo", "Ctrl+Z", "Undo the last change", &View::onUndo},
         {&Frame::redo_, "redo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y", "Redo the change last undone", &View::onRedo},
@@ -117,6 +121,12 @@ void Frame::createActions()
         connect(action, &QAction::triggered, view_, row.Slot);
         this->*row.Member = action;
     }
+
+    // Their keys work anywhere in the window, on the hero chosen in the player's list.
+    const QList<QAction*> heroCommands = view_->heroAttributes()->Attach(form_->HeroList(), [this] { return form_->ChosenHero(); },
+                                                                         Qt::WindowShortcut);
+    copyAttributes_ = heroCommands[0];
+    pasteAttributes_ = heroCommands[1];
 
     toolBarCommand_ = new QAction(tr("&Toolbar"), this);
     toolBarCommand_->setObjectName(QStringLiteral("toolBar"));
@@ -164,11 +174,11 @@ void Frame::addCommands(QWidget* target, std::initializer_list<QAction* Frame::*
 void Frame::createMenus()
 {
     QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
-    addCommands(fileMenu, {&Frame::open_, &Frame::save_, &Frame::reviewChanges_, &Frame::close_, nullptr});
+    addCommands(fileMenu, {&Frame::open_, &Frame::save_, &Frame::reviewChanges_, &Frame::export_, &Frame::close_, nullptr});
     recentMenu_ = fileMenu->addMenu(tr("Recent &Files"));
     recentMenu_->setObjectName(QStringLiteral("recentFiles"));
     addCommands(fileMenu, {nullptr, &Frame::exit_});
-    addCommands(menuBar()->addMenu(tr("&Edit")), {&Frame::undo_, &Frame::redo_});
+    addCommands(menuBar()->addMenu(tr("&Edit")), {&Frame::undo_, &Frame::redo_, nullptr, &Frame::copyAttributes_, &Frame::pasteAttributes_});
     addCommands(menuBar()->addMenu(tr("&Options")), {&Frame::settings_, &Frame::editAny_, &Frame::uncoverPuzzle_});
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->addAction(toolBarCommand_);
@@ -269,6 +279,9 @@ void Frame::updateCommands()
     save_->setEnabled(game_.Dirty() && game_.KindWarning().empty());
     close_->setEnabled(game_.IsOpen());
     reviewChanges_->setEnabled(game_.IsParsed());
+    export_->setEnabled(game_.IsParsed());
+    copyAttributes_->setEnabled(game_.IsParsed());
+    pasteAttributes_->setEnabled(game_.IsParsed());
     // Uncovering needs a game to uncover; otherwise Save would be offered with nothing open.
     uncoverPuzzle_->setEnabled(game_.IsParsed());
 }

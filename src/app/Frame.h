@@ -69,6 +69,7 @@ private:
     QAction* close_ = nullptr;
     QAction* exit_ = nullptr;
     QAction* reviewChanges_ = nullptr;
+    QAction* export_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QAction* settings_ = nullptr;
@@ -77,6 +78,9 @@ private:
     QAction* helpIndex_ = nullptr;
     QAction* about_ = nullptr;
     QAction* help_ = nullptr;
+    // The player view's hero list's Copy Attributes and Paste Attributes, also in the Edit menu.
+    QAction* copyAttributes_ = nullptr;
+    QAction* pasteAttributes_ = nullptr;
     // The frame's own toggles.
     QAction* toolBarCommand_ = nullptr;
     QAction* statusBarCommand_ = nullptr;

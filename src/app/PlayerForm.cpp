@@ -203,7 +203,7 @@ void PlayerForm::buildForm()
             emit playerChosen(static_cast<std::size_t>(index));
     });
     const auto editHero = [this] {
-        if (const auto position = SelectedPosition(heroList_, heroPositions_))
+        if (const auto position = ChosenHero())
             emit heroChosen(*position);
     };
     const auto editCastle = [this] {
@@ -337,6 +337,11 @@ void PlayerForm::MarkInvalid(std::optional<Resource> resource)
 QLineEdit* PlayerForm::Field(Resource resource) const
 {
     return resources_[static_cast<std::size_t>(resource)].Edit;
+}
+
+std::optional<std::size_t> PlayerForm::ChosenHero() const
+{
+    return SelectedPosition(heroList_, heroPositions_);
 }
 
 bool PlayerForm::event(QEvent* event)

@@ -49,6 +49,10 @@ public:
     void MarkInvalid(std::optional<Resource> field);
     // The amount field of a resource, for the message that stops at it.
     QLineEdit* Field(Resource resource) const;
+    // The list of the player's heroes, and the position in the game's hero list of its chosen
+    // hero (the first when none is chosen), none when the list is empty.
+    QListWidget* HeroList() const { return heroList_; }
+    std::optional<std::size_t> ChosenHero() const;
 
 signals:
     void playerChosen(std::size_t position);

@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QUndoStack>
 #include <QWidget>
 
 #include "app/AboutDlg.h"
 #include "app/EditAnyDlg.h"
+#include "app/ExportGame.h"
 #include "app/GameWatch.h"
+#include "app/HeroAttributeCommands.h"
 #include "app/History.h"
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
@@ -55,8 +58,10 @@ View::View(GameData& game, PlayerForm& form, QObject* parent)
     , selection_(game)
     , history_(new History(game, this))
     , watch_(new GameWatch(this))
+    , heroAttributes_(new HeroAttributeCommands(game, *history_, this))
 {
     connect(watch_, &GameWatch::settled, this, &View::checkDisk);
+    connect(heroAttributes_, &HeroAttributeCommands::aboutToPaste, this, &View::commitAmounts);
     connect(history_, &History::recordsPut, this, &View::showPut);
     connect(history_, &History::cleanChanged, this, &View::updateChanged);
     connect(&form_, &PlayerForm::playerChosen, this, &View::selectPlayer);
@@ -369,6 +374,13 @@ void View::onReviewChanges()
     dialog.exec();
 }
 
+void View::onExport()
+{
+    // Amounts typed and not yet taken in are exported as the window shows them.
+    commitAmounts();
+    ExportGame(game_, window(), [this](const QString& text) { emit statusText(text); });
+}
+
 void View::onUndo()
 {
     // An amount typed and not yet taken in is the latest change: it is the one undone.
@@ -435,6 +447,7 @@ void View::onEditAny()
     QAction* redo = history_->stack()->createRedoAction(&dialog);
     redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     dialog.addActions({undo, redo});
+    heroAttributes_->Attach(dialog.List(), [&dialog] { return dialog.ChosenHero(); });
     connect(history_, &History::recordsPut, &dialog, &EditAnyDlg::Refill);
     dialog.exec();
 }

@@ -14,6 +14,7 @@ class QWidget;
 namespace kesh {
 
 class GameWatch;
+class HeroAttributeCommands;
 class History;
 class PlayerForm;
 
@@ -26,6 +27,8 @@ public:
 
     // The open game's history of changes, which Undo and Redo walk.
     History* history() const { return history_; }
+    // Copy Attributes and Paste Attributes, for every list of the game's heroes.
+    HeroAttributeCommands* heroAttributes() const { return heroAttributes_; }
 
     // The first open of the run: the file named on the command line, else the open dialog.
     void OnInitialUpdate(const QString& commandLinePath);
@@ -53,6 +56,7 @@ public slots:
     void onHelp();
     void onAbout();
     void onReviewChanges();
+    void onExport();
     void onUndo();
     void onRedo();
 
@@ -101,6 +105,7 @@ private:
     PlayerSelection selection_;
     History* history_ = nullptr;
     GameWatch* watch_ = nullptr;
+    HeroAttributeCommands* heroAttributes_ = nullptr;
     bool viewEmpty_ = true;
     ResourceSet amounts_;
 };

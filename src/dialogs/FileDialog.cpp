@@ -25,9 +25,33 @@ QString FileDialog::getOpenFileName(QWidget* parent, const QString& caption, con
     return dialog.selectedFiles().constFirst();
 }
 
-void FileDialog::setNextFileName(const QString& fileName)
+QString FileDialog::getSaveFileName(QWidget* parent, const QString& caption, const QString& path,
+                                    const QStringList& filters, QString* selectedFilter)
+{
+    lastDirectory_ = path;
+    if (hasNext_) {
+        hasNext_ = false;
+        if (selectedFilter != nullptr)
+            *selectedFilter = nextFilter_.isEmpty() && !filters.isEmpty() ? filters.constFirst() : nextFilter_;
+        return nextFileName_;
+    }
+
+    QFileDialog dialog(parent, caption, path);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    if (selectedFilter != nullptr)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
+}
+
+void FileDialog::setNextFileName(const QString& fileName, const QString& filter)
 {
     nextFileName_ = fileName;
+    nextFilter_ = filter;
     hasNext_ = true;
 }
 

@@ -268,7 +268,8 @@ TEST_F(UndoTest, EditMenuSitsBetweenFileAndOptionsWithItsKeysAndToolbarButtons)
     QStringList edit;
     for (QAction* item : frame_->menuBar()->actions()[1]->menu()->actions())
         edit << item->objectName();
-    EXPECT_EQ(edit, (QStringList{QStringLiteral("undo"), QStringLiteral("redo")}));
+    EXPECT_EQ(edit, (QStringList{QStringLiteral("undo"), QStringLiteral("redo"), QString(), QStringLiteral("copyAttributes"),
+                                 QStringLiteral("pasteAttributes")}));
 
     EXPECT_EQ(Action("undo")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     EXPECT_EQ(Action("redo")->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));

@@ -50,5 +50,30 @@ TEST(FileDialog, OffersSavedGamesWhateverTheCaseOfTheirNames)
     EXPECT_FALSE(offered.contains(QStringLiteral("old.gx1")));
 }
 
+TEST(FileDialog, SaveDialogReturnsTheNameAndTheFilterChosen)
+{
+    QTemporaryDir folder;
+    const QStringList filters = {QStringLiteral("HTML page (*.html)"), QStringLiteral("JSON (*.json)")};
+    FileDialog files;
+    QString chosen;
+    QString filter;
+    EXPECT_TRUE(testing::WithDialog<QFileDialog>(
+        [&] { chosen = files.getSaveFileName(nullptr, QStringLiteral("Export"), folder.filePath(QStringLiteral("game")), filters, &filter); },
+        [&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+            dialog.selectNameFilter(filters.at(1));
+            dialog.selectFile(folder.filePath(QStringLiteral("out.json")));
+            static_cast<QDialog&>(dialog).accept();
+        }));
+    EXPECT_EQ(chosen, folder.filePath(QStringLiteral("out.json")));
+    EXPECT_EQ(filter, filters.at(1));
+
+    // Answered ahead, no dialog comes up; without a filter named, the first is taken.
+    files.setNextFileName(QStringLiteral("/elsewhere/page"));
+    testing::ExpectNoDialog([&] { chosen = files.getSaveFileName(nullptr, QString(), folder.path(), filters, &filter); });
+    EXPECT_EQ(chosen, QStringLiteral("/elsewhere/page"));
+    EXPECT_EQ(filter, filters.at(0));
+}
+
 } // namespace
 } // namespace kesh

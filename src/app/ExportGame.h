@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kesh {
+
+class GameData;
+
+// The filters that the export's save dialog offers, in order: HTML, JSON, CSV of every table (one
+// file each), then CSV of each table alone.
+QStringList ExportFilters();
+
+// "Export...": asks for a file and a format and writes the overview's tables of the game there.
+// Every file is written whole or not at all, and none over the open saved game. A failure is
+// shown in a message box; status gets the progress and outcome texts for the status bar.
+void ExportGame(const GameData& game, QWidget* parent, const std::function<void(const QString&)>& status);
+
+} // namespace kesh

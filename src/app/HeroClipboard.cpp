@@ -1,0 +1,40 @@
+#include "app/HeroClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "overview/HeroJson.h"
+
+namespace kesh {
+
+void CopyHeroToClipboard(const HeroRecord& hero, FileKind kind)
+{
+    const QByteArray text = QByteArray::fromStdString(CopiedHeroText(hero, kind));
+    auto* data = new QMimeData;
+    data->setData(QLatin1String(HeroMimeType), text);
+    data->setText(QString::fromUtf8(text));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::optional<CopiedHero> HeroFromClipboard(FileKind targetKind, QString& error)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QByteArray text;
+    if (data && data->hasFormat(QLatin1String(HeroMimeType)))
+        text = data->data(QLatin1String(HeroMimeType));
+    else if (data && data->hasText())
+        text = data->text().toUtf8();
+    if (text.trimmed().isEmpty()) {
+        error = QObject::tr("The clipboard holds no hero's attributes. Copy a hero's attributes first.");
+        return std::nullopt;
+    }
+    std::string reason;
+    std::optional<CopiedHero> copied = CopiedHeroFromText(text.toStdString(), targetKind, reason);
+    if (!copied)
+        error = QObject::tr("The clipboard does not hold a hero's attributes that can be pasted: %1.")
+                    .arg(QString::fromStdString(reason));
+    return copied;
+}
+
+} // namespace kesh
