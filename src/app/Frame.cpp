@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -19,6 +21,7 @@
 #include "app/History.h"
 #include "app/Icons.h"
 #include "app/PlayerForm.h"
+#include "app/RecentFiles.h"
 #include "app/View.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
@@ -70,6 +73,7 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
                          overview_, helpIndex_, about_, help_}, this);
     connect(view_, &View::commandsChanged, this, &Frame::updateCommands);
     connect(view_, &View::statusText, this, &Frame::showStatus);
+    connect(view_, &View::gameOpened, this, &Frame::rememberOpened);
     connect(form_, &PlayerForm::statusText, this, &Frame::showStatus);
 
     if (const std::string problem = LoadSettings(settingsFile_, bars_, game_); !problem.empty())
@@ -78,6 +82,7 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     toolBar_->setHidden(bars_.ToolBar == 0);
     statusBarCommand_->setChecked(bars_.StatBar != 0);
     toolBarCommand_->setChecked(bars_.ToolBar != 0);
+    fillRecentMenu();
 
     updateCommands();
     fitToView();
@@ -169,8 +174,11 @@ void Frame::addCommands(QWidget* target, std::initializer_list<QAction* Frame::*
 
 void Frame::createMenus()
 {
-    addCommands(menuBar()->addMenu(tr("&File")), {&Frame::open_, &Frame::save_, &Frame::reviewChanges_, &Frame::export_, &Frame::close_, nullptr,
-                                                   &Frame::exit_});
+    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
+    addCommands(fileMenu, {&Frame::open_, &Frame::save_, &Frame::reviewChanges_, &Frame::export_, &Frame::close_, nullptr});
+    recentMenu_ = fileMenu->addMenu(tr("Recent &Files"));
+    recentMenu_->setObjectName(QStringLiteral("recentFiles"));
+    addCommands(fileMenu, {nullptr, &Frame::exit_});
     addCommands(menuBar()->addMenu(tr("&Edit")), {&Frame::undo_, &Frame::redo_, nullptr, &Frame::copyAttributes_, &Frame::pasteAttributes_});
     addCommands(menuBar()->addMenu(tr("&Options")), {&Frame::settings_, &Frame::editAny_, &Frame::uncoverPuzzle_});
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
@@ -227,6 +235,39 @@ void Frame::toggleBar(QWidget* bar, std::int32_t& flag, QAction* action)
     fitToView();
     flag = flag != 0 ? 0 : 1;
     action->setChecked(!bar->isHidden());
+}
+
+void Frame::rememberOpened()
+{
+    // A path named on the command line may be relative to the folder Kesh started in.
+    const QString path = QDir::cleanPath(QFileInfo(QFile::decodeName(game_.Path().c_str())).absoluteFilePath());
+    AddRecentFile(bars_.RecentFiles, QFile::encodeName(path).toStdString());
+    fillRecentMenu();
+}
+
+void Frame::openRecent(const QString& path)
+{
+    // A game that is gone has been told of by the open; it leaves the list.
+    if (!view_->OpenFile(path) && !QFileInfo::exists(path)) {
+        RemoveRecentFile(bars_.RecentFiles, QFile::encodeName(path).toStdString());
+        fillRecentMenu();
+    }
+}
+
+void Frame::fillRecentMenu()
+{
+    recentMenu_->clear();
+    int number = 0;
+    for (const std::string& file : bars_.RecentFiles) {
+        const QString path = QFile::decodeName(QByteArray::fromStdString(file));
+        QString text = QDir::toNativeSeparators(path);
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        ++number;
+        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(text));
+        action->setStatusTip(tr("Open %1").arg(QDir::toNativeSeparators(path)));
+        connect(action, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    recentMenu_->setEnabled(!bars_.RecentFiles.empty());
 }
 
 void Frame::fitToView()

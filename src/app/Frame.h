@@ -49,6 +49,10 @@ private:
     // A null entry stands for a separator.
     void addCommands(QWidget* target, std::initializer_list<QAction* Frame::*> commands);
     void toggleBar(QWidget* bar, std::int32_t& flag, QAction* action);
+    // Puts the game just opened first in the recent files.
+    void rememberOpened();
+    void openRecent(const QString& path);
+    void fillRecentMenu();
     void fitToView();
 
     GameData& game_;
@@ -57,6 +61,7 @@ private:
     PlayerForm* form_ = nullptr;
     View* view_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
 
     // The commands that the view carries out; the toolbar's Help has no menu item.
     QAction* open_ = nullptr;

@@ -12,6 +12,7 @@
 #include <SimpleIni.h>
 
 #include "app/ProfileNumber.h"
+#include "app/RecentFiles.h"
 #include "app/SettingRules.h"
 #include "app/SettingsLocation.h"
 #include "game/NumberText.h"
@@ -23,6 +24,13 @@ namespace {
 
 constexpr char General[] = "General";
 constexpr char Values[] = "Values";
+constexpr char RecentFiles[] = "RecentFiles";
+
+// The key of the n-th recent file, counting from 1.
+std::string RecentFileKey(std::size_t n)
+{
+    return "File" + std::to_string(n);
+}
 
 // A settings file is a few hundred bytes. A far larger one is none of Kesh's, and reading it
 // whole would cost much time and memory.
@@ -77,8 +85,11 @@ ProfileRead ReadProfile(const std::filesystem::path& file)
         return {{}, "it cannot be read"};
     if (in.size() > MaxProfileSize)
         return {{}, "it is larger than 64 KiB"};
-    // One byte more than allowed tells a file that grew since its size was taken.
-    const QByteArray data = in.read(MaxProfileSize + 1);
+    // As much as the file holds, and one byte more to tell a file that grew since its size was
+    // taken; no buffer of the largest size allowed for the usual file of a few hundred bytes.
+    QByteArray data = in.read(in.size() + 1);
+    if (data.size() > in.size() && in.error() == QFileDevice::NoError)
+        data += in.read(MaxProfileSize + 1 - data.size());
     if (in.error() != QFileDevice::NoError)
         return {{}, "it cannot be read"};
     if (data.size() > MaxProfileSize)
@@ -157,6 +168,13 @@ std::string LoadSettings(const std::filesystem::path& file, FrameSettings& frame
     if (std::string folder = profile.GetValue(General, "GameDir", ""); !folder.empty())
         game.SetGameFolder(std::move(folder));
 
+    // Newest first; an entry that names no path, or names one again, is left out.
+    frame.RecentFiles.clear();
+    for (std::size_t n = MaxRecentFiles; n >= 1; --n) {
+        if (const char* path = profile.GetValue(RecentFiles, RecentFileKey(n).c_str(), nullptr))
+            AddRecentFile(frame.RecentFiles, path);
+    }
+
     if (read.problem.empty())
         return {};
     return "The settings file " + file.string() + " is not used: " + read.problem
@@ -205,6 +223,12 @@ SettingsSaved SaveSettings(const std::filesystem::path& file, const FrameSetting
     set(Values, "MinAttribute", settings.MinAttribute);
     set(Values, "MaxResource", settings.MaxResource);
     set(Values, "MinResource", settings.MinResource);
+    // The list is written whole: entries that left it leave the file too.
+    profile.Delete(RecentFiles, nullptr);
+    for (std::size_t n = 1; n <= frame.RecentFiles.size() && n <= MaxRecentFiles; ++n) {
+        if (IsRecentFileEntry(frame.RecentFiles[n - 1]))
+            profile.SetValue(RecentFiles, RecentFileKey(n).c_str(), frame.RecentFiles[n - 1].c_str());
+    }
 
     std::string result;
     if (profile.Save(result) < 0)

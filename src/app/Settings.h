@@ -3,15 +3,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kesh {
 
 class GameData;
 
-// The frame's own two settings: whether the toolbar and the status bar are shown.
+// The frame's own settings: whether the toolbar and the status bar are shown, and the games
+// opened last, newest first.
 struct FrameSettings {
     std::int32_t ToolBar = 1;
     std::int32_t StatBar = 1;
+    std::vector<std::string> RecentFiles;
 };
 
 // Where the settings file lives: beside the program file, named after it with its extension
@@ -20,8 +23,9 @@ struct FrameSettings {
 // ~/.config/kesh/kesh.INI). Empty when the user has no configuration folder.
 std::filesystem::path SettingsPath(const std::filesystem::path& programFile);
 
-// Reads the 13 keys into the frame's flags and the document's settings and game folder; every
-// missing key (or a missing file) takes its default. A file that cannot be read or is no
+// Reads the 13 keys into the frame's flags and the document's settings and game folder, and the
+// recent files into the frame's list; every missing key (or a missing file) takes its default,
+// and a recent file entry that names no path is left out. A file that cannot be read or is no
 // settings file gives the defaults too, and a message for the user; empty otherwise.
 std::string LoadSettings(const std::filesystem::path& file, FrameSettings& frame, GameData& game);
 
@@ -34,7 +38,7 @@ struct SettingsSaved {
     explicit operator bool() const { return Saved; }
 };
 
-// Writes every key, keeping the file's other sections, keys and comments.
+// Writes every key and the recent files, keeping the file's other sections, keys and comments.
 SettingsSaved SaveSettings(const std::filesystem::path& file, const FrameSettings& frame, const GameData& game);
 
 } // namespace kesh

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QTableView>
@@ -12,6 +13,7 @@
 #include "app/AboutDlg.h"
 #include "app/EditAnyDlg.h"
 #include "app/ExportGame.h"
+#include "app/GameWatch.h"
 #include "app/HeroAttributeCommands.h"
 #include "app/History.h"
 #include "app/ListLines.h"
@@ -58,8 +60,10 @@ View::View(GameData& game, PlayerForm& form, QObject* parent)
     , form_(form)
     , selection_(game)
     , history_(new History(game, this))
+    , watch_(new GameWatch(this))
     , heroAttributes_(new HeroAttributeCommands(game, *history_, this))
 {
+    connect(watch_, &GameWatch::settled, this, &View::checkDisk);
     connect(heroAttributes_, &HeroAttributeCommands::aboutToPaste, this, &View::commitAmounts);
     connect(history_, &History::recordsPut, this, &View::showPut);
     connect(history_, &History::cleanChanged, this, &View::updateChanged);
@@ -85,12 +89,12 @@ void View::OnInitialUpdate(const QString& commandLinePath)
         showOpened(game_.OpenPath(FileName(commandLinePath)));
 }
 
-void View::OpenFile(const QString& path)
+bool View::OpenFile(const QString& path)
 {
     if (!CloseGame())
-        return;
+        return false;
     clearView();
-    openChosen(path);
+    return openChosen(path);
 }
 
 void View::openWithDialog()
@@ -104,13 +108,13 @@ void View::openWithDialog()
     openChosen(path);
 }
 
-void View::openChosen(const QString& path)
+bool View::openChosen(const QString& path)
 {
     game_.ChooseFile(FileName(path));
-    showOpened(game_.OpenAndParse());
+    return showOpened(game_.OpenAndParse());
 }
 
-void View::showOpened(const Result& result)
+bool View::showOpened(const Result& result)
 {
     if (!result.Warning().empty())
         MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), QString::fromLocal8Bit(result.Warning()));
@@ -120,10 +124,14 @@ void View::showOpened(const Result& result)
         MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"),
                          QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it."));
     form_.EnableControls(result.Ok());
-    if (result)
+    if (result) {
         selectPlayer(0);
+        watch_->Watch(FileName(game_.Path()));
+        emit gameOpened();
+    }
     refreshOverview();
     emit commandsChanged();
+    return result.Ok();
 }
 
 bool View::CloseGame()
@@ -137,6 +145,7 @@ bool View::CloseGame()
         if (answer == QMessageBox::Yes ? !save() : answer != QMessageBox::No)
             return false;
     }
+    watch_->Watch({});
     clearView();
     game_.Close();
     selection_.Clear();
@@ -188,6 +197,46 @@ bool View::save()
         MessageBox::show(window(), QMessageBox::Critical, tr("Save Game File"), QString::fromLocal8Bit(result.Message()));
     emit statusText(QString());
     return false;
+}
+
+void View::checkDisk()
+{
+    if (!game_.IsParsed())
+        return;
+    // An editor open on the game's records must not have them change under its hands: look again
+    // once it is closed.
+    if (QApplication::activeModalWidget() != nullptr) {
+        watch_->Retry();
+        return;
+    }
+    if (game_.DiskMatches())
+        return;
+    const QString path = FileName(game_.Path());
+    // Amounts typed and not yet taken in are unsaved changes too.
+    checkResources();
+    if (game_.Dirty()) {
+        emit statusText(tr("%1 has been changed by another program. Kesh keeps your changes; Save asks before it writes over the file.").arg(path));
+        return;
+    }
+    const Result result = game_.Reload();
+    if (!result) {
+        emit statusText(QString::fromLocal8Bit(result.Message())
+                        + tr(" Kesh keeps the game as it was read and reads it again when the file changes."));
+        return;
+    }
+    // The steps' copies of the records hold the old values: undoing one would bring them back.
+    history_->Clear();
+    const PlayerRecord* player = selection_.CurrentPlayer();
+    const std::size_t shown = player != nullptr && static_cast<std::int32_t>(player->Index) < game_.NamedPlayerCount() ? player->Index : 0;
+    showPlayer(shown);
+    refreshOverview();
+    updateChanged();
+    QString said = tr("%1 has been changed by another program; Kesh has reloaded it.").arg(path);
+    if (!result.Warning().empty())
+        said += QLatin1Char(' ') + QString::fromLocal8Bit(result.Warning());
+    if (!game_.KindWarning().empty())
+        said += QLatin1Char(' ') + QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it.");
+    emit statusText(said);
 }
 
 void View::clearView()

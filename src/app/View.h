@@ -14,6 +14,7 @@ class QWidget;
 
 namespace kesh {
 
+class GameWatch;
 class HeroAttributeCommands;
 class History;
 class OverviewWindow;
@@ -39,8 +40,9 @@ public:
     // or the question was dismissed.
     bool CloseGame();
 
-    // Opens a file chosen outside the open dialog (dropped on the window), as Open does.
-    void OpenFile(const QString& path);
+    // Opens a file chosen outside the open dialog (dropped on the window, or a recent file), as
+    // Open does. Returns whether it opened.
+    bool OpenFile(const QString& path);
 
     const PlayerSelection& Selection() const { return selection_; }
 
@@ -66,6 +68,8 @@ signals:
     void commandsChanged();
     // A message for the status bar; an empty text brings back the idle text.
     void statusText(const QString& text);
+    // A game was opened; the document names it.
+    void gameOpened();
 
 private:
     QWidget* window() const;
@@ -74,8 +78,8 @@ private:
     // Shows a player's record as it is, without taking in what the fields hold.
     void showPlayer(std::size_t position);
     void openWithDialog();
-    void openChosen(const QString& path);
-    void showOpened(const Result& result);
+    bool openChosen(const QString& path);
+    bool showOpened(const Result& result);
     bool save();
     // The fields' texts into the amounts; with report set, a bad field shows the message and
     // takes the focus. Returns false when a field is not an integer.
@@ -96,7 +100,10 @@ private:
     // The hero or castle editor on the record at this position of the game's list, over parent.
     void editHero(std::size_t position, QWidget* parent);
     void editCastle(std::size_t position, QWidget* parent);
-    // The overview window follows the game: each step, undo and redo, the game opened or closed.
+    // Another program may have written the open game: an unchanged game takes in what it wrote.
+    void checkDisk();
+    // The overview window follows the game: each step, undo and redo, the game opened, reloaded
+    // or closed.
     void refreshOverview();
     // A change chosen outside the editors, made as one step.
     void makeChange(const QString& name, const RecordSet& after);
@@ -105,6 +112,7 @@ private:
     PlayerForm& form_;
     PlayerSelection selection_;
     History* history_ = nullptr;
+    GameWatch* watch_ = nullptr;
     HeroAttributeCommands* heroAttributes_ = nullptr;
     QPointer<OverviewWindow> overview_;
     bool viewEmpty_ = true;

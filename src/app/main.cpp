@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QTimer>
 
+#include <functional>
+#include <string>
+
 #include "app/CommandLine.h"
 #include "app/Frame.h"
 #include "app/Settings.h"
@@ -35,7 +38,7 @@ int main(int argc, char** argv)
     if (!kesh::CheckCommandLineFile(path))
         return 1;
 
-    kesh::GameData game(kesh::FindGameFolder());
+    kesh::GameData game(std::function<std::string()>(kesh::FindGameFolder));
     kesh::Frame frame(game, kesh::SettingsPath(QFile::encodeName(QApplication::applicationFilePath()).toStdString()));
     frame.show();
     frame.view()->OnInitialUpdate(path);

@@ -47,6 +47,7 @@ CastleDlg::CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileK
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , castle_(castle)
     , kind_(kind)
+    , invalidMark_(this)
 {
     setWindowTitle(tr("Editing Castle - %1").arg(GameText(TextOf(castle.Name))));
 
@@ -81,6 +82,7 @@ CastleDlg::CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileK
     layout->addLayout(lists);
     layout->addWidget(buildings_);
     layout->addWidget(army_);
+    layout->addWidget(invalidMark_.StatusLine());
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -113,7 +115,9 @@ void CastleDlg::warnOfShipyard()
 
 void CastleDlg::accept()
 {
-    if (const std::optional<FieldFailure> failure = army_->ReadCounts()) {
+    const std::optional<FieldFailure> failure = army_->ReadCounts();
+    invalidMark_.Show(failure);
+    if (failure) {
         ShowInvalidField(this, *failure);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "dialogs/InvalidField.h"
 #include "savegame/EditorSettings.h"
 #include "savegame/FileKind.h"
 #include "savegame/Records.h"
@@ -15,7 +16,8 @@ class BuildingSection;
 
 // "Editing Castle - NAME": a castle's type, mage guild, buildings and garrison. It works on the
 // game's own record: OK checks the garrison's counts (at most 32675 in the first slot, 32765 in
-// the others; the first bad one shows its message, takes the focus and keeps the dialog open)
+// the others; the first bad one shows its message, is marked, takes the focus and keeps the dialog
+// open)
 // and writes every value into the record; Cancel writes nothing.
 class CastleDlg : public QDialog {
     Q_OBJECT
@@ -39,6 +41,7 @@ private:
     QComboBox* guild_ = nullptr;
     BuildingSection* buildings_ = nullptr;
     ArmySection* army_ = nullptr;
+    InvalidMark invalidMark_;
 };
 
 } // namespace kesh

@@ -66,6 +66,7 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     , hero_(hero)
     , settings_(settings)
     , kind_(kind)
+    , invalidMark_(this)
 {
     setWindowTitle(tr("Hero Editor"));
 
@@ -110,14 +111,6 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
 
     army_ = new ArmySection(settings, HeroArmyCountRules, this);
 
-    statusLine_ = new QLabel(this);
-    statusLine_->setObjectName(QStringLiteral("statusLine"));
-    // Shown only while it has something to say, with its place kept so that the dialog keeps its size.
-    QSizePolicy keepPlace = statusLine_->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    statusLine_->setSizePolicy(keepPlace);
-    statusLine_->hide();
-
     auto* maximize = Button(tr("&Maximize Attr"), "maximizeAttr", this);
     secondarySkills_ = Button(tr("&Secondary Skills"), "secondarySkills", this);
     spells_ = Button(tr("S&pells"), "spells", this);
@@ -143,7 +136,7 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     columns->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addWidget(statusLine_);
+    layout->addWidget(invalidMark_.StatusLine());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(field(HeroField::Experience), &QLineEdit::textChanged, this, &HeroDlg::experienceChanged);
@@ -185,7 +178,7 @@ void HeroDlg::transferToControls()
 {
     showFields();
     army_->ShowCounts();
-    markInvalid(std::nullopt);
+    invalidMark_.Show(std::nullopt);
 }
 
 std::optional<FieldFailure> HeroDlg::exchangeFromControls()
@@ -207,27 +200,13 @@ void HeroDlg::experienceChanged()
 {
     if (transferring_)
         return;
-    markInvalid(exchangeFromControls());
+    invalidMark_.Show(exchangeFromControls());
     showLevel();
 }
 
 void HeroDlg::showLevel()
 {
     level_->setText(QString::number(LevelForExperience(Bound(HeroField::Experience))));
-}
-
-void HeroDlg::markInvalid(const std::optional<FieldFailure>& failure)
-{
-    QLineEdit* invalid = failure ? failure->Field : nullptr;
-    statusLine_->setText(failure ? failure->Message : QString());
-    statusLine_->setVisible(failure.has_value());
-    if (invalid == marked_)
-        return;
-    if (marked_ != nullptr)
-        MarkInvalid(marked_, false);
-    if (invalid != nullptr)
-        MarkInvalid(invalid, true);
-    marked_ = invalid;
 }
 
 void HeroDlg::maximizeAttributes()
@@ -262,7 +241,7 @@ void HeroDlg::TakePrimarySkillsFromRecord()
 void HeroDlg::accept()
 {
     const std::optional<FieldFailure> failure = exchangeFromControls();
-    markInvalid(failure);
+    invalidMark_.Show(failure);
     if (failure) {
         ShowInvalidField(this, *failure);
         return;

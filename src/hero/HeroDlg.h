@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "dialogs/InvalidField.h"
 #include "dialogs/MaxMinToggle.h"
 #include "dialogs/NumberCheck.h"
 #include "hero/HeroFields.h"
@@ -64,7 +65,6 @@ private:
     // Each change of the Experience field: a silent exchange, then the level it gives.
     void experienceChanged();
     void showLevel();
-    void markInvalid(const std::optional<FieldFailure>& failure);
     void maximizeAttributes();
     // "&Artifacts": when their bonuses leave the record's primary skills other than those bound
     // here, the user is told and the editor shows the record's.
@@ -81,8 +81,7 @@ private:
     std::array<QLineEdit*, HeroFieldCount> fields_{};
     QLineEdit* level_ = nullptr;
     ArmySection* army_ = nullptr;
-    QLabel* statusLine_ = nullptr;
-    QLineEdit* marked_ = nullptr;
+    InvalidMark invalidMark_;
     QPushButton* secondarySkills_ = nullptr;
     QPushButton* spells_ = nullptr;
     QPushButton* artifacts_ = nullptr;

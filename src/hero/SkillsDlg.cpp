@@ -36,6 +36,16 @@ SkillsDlg::SkillsDlg(HeroRecord& hero, QWidget* parent)
     setWindowTitle(tr("Editing Secondary Skills For ") + GameText(TextOf(hero.Name)));
 
     auto* frame = new QGroupBox(tr("Hero Secondary Skills"));
+    // The level chosen in each row stands out in the selection colours; the style's own checked
+    // look of a push button is often no more than a shade darker.
+    frame->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid palette(mid); border-radius: 3px; padding: 3px 10px;"
+                                        " background: palette(button); color: palette(button-text); }"
+                                        "QPushButton:hover { background: palette(light); }"
+                                        "QPushButton:checked { background: palette(highlight); color: palette(highlighted-text);"
+                                        " border-color: palette(highlight); }"
+                                        "QPushButton:checked:disabled { background: palette(mid); color: palette(base); border-color: palette(mid); }"
+                                        "QPushButton:!checked:disabled { color: palette(mid); }"
+                                        "QPushButton:focus { border-color: palette(text); }"));
     auto* grid = new QGridLayout(frame);
     for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
         const int row = static_cast<int>(skill);
@@ -45,6 +55,8 @@ SkillsDlg::SkillsDlg(HeroRecord& hero, QWidget* parent)
         for (std::size_t level = 0; level < SkillLevelCount; ++level) {
             auto* button = new QPushButton(GameText(SkillLevelNames[level]));
             button->setCheckable(true);
+            // Heard as a radio button of its row: the group keeps one level checked.
+            button->setAutoExclusive(true);
             button->setAutoDefault(false);
             button->setAccessibleName(name + QLatin1Char(' ') + GameText(SkillLevelNames[level]));
             group->addButton(button, static_cast<int>(level));

@@ -54,7 +54,27 @@ GameData::GameData(std::string gameFolder)
 {
 }
 
+GameData::GameData(std::function<std::string()> findGameFolder)
+    : findGameFolder_(std::move(findGameFolder))
+{
+}
+
 GameData::~GameData() = default;
+
+const std::string& GameData::GameFolder() const
+{
+    if (findGameFolder_) {
+        gameFolder_ = findGameFolder_();
+        findGameFolder_ = nullptr;
+    }
+    return gameFolder_;
+}
+
+void GameData::SetGameFolder(std::string folder)
+{
+    gameFolder_ = std::move(folder);
+    findGameFolder_ = nullptr;
+}
 
 void GameData::PrepareFile(std::string path, FileKind kind)
 {
@@ -67,7 +87,7 @@ void GameData::PrepareFile(std::string path, FileKind kind)
 
 void GameData::ChooseFile(std::string path)
 {
-    gameFolder_ = FolderOf(path);
+    SetGameFolder(FolderOf(path));
     PrepareFile(std::move(path));
 }
 
@@ -238,6 +258,64 @@ void GameData::Close()
     kind_ = FileKind::None;
     kindGiven_ = false;
     kindWarning_.clear();
+}
+
+bool GameData::DiskMatches()
+{
+    if (!parsed_ || !IsOpen() || !file_.IsStillAt(path_))
+        return false;
+    const bool held = file_.IsLocked();
+    if (!held && !file_.Lock(LockPatience, SaveFile::LockKind::Shared).empty())
+        return false;
+    std::vector<std::uint8_t> disk;
+    const bool read = file_.ReadAll(disk).empty();
+    if (!held)
+        file_.Unlock();
+    return read && disk == image_;
+}
+
+Result GameData::Reload()
+{
+    const auto cannot = [this](const std::string& reason) { return Result::Failure("Cannot reload " + Quoted(path_) + ": " + reason + "."); };
+    if (!parsed_ || !IsOpen())
+        return Result::Failure("No saved game is open.");
+    // A file that another program put in the open one's place is the one to read, and from now
+    // on the one to save into; the lock held on the old one is taken on it as well.
+    const bool held = file_.IsLocked();
+    const bool replaced = !file_.IsStillAt(path_);
+    SaveFile fresh;
+    SaveFile& source = replaced ? fresh : file_;
+    if (replaced) {
+        if (const std::string reason = fresh.Open(path_, file_.IsWritable()); !reason.empty())
+            return cannot(reason);
+    }
+    if (!held || replaced) {
+        const auto kind = held ? SaveFile::LockKind::Exclusive : SaveFile::LockKind::Shared;
+        if (const std::string reason = source.Lock(LockPatience, kind); !reason.empty())
+            return cannot(reason);
+    }
+    std::vector<std::uint8_t> image;
+    const std::string readFailure = source.ReadAll(image);
+    if (!held)
+        source.Unlock();
+    if (!readFailure.empty())
+        return cannot(readFailure);
+    if (const Result fits = checkSize(image.size()); !fits)
+        return cannot(fits.Message());
+
+    std::string kindWarning;
+    if (!kindGiven_) {
+        if (const FileKind better = BetterFittingKind(image, kind_); better != FileKind::None)
+            kindWarning = KindMismatchMessage(path_, kind_, better);
+    }
+    Result backup;
+    if (Settings.MakeBackups != 0)
+        backup = MakeBackup(path_, image);
+    if (replaced)
+        file_ = std::move(fresh);
+    (void)ParseImage(image);
+    kindWarning_ = std::move(kindWarning);
+    return backup ? Result() : Result::DoneWithWarning(backup.Message());
 }
 
 Result GameData::WriteAll(bool overwriteExternalChanges)

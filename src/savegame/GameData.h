@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,10 @@ class GameData {
 public:
     // The folder that the open dialog starts in; the program finds the game's own at start-up.
     explicit GameData(std::string gameFolder);
+    // The folder is found by findGameFolder the first time it is asked for, unless one was set
+    // before: the search may read a large registry file, which a game named on the command line
+    // and a folder kept in the settings make needless.
+    explicit GameData(std::function<std::string()> findGameFolder);
     ~GameData();
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
@@ -40,8 +45,8 @@ public:
     // How long an open or a save waits for another program of Kesh that is saving the file.
     std::chrono::milliseconds LockPatience{5000};
 
-    const std::string& GameFolder() const { return gameFolder_; }
-    void SetGameFolder(std::string folder) { gameFolder_ = std::move(folder); }
+    const std::string& GameFolder() const;
+    void SetGameFolder(std::string folder);
 
     // Takes a chosen path: Path, Kind, Title and the layout. Used after the open dialog, which
     // also moves GameFolder to the file's folder (ChooseFile). A kind given here replaces the
@@ -68,6 +73,17 @@ public:
     const std::vector<std::uint8_t>& ReadImage() const { return image_; }
 
     void Close();
+
+    // Whether the file at Path is still the one open and holds exactly the bytes read at open or
+    // last saved: false once another program wrote it, replaced it or removed it, or when it
+    // cannot be read now.
+    bool DiskMatches();
+    // Reads the open game's file again as another program left it and takes it in place of the
+    // records held, as an open does: the backup when MakeBackups is set, Dirty clear, the kind
+    // checked again. A file put in place of the open one is opened anew. When the file cannot be
+    // read, or is no saved game of the kind (half written, say), the game held stays as it was and
+    // the failure says why.
+    Result Reload();
 
     // Writes the puzzle and every record back in place and flushes to disk; clears Dirty only
     // on success. Holds the file's lock from the check for other programs' changes to the end
@@ -115,7 +131,9 @@ private:
     void readHeader();
     void parse();
 
-    std::string gameFolder_;
+    mutable std::string gameFolder_;
+    // Set until the folder was found or set.
+    mutable std::function<std::string()> findGameFolder_;
     std::string path_;
     std::string title_;
     FileKind kind_ = FileKind::None;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -454,6 +455,27 @@ TEST_F(OverviewTest, ShowsWhatAnotherProgramChangedOnceASaveTakesItIn)
     ASSERT_EQ(game_->Heroes()[other].Attack, 123);
     EXPECT_EQ(Cell(heroes, 1, "Attack"), "123");
     EXPECT_EQ(Cell(heroes, 0, "Attack"), "50");
+}
+
+TEST_F(OverviewTest, FollowsTheGameReloadedAfterAnotherProgramWroteIt)
+{
+    StartWithGame();
+    OverviewWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    QTableView* heroes = window->Table(OverviewTable::Heroes);
+    const std::size_t position = PositionAt(heroes, 0);
+    ASSERT_NE(game_->Heroes()[position].Knowledge, 99);
+
+    // The game writes the hero's knowledge in place while Kesh holds no change.
+    std::vector<std::uint8_t> bytes = Disk();
+    bytes[layout_.HeroOffset(position) + 66] = 99;
+    QFile file(gamePath_);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
+    file.close();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return StatusText().contains(QStringLiteral("Kesh has reloaded it")); })) << StatusText().toStdString();
+    EXPECT_EQ(Cell(heroes, 0, "Knowledge"), "99");
 }
 
 TEST_F(OverviewTest, TheHeroTableCopiesAndPastesAttributesByKeys)

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/RecentFiles.h"
 #include "app/Settings.h"
 #include "app/SettingsLocation.h"
 #include "savegame/GameData.h"
@@ -44,12 +46,13 @@ protected:
 
 TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsWrittenWithEveryKey)
 {
-    frame_ = {0, 0};
+    frame_ = {0, 0, {"/games/old.GM1"}};
     game_.Settings.MaxArmy = 5;
     LoadSettings(file(), frame_, game_);
 
     EXPECT_EQ(frame_.ToolBar, 1);
     EXPECT_EQ(frame_.StatBar, 1);
+    EXPECT_TRUE(frame_.RecentFiles.empty());
     EXPECT_EQ(game_.Settings, EditorSettings{});
     EXPECT_EQ(game_.GameFolder(), "/games/found");
 
@@ -74,7 +77,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsWrittenWithEveryKey)
 
 TEST_F(SettingsFile, EveryValueComesBackAsSaved)
 {
-    const FrameSettings frame{0, 3};
+    const FrameSettings frame{0, 3, {"/games/b.GM1", "/games/a & c/A.GX2"}};
     GameData saved("/saved/games");
     saved.Settings = {2, 0, 7, 127, 0, 12345, 0, 32767, 500, 2147483647};
     ASSERT_TRUE(SaveSettings(file(), frame, saved));
@@ -82,6 +85,7 @@ TEST_F(SettingsFile, EveryValueComesBackAsSaved)
     LoadSettings(file(), frame_, game_);
     EXPECT_EQ(frame_.ToolBar, frame.ToolBar);
     EXPECT_EQ(frame_.StatBar, frame.StatBar);
+    EXPECT_EQ(frame_.RecentFiles, frame.RecentFiles);
     EXPECT_EQ(game_.Settings, saved.Settings);
     EXPECT_EQ(game_.GameFolder(), "/saved/games");
 }
@@ -301,6 +305,58 @@ TEST_F(SettingsFile, SavingMakesTheMissingFolders)
     const fs::path nested = fs::path(dir_.path().toStdString()) / "config" / "kesh" / "kesh.INI";
     ASSERT_TRUE(SaveSettings(nested, frame_, game_));
     EXPECT_NE(ReadAll(nested).find("MaxArmy=32000"), std::string::npos);
+}
+
+// --- Recent files ------------------------------------------------------------------------------
+
+TEST(RecentFileList, NewestFirstEightAtMostAndAReopenedGameMovesToTheTop)
+{
+    std::vector<std::string> files;
+    for (int n = 1; n <= 10; ++n)
+        AddRecentFile(files, "/games/G" + std::to_string(n) + ".GM1");
+    EXPECT_EQ(files, (std::vector<std::string>{"/games/G10.GM1", "/games/G9.GM1", "/games/G8.GM1", "/games/G7.GM1",
+                                               "/games/G6.GM1", "/games/G5.GM1", "/games/G4.GM1", "/games/G3.GM1"}));
+    AddRecentFile(files, "/games/G5.GM1");
+    EXPECT_EQ(files.size(), MaxRecentFiles);
+    EXPECT_EQ(files.front(), "/games/G5.GM1");
+    EXPECT_EQ(std::count(files.begin(), files.end(), "/games/G5.GM1"), 1);
+    EXPECT_EQ(files[1], "/games/G10.GM1");
+
+    RemoveRecentFile(files, "/games/G10.GM1");
+    EXPECT_EQ(files.size(), MaxRecentFiles - 1);
+    EXPECT_EQ(files[1], "/games/G9.GM1");
+}
+
+TEST_F(SettingsFile, RecentFilesAreReadNewestFirstAndEntriesThatNameNoPathAreLeftOut)
+{
+    WriteAll(file(), "[RecentFiles]\n"
+                     "File1=/games/A.GM1\n"
+                     "File2=games/relative.GM1\n"
+                     "File3=\n"
+                     "File4=/games/B.GM1\n"
+                     "File5=/games/A.GM1\n"
+                     "File7=/games/C.GM1\n"
+                     "File9=/games/beyond-eight.GM1\n"
+                     "Other=/games/D.GM1\n"
+                     "File8=" + std::string(5000, 'x').insert(0, "/") + "\n");
+    LoadSettings(file(), frame_, game_);
+    EXPECT_EQ(frame_.RecentFiles, (std::vector<std::string>{"/games/A.GM1", "/games/B.GM1", "/games/C.GM1"}));
+
+    // The list is written whole: what it no longer holds leaves the file.
+    frame_.RecentFiles.pop_back();
+    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
+    const std::string text = ReadAll(file());
+    EXPECT_NE(text.find("[RecentFiles]\nFile1=/games/A.GM1\nFile2=/games/B.GM1\n"), std::string::npos) << text;
+    for (const char* gone : {"relative", "C.GM1", "File3", "beyond-eight", "xxxx"})
+        EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+}
+
+TEST(RecentFileList, AnEntryThatWouldBreakTheSettingsFileIsNotTaken)
+{
+    std::vector<std::string> files{"/games/A.GM1"};
+    for (const char* bad : {"", "relative/B.GM1", "/games/line\nbreak.GM1", "/games/return\r.GM1"})
+        AddRecentFile(files, bad);
+    EXPECT_EQ(files, std::vector<std::string>{"/games/A.GM1"});
 }
 
 TEST(SettingsPath, IsBesideTheProgramOrInTheUsersConfiguration)

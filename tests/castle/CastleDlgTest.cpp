@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -526,6 +527,14 @@ TEST_P(GarrisonLimits, OkTakesOnlyCountsWithinTheSlotsLimit)
         EXPECT_EQ(MessageBox::history().front().text, refusal);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.focusWidget(), field);
+        // Marked as the hero editor marks a bad count: the field tinted, the message below.
+        const auto* other = dialog.findChild<QLineEdit*>(QStringLiteral("armyCount%1").arg(c.Slot % 5 + 1));
+        ASSERT_NE(other, nullptr);
+        EXPECT_NE(field->palette().color(QPalette::Base), other->palette().color(QPalette::Base));
+        const auto* statusLine = dialog.findChild<QLabel*>(QStringLiteral("statusLine"));
+        ASSERT_NE(statusLine, nullptr);
+        EXPECT_TRUE(statusLine->isVisible());
+        EXPECT_EQ(statusLine->text(), refusal);
         Press(&dialog, QStringLiteral("&Cancel"));
     }));
     std::array<std::int16_t, 5> expected = before;

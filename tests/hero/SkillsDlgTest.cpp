@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -94,6 +96,38 @@ TEST_F(SkillsDlgTest, ShowsEachRowsLevelOnItsNamedButtons)
     EXPECT_EQ(Button(Estates, 0)->text(), QStringLiteral("None"));
     EXPECT_EQ(Button(Wisdom, 3)->text(), QStringLiteral("Expert"));
     EXPECT_TRUE(LockedRows().empty());
+}
+
+// Whether a level button is drawn in the selection colour, as the chosen level of its row is.
+bool DrawnAsChosen(QPushButton* button)
+{
+    const QImage image = button->grab().toImage();
+    const QPoint inside(image.width() / 2, 3 * image.height() / 4);
+    return image.pixelColor(inside) == button->palette().color(QPalette::Active, QPalette::Highlight);
+}
+
+TEST_F(SkillsDlgTest, TheChosenLevelOfEachRowIsCheckedHeardAsCheckedAndStandsOut)
+{
+    Open({0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0});
+    const auto expectChosen = [this](std::size_t skill, std::size_t chosen) {
+        for (std::size_t level = 0; level < SkillLevelCount; ++level) {
+            SCOPED_TRACE(::testing::Message() << SecondarySkillNames[skill] << ' ' << SkillLevelNames[level]);
+            QPushButton* button = Button(skill, level);
+            EXPECT_EQ(button->isChecked(), level == chosen);
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(button);
+            ASSERT_NE(heard, nullptr);
+            EXPECT_EQ(heard->role(), QAccessible::RadioButton);
+            EXPECT_TRUE(heard->state().checkable);
+            EXPECT_EQ(bool(heard->state().checked), level == chosen);
+            EXPECT_EQ(DrawnAsChosen(button), level == chosen);
+        }
+    };
+    expectChosen(Wisdom, 3);
+    expectChosen(Archery, 1);
+    expectChosen(Luck, 0);
+
+    Click(Wisdom, 2);
+    expectChosen(Wisdom, 2);
 }
 
 TEST_F(SkillsDlgTest, EighthSkillLocksTheRowsAtNoneUntilOneGoesBack)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kesh {
+
+// The games opened last, newest first, as the File menu offers them and the settings file keeps
+// them.
+inline constexpr std::size_t MaxRecentFiles = 8;
+
+// Whether a path can stand in the list: absolute, of a sane length, and without control
+// characters, which would break the settings file's lines.
+bool IsRecentFileEntry(std::string_view path);
+
+// Puts path first; an earlier entry of it leaves its place, and the oldest beyond eight goes.
+// A path that cannot stand in the list leaves it as it is.
+void AddRecentFile(std::vector<std::string>& files, const std::string& path);
+void RemoveRecentFile(std::vector<std::string>& files, std::string_view path);
+
+} // namespace kesh

@@ -1,0 +1,126 @@
+// File > Recent Files: the games opened last, kept in the settings file from run to run.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QStringList>
+
+#include "SampleGame.h"
+#include "WindowFixture.h"
+#include "app/View.h"
+#include "dialogs/MessageBox.h"
+
+namespace kesh::testing {
+namespace {
+
+class RecentFilesTest : public WindowTest {
+protected:
+    QMenu* Menu() const { return Child<QMenu>("recentFiles"); }
+
+    // The menu's entries as they read.
+    QStringList Entries() const
+    {
+        QStringList texts;
+        for (const QAction* action : Menu()->actions())
+            texts << action->text();
+        return texts;
+    }
+    static QString Entry(int number, const QString& path) { return QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path)); }
+
+    // Another game in the test's folder.
+    QString MakeGame(const QString& name) const
+    {
+        const QString path = folder_.filePath(name);
+        sample::WriteBytes(path.toStdString(), original_);
+        return path;
+    }
+
+    void OpenRecent(int number) const
+    {
+        QAction* action = Menu()->actions().value(number - 1);
+        ASSERT_NE(action, nullptr) << number;
+        action->trigger();
+    }
+    QString Title() const { return Child<QLabel>("titleText")->text(); }
+};
+
+TEST_F(RecentFilesTest, OpenedGamesAreListedNewestFirstOnceEachAndKeptAcrossARestart)
+{
+    const QString other = MakeGame(QStringLiteral("OTHER.GM1"));
+    Start(QString());
+    EXPECT_FALSE(Menu()->isEnabled());
+
+    ASSERT_TRUE(frame_->view()->OpenFile(gamePath_));
+    ASSERT_TRUE(frame_->view()->OpenFile(other));
+    EXPECT_EQ(Entries(), (QStringList{Entry(1, other), Entry(2, gamePath_)}));
+    EXPECT_TRUE(Menu()->isEnabled());
+
+    // Opening a listed game moves it to the top rather than adding it again.
+    OpenRecent(2);
+    EXPECT_EQ(Title(), QStringLiteral("GAME"));
+    EXPECT_EQ(Entries(), (QStringList{Entry(1, gamePath_), Entry(2, other)}));
+
+    Stop();
+    Start(QString());
+    EXPECT_EQ(Entries(), (QStringList{Entry(1, gamePath_), Entry(2, other)}));
+    OpenRecent(2);
+    EXPECT_EQ(Title(), QStringLiteral("OTHER"));
+}
+
+TEST_F(RecentFilesTest, TheListKeepsTheEightLatest)
+{
+    Start(QString());
+    QStringList opened;
+    for (int n = 1; n <= 10; ++n) {
+        opened.prepend(MakeGame(QStringLiteral("G%1.GM1").arg(n)));
+        ASSERT_TRUE(frame_->view()->OpenFile(opened.front()));
+    }
+    QStringList expected;
+    for (int n = 1; n <= 8; ++n)
+        expected << Entry(n, opened[n - 1]);
+    EXPECT_EQ(Entries(), expected);
+}
+
+TEST_F(RecentFilesTest, AGameThatIsGoneIsToldOfAndLeavesTheList)
+{
+    const QString gone = folder_.filePath(QStringLiteral("GONE.GM1"));
+    WriteSettings("[RecentFiles]\nFile1=" + QFile::encodeName(gone) + "\nFile2=" + QFile::encodeName(gamePath_) + "\n");
+    Start(QString());
+    ASSERT_EQ(Entries(), (QStringList{Entry(1, gone), Entry(2, gamePath_)}));
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    OpenRecent(1);
+    ASSERT_EQ(MessageBox::history().size(), 1);
+    EXPECT_TRUE(MessageBox::history().first().text.contains(QStringLiteral("GONE.GM1"))) << MessageBox::history().first().text.toStdString();
+    EXPECT_EQ(Entries(), QStringList{Entry(1, gamePath_)});
+
+    Stop();
+    EXPECT_FALSE(ReadSettings().contains("GONE.GM1"));
+}
+
+TEST_F(RecentFilesTest, ARecentGameIsOpenedAfterTheQuestionForTheChangedOne)
+{
+    const QString other = MakeGame(QStringLiteral("OTHER.GM1"));
+    WriteSettings("[General]\nSaveOnExit=0\n[RecentFiles]\nFile1=" + QFile::encodeName(other) + "\n");
+    StartWithGame();
+    Type(Resource::Gold, QStringLiteral("4242"));
+
+    // Dismissing the question keeps the changed game open, and the entry in the list.
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    OpenRecent(2);
+    ASSERT_EQ(MessageBox::history().size(), 1);
+    EXPECT_EQ(MessageBox::history().first().title, QStringLiteral("Save Game File"));
+    EXPECT_EQ(Title(), QStringLiteral("GAME"));
+    EXPECT_EQ(Entries(), (QStringList{Entry(1, gamePath_), Entry(2, other)}));
+
+    MessageBox::setNextAnswer(QMessageBox::No);
+    OpenRecent(2);
+    EXPECT_EQ(MessageBox::history().size(), 2);
+    EXPECT_EQ(Title(), QStringLiteral("OTHER"));
+    EXPECT_EQ(Disk(), original_);
+}
+
+} // namespace
+} // namespace kesh::testing

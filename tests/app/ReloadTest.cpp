@@ -1,0 +1,155 @@
+// Another program (the game) writes the open file: an unchanged game is reloaded, a changed one
+// is kept for Save's question, and Kesh's own saves reload nothing.
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstdio>
+
+#include "SampleGame.h"
+#include "WindowFixture.h"
+#include "app/OptionsDlg.h"
+#include "dialogs/MessageBox.h"
+
+namespace kesh::testing {
+namespace {
+
+const QString Reloaded = QStringLiteral("has been changed by another program; Kesh has reloaded it.");
+
+class ReloadTest : public WindowTest {
+protected:
+    // The game as on disk with one of player 0's amounts set.
+    std::vector<std::uint8_t> WithAmount(Resource resource, std::int32_t amount) const
+    {
+        std::vector<std::uint8_t> bytes = Disk();
+        const std::size_t at = ResourceOffset(0, resource);
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(amount) >> (8 * i));
+        return bytes;
+    }
+    // Writes the bytes into the file in place, as the game does, in two steps.
+    void WriteInPlace(const std::vector<std::uint8_t>& bytes) const
+    {
+        QFile file(gamePath_);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const auto half = static_cast<qint64>(bytes.size() / 2);
+        ASSERT_EQ(file.write(reinterpret_cast<const char*>(bytes.data()), half), half);
+        file.flush();
+        ASSERT_EQ(file.write(reinterpret_cast<const char*>(bytes.data()) + half, static_cast<qint64>(bytes.size()) - half),
+                  static_cast<qint64>(bytes.size()) - half);
+    }
+    // Writes a new file and renames it over the game, as programs that save safely do.
+    void WriteThroughRename(const std::vector<std::uint8_t>& bytes) const
+    {
+        const QString next = gamePath_ + QStringLiteral(".new");
+        sample::WriteBytes(next.toStdString(), bytes);
+        ASSERT_EQ(std::rename(next.toLocal8Bit().constData(), gamePath_.toLocal8Bit().constData()), 0);
+    }
+    bool WaitForStatus(const QString& part) const
+    {
+        return QTest::qWaitFor([&] { return StatusText().contains(part); });
+    }
+};
+
+TEST_F(ReloadTest, AnUnchangedGameTakesInWhatAnotherProgramWroteAndForgetsItsSteps)
+{
+    StartWithGame();
+    Type(Resource::Gold, QStringLiteral("5"));
+    Action("save")->trigger();
+    ASSERT_TRUE(Action("undo")->isEnabled());
+
+    WriteInPlace(WithAmount(Resource::Wood, 1234));
+    ASSERT_TRUE(WaitForStatus(Reloaded)) << StatusText().toStdString();
+    EXPECT_EQ(Field(Resource::Wood)->text(), QStringLiteral("1234"));
+    EXPECT_EQ(Field(Resource::Gold)->text(), QStringLiteral("5"));
+    EXPECT_FALSE(Action("undo")->isEnabled());
+    EXPECT_FALSE(Action("save")->isEnabled());
+    EXPECT_TRUE(MessageBox::history().isEmpty());
+}
+
+TEST_F(ReloadTest, AGameReplacedThroughARenameIsFollowedFromReplacementToReplacement)
+{
+    StartWithGame();
+    WriteThroughRename(WithAmount(Resource::Ore, 11));
+    ASSERT_TRUE(WaitForStatus(Reloaded)) << StatusText().toStdString();
+    EXPECT_EQ(Field(Resource::Ore)->text(), QStringLiteral("11"));
+
+    // The watch moved to the new file: its replacement is noticed too, and a save lands in it.
+    frame_->statusBar()->clearMessage();
+    WriteThroughRename(WithAmount(Resource::Ore, 22));
+    ASSERT_TRUE(WaitForStatus(Reloaded)) << StatusText().toStdString();
+    EXPECT_EQ(Field(Resource::Ore)->text(), QStringLiteral("22"));
+
+    Type(Resource::Gold, QStringLiteral("99"));
+    Action("save")->trigger();
+    EXPECT_TRUE(MessageBox::history().isEmpty());
+    EXPECT_EQ(DiskResource(0, Resource::Gold), 99);
+    EXPECT_EQ(DiskResource(0, Resource::Ore), 22);
+}
+
+TEST_F(ReloadTest, AChangedGameIsKeptAndSaveStillAsksBeforeWritingOverTheFile)
+{
+    StartWithGame();
+    Type(Resource::Gold, QStringLiteral("777"));
+    const std::vector<std::uint8_t> written = WithAmount(Resource::Wood, 1234);
+    WriteInPlace(written);
+    ASSERT_TRUE(WaitForStatus(QStringLiteral("Kesh keeps your changes"))) << StatusText().toStdString();
+    EXPECT_EQ(Field(Resource::Gold)->text(), QStringLiteral("777"));
+    EXPECT_NE(Field(Resource::Wood)->text(), QStringLiteral("1234"));
+
+    MessageBox::setNextAnswer(QMessageBox::No);
+    Action("save")->trigger();
+    ASSERT_EQ(MessageBox::history().size(), 1);
+    EXPECT_TRUE(MessageBox::history().first().text.contains(QStringLiteral("changed by another program")));
+    EXPECT_EQ(Disk(), written);
+}
+
+TEST_F(ReloadTest, KeshsOwnSaveReloadsNothing)
+{
+    StartWithGame();
+    Type(Resource::Gold, QStringLiteral("31"));
+    Action("save")->trigger();
+    const QString saved = StatusText();
+    ASSERT_TRUE(saved.contains(QStringLiteral("successfully saved")));
+    // Longer than the watch waits for the file to be quiet.
+    QTest::qWait(1500);
+    EXPECT_EQ(StatusText(), saved);
+    EXPECT_TRUE(Action("undo")->isEnabled());
+}
+
+TEST_F(ReloadTest, WhileADialogIsOpenTheReloadWaitsForItToClose)
+{
+    StartWithGame();
+    ASSERT_TRUE(WithDialog<OptionsDlg>([this] { Action("settings")->trigger(); },
+                                       [this](OptionsDlg& dialog) {
+                                           WriteInPlace(WithAmount(Resource::Sulfur, 321));
+                                           // Longer than the watch waits for the file to be quiet.
+                                           QTest::qWait(1500);
+                                           EXPECT_FALSE(StatusText().contains(Reloaded));
+                                           EXPECT_NE(Field(Resource::Sulfur)->text(), QStringLiteral("321"));
+                                           dialog.reject();
+                                       }));
+    ASSERT_TRUE(WaitForStatus(Reloaded)) << StatusText().toStdString();
+    EXPECT_EQ(Field(Resource::Sulfur)->text(), QStringLiteral("321"));
+}
+
+TEST_F(ReloadTest, AHalfWrittenFileKeepsTheGameOpenAndIsTakenInOnceComplete)
+{
+    StartWithGame();
+    const std::vector<std::uint8_t> written = WithAmount(Resource::Crystal, 4242);
+    sample::WriteBytes(gamePath_.toStdString(), std::vector<std::uint8_t>(written.begin(), written.begin() + 100));
+    ASSERT_TRUE(WaitForStatus(QStringLiteral("Kesh keeps the game as it was read"))) << StatusText().toStdString();
+    EXPECT_TRUE(StatusText().contains(QStringLiteral("100 bytes long")));
+    EXPECT_EQ(Child<QLabel>("titleText")->text(), QStringLiteral("GAME"));
+    EXPECT_TRUE(Field(Resource::Crystal)->isEnabled());
+
+    sample::WriteBytes(gamePath_.toStdString(), written);
+    ASSERT_TRUE(WaitForStatus(Reloaded)) << StatusText().toStdString();
+    EXPECT_EQ(Field(Resource::Crystal)->text(), QStringLiteral("4242"));
+}
+
+} // namespace
+} // namespace kesh::testing
