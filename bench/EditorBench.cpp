@@ -7,7 +7,9 @@
 // army filter of a shown hero editor (all five lists rebuilt); CastleTypeChange chooses the next
 // castle type of a shown castle editor (boxes relabelled, shown and hidden, laid out anew).
 // UndoRedoHeroEdit takes a hero edit back and makes it again in the player view of an open game,
-// each time with the view shown anew.
+// each time with the view shown anew. OpenOverview opens the overview window on the largest game
+// there is (every hero and castle named, of an expansion campaign); OverviewSort sorts its hero
+// table by the next column, up and down in turn.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTableView>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -26,6 +29,7 @@
 #include "app/PlayerForm.h"
 #include "app/View.h"
 #include "app/OptionsDlg.h"
+#include "app/OverviewWindow.h"
 #include "army/ArmySection.h"
 #include "castle/CastleDlg.h"
 #include "game/CastleBuildings.h"
@@ -165,12 +169,60 @@ void UndoRedoHeroEdit(benchmark::State& state)
     }
 }
 
+// Every hero and every castle named: the most rows the overview can show.
+std::unique_ptr<GameData> LargestGame()
+{
+    auto game = std::make_unique<GameData>("/bench");
+    game->PrepareFile("/bench/BENCH.GXC");
+    if (!game->ParseImage(sample::MakeSampleGame(FileKind::ExpansionCampaign)))
+        return nullptr;
+    for (CastleRecord& castle : game->Castles()) {
+        if (castle.Name[0] == '\0') {
+            const std::string name = "Town " + std::to_string(castle.Index);
+            std::copy(name.begin(), name.end(), castle.Name.begin());
+        }
+    }
+    return game;
+}
+
+void OpenOverview(benchmark::State& state)
+{
+    const std::unique_ptr<GameData> game = LargestGame();
+    if (!game) {
+        state.SkipWithError("the sample game did not parse");
+        return;
+    }
+    TimeOpening(state, [&] { return std::make_unique<OverviewWindow>(*game); });
+}
+
+void OverviewSort(benchmark::State& state)
+{
+    const std::unique_ptr<GameData> game = LargestGame();
+    if (!game) {
+        state.SkipWithError("the sample game did not parse");
+        return;
+    }
+    OverviewWindow window(*game);
+    window.show();
+    QApplication::processEvents();
+    QTableView* heroes = window.Table(OverviewTable::Heroes);
+    const int columns = heroes->model()->columnCount();
+    int step = 0;
+    for (auto _ : state) {
+        heroes->sortByColumn(step / 2 % columns, step % 2 == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+        QApplication::processEvents();
+        ++step;
+    }
+}
+
 BENCHMARK(OpenOptions)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenHeroEditor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FilterChange)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenCastleEditor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(CastleTypeChange)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(UndoRedoHeroEdit)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenOverview)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(OverviewSort)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -190,7 +242,9 @@ int main(int argc, char** argv)
                                          {"FilterChange", "OpenOptions"},
                                          {"OpenCastleEditor", "OpenOptions"},
                                          {"CastleTypeChange", "OpenOptions"},
-                                         {"UndoRedoHeroEdit", "OpenHeroEditor"}},
+                                         {"UndoRedoHeroEdit", "OpenHeroEditor"},
+                                         {"OpenOverview", "OpenOptions"},
+                                         {"OverviewSort", "OpenOptions"}},
                                         benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -70,7 +70,7 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     createToolBar();
     createStatusBar();
     new FormKeys(form_, {open_, save_, close_, exit_, undo_, redo_, copyAttributes_, pasteAttributes_, settings_, editAny_, uncoverPuzzle_,
-                         helpIndex_, about_, help_}, this);
+                         overview_, helpIndex_, about_, help_}, this);
     connect(view_, &View::commandsChanged, this, &Frame::updateCommands);
     connect(view_, &View::statusText, this, &Frame::showStatus);
     connect(view_, &View::gameOpened, this, &Frame::rememberOpened);
@@ -109,6 +109,7 @@ void Frame::createActions()
         {&Frame::settings_, "settings", "S&ettings...\tCtrl+E", "Ctrl+E", "Modify Editor Settings", &View::onSettings},
         {&Frame::editAny_, "editAny", "Edit &Any...\tCtrl+A", "Ctrl+A", "Edit Any Castle or Hero in the Game", &View::onEditAny},
         {&Frame::uncoverPuzzle_, "uncoverPuzzle", "&Uncover Puzzle", "", "Reveal the Ultimate Artifact Puzzle", &View::onUncoverPuzzle},
+        {&Frame::overview_, "overview", "&Overview\tCtrl+L", "Ctrl+L", "See every hero and castle of the game", &View::onOverview},
         {&Frame::helpIndex_, "helpIndex", "&Help Index", "F1", "Open the Kesh's Help File", &View::onHelpIndex},
         {&Frame::about_, "about", "&About", "", "About Kesh", &View::onAbout},
         {&Frame::help_, "help", "Help", "", "Help with this Dialog", &View::onHelp},
@@ -183,6 +184,8 @@ void Frame::createMenus()
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->addAction(toolBarCommand_);
     viewMenu->addAction(statusBarCommand_);
+    viewMenu->addSeparator();
+    viewMenu->addAction(overview_);
     addCommands(menuBar()->addMenu(tr("&Help")), {&Frame::helpIndex_, &Frame::about_});
 }
 
@@ -284,6 +287,7 @@ void Frame::updateCommands()
     pasteAttributes_->setEnabled(game_.IsParsed());
     // Uncovering needs a game to uncover; otherwise Save would be offered with nothing open.
     uncoverPuzzle_->setEnabled(game_.IsParsed());
+    overview_->setEnabled(game_.IsParsed());
 }
 
 void Frame::showStatus(const QString& text)

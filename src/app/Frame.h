@@ -75,6 +75,7 @@ private:
     QAction* settings_ = nullptr;
     QAction* editAny_ = nullptr;
     QAction* uncoverPuzzle_ = nullptr;
+    QAction* overview_ = nullptr;
     QAction* helpIndex_ = nullptr;
     QAction* about_ = nullptr;
     QAction* help_ = nullptr;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
+#include <QTableView>
 #include <QUndoStack>
 #include <QWidget>
 
@@ -16,6 +18,7 @@
 #include "app/History.h"
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
+#include "app/OverviewWindow.h"
 #include "app/ReviewChangesDlg.h"
 #include "app/PlayerForm.h"
 #include "castle/EditCastle.h"
@@ -64,6 +67,7 @@ View::View(GameData& game, PlayerForm& form, QObject* parent)
     connect(heroAttributes_, &HeroAttributeCommands::aboutToPaste, this, &View::commitAmounts);
     connect(history_, &History::recordsPut, this, &View::showPut);
     connect(history_, &History::cleanChanged, this, &View::updateChanged);
+    connect(history_->stack(), &QUndoStack::indexChanged, this, &View::refreshOverview);
     connect(&form_, &PlayerForm::playerChosen, this, &View::selectPlayer);
     connect(&form_, &PlayerForm::heroChosen, this, [this](std::size_t position) { editHero(position, window()); });
     connect(&form_, &PlayerForm::castleChosen, this, [this](std::size_t position) { editCastle(position, window()); });
@@ -125,6 +129,7 @@ bool View::showOpened(const Result& result)
         watch_->Watch(FileName(game_.Path()));
         emit gameOpened();
     }
+    refreshOverview();
     emit commandsChanged();
     return result.Ok();
 }
@@ -146,6 +151,7 @@ bool View::CloseGame()
     selection_.Clear();
     history_->Clear();
     form_.EnableControls(false);
+    refreshOverview();
     emit commandsChanged();
     return true;
 }
@@ -223,6 +229,7 @@ void View::checkDisk()
     const PlayerRecord* player = selection_.CurrentPlayer();
     const std::size_t shown = player != nullptr && static_cast<std::int32_t>(player->Index) < game_.NamedPlayerCount() ? player->Index : 0;
     showPlayer(shown);
+    refreshOverview();
     updateChanged();
     QString said = tr("%1 has been changed by another program; Kesh has reloaded it.").arg(path);
     if (!result.Warning().empty())
@@ -450,6 +457,46 @@ void View::onEditAny()
     heroAttributes_->Attach(dialog.List(), [&dialog] { return dialog.ChosenHero(); });
     connect(history_, &History::recordsPut, &dialog, &EditAnyDlg::Refill);
     dialog.exec();
+}
+
+void View::onOverview()
+{
+    if (!game_.IsParsed())
+        return;
+    if (!overview_) {
+        overview_ = new OverviewWindow(game_, window());
+        overview_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(overview_, &OverviewWindow::heroChosen, this, [this](std::size_t position) { editHero(position, overview_); });
+        connect(overview_, &OverviewWindow::castleChosen, this, [this](std::size_t position) { editCastle(position, overview_); });
+        connect(overview_, &OverviewWindow::changeChosen, this, &View::makeChange);
+        // The window's Undo and Redo keys work beside it too, taking in typed amounts first.
+        auto* undo = new QAction(tr("&Undo"), overview_);
+        undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+        connect(undo, &QAction::triggered, this, &View::onUndo);
+        auto* redo = new QAction(tr("&Redo"), overview_);
+        redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+        connect(redo, &QAction::triggered, this, &View::onRedo);
+        overview_->addActions({undo, redo});
+        OverviewWindow* overview = overview_;
+        heroAttributes_->Attach(overview->Table(OverviewTable::Heroes), [overview] { return overview->CurrentHero(); });
+    }
+    overview_->show();
+    overview_->raise();
+    overview_->activateWindow();
+}
+
+void View::refreshOverview()
+{
+    if (overview_)
+        overview_->Refresh();
+}
+
+void View::makeChange(const QString& name, const RecordSet& after)
+{
+    // Showing the records put back would drop amounts typed and not yet taken in.
+    commitAmounts();
+    history_->Replace(name, after);
+    updateChanged();
 }
 
 } // namespace kesh

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "app/PlayerSelection.h"
@@ -16,6 +17,7 @@ namespace kesh {
 class GameWatch;
 class HeroAttributeCommands;
 class History;
+class OverviewWindow;
 class PlayerForm;
 
 // Carries out every command of the main window but the two bar toggles, on the game and the
@@ -59,6 +61,7 @@ public slots:
     void onExport();
     void onUndo();
     void onRedo();
+    void onOverview();
 
 signals:
     // Save, Close or Uncover Puzzle may have become available or unavailable.
@@ -99,6 +102,11 @@ private:
     void editCastle(std::size_t position, QWidget* parent);
     // Another program may have written the open game: an unchanged game takes in what it wrote.
     void checkDisk();
+    // The overview window follows the game: each step, undo and redo, the game opened, reloaded
+    // or closed.
+    void refreshOverview();
+    // A change chosen outside the editors, made as one step.
+    void makeChange(const QString& name, const RecordSet& after);
 
     GameData& game_;
     PlayerForm& form_;
@@ -106,6 +114,7 @@ private:
     History* history_ = nullptr;
     GameWatch* watch_ = nullptr;
     HeroAttributeCommands* heroAttributes_ = nullptr;
+    QPointer<OverviewWindow> overview_;
     bool viewEmpty_ = true;
     ResourceSet amounts_;
 };

@@ -28,6 +28,7 @@ constexpr Topic TopicTable[] = {
     {"Hero Spells", "hero-spells.html"},
     {"Hero Artifacts", "hero-artifacts.html"},
     {"Castle Editor", "castle-editor.html"},
+    {"Overview", "overview.html"},
 };
 
 const QString IndexPage = QStringLiteral("index.html");

@@ -40,12 +40,12 @@ std::optional<OverviewTable> TableFromWord(std::string_view word);
 
 std::span<const std::string_view> ColumnNames(OverviewTable table);
 
-// Hero columns, as indices into a hero row's cells.
-enum HeroColumn : std::size_t {
-    HeroName, HeroOwner, HeroLevel, HeroExperience, HeroAttack, HeroDefense, HeroSpellPower, HeroKnowledge,
-    HeroSpellPoints, HeroSkills, HeroArmy, HeroArtifacts,
+// The columns, in the order of a row's cells. Scoped, so that their names stay clear of the
+// functions that name heroes and castles elsewhere.
+enum class HeroColumn : std::size_t {
+    Name, Owner, Level, Experience, Attack, Defense, SpellPower, Knowledge, SpellPoints, Skills, Army, Artifacts,
 };
-enum CastleColumn : std::size_t { CastleName, CastleOwner, CastleTypeColumn, CastleMageGuild, CastleBuildings, CastleGarrison };
+enum class CastleColumn : std::size_t { Name, Owner, Type, MageGuild, Buildings, Garrison };
 
 // "10 Orc, 5 Pikeman": the filled slots in slot order.
 std::string ArmyText(std::span<const std::uint8_t> types, std::span<const std::int16_t> counts);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QImage>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -52,7 +53,7 @@ protected:
 
 const char* const Keywords[] = {"Program Operation",     "Hero Editor", "Hero Secondary Skills",
                                 "Hero Spells",           "Hero Artifacts", "Castle Editor",
-                                "Options",               "Edit Any"};
+                                "Options",               "Edit Any",       "Overview"};
 
 TEST_F(Help, EachKeywordOpensItsTopicInOneWindow)
 {
@@ -117,6 +118,33 @@ TEST_F(Help, LinksBetweenPagesLeadToPages)
             browser->backward();
         }
     }
+}
+
+// Every picture of every page is in the program and can be drawn.
+TEST_F(Help, PicturesOfThePagesLoad)
+{
+    int pictures = 0;
+    for (const QString& topic : HelpWindow::Topics()) {
+        ShowHelp(nullptr, topic);
+        QTextBrowser* browser = OpenHelpWindow()->Browser();
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (!format.isImageFormat())
+                    continue;
+                const QUrl source(format.toImageFormat().name());
+                SCOPED_TRACE((topic + " -> " + source.toString()).toStdString());
+                const QVariant resource = browser->document()->resource(QTextDocument::ImageResource, source);
+                const QImage image = resource.typeId() == QMetaType::QByteArray ? QImage::fromData(resource.toByteArray())
+                                                                                 : resource.value<QImage>();
+                EXPECT_GT(image.width(), 400);
+                EXPECT_GT(image.height(), 200);
+                ++pictures;
+            }
+        }
+    }
+    // The Overview page shows the window.
+    EXPECT_GE(pictures, 1);
 }
 
 // The sentences of every page, as the reader sees them.

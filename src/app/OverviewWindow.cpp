@@ -1,0 +1,325 @@
+#include "app/OverviewWindow.h"
+
+#include <algorithm>
+#include <span>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/CachedTextDelegate.h"
+#include "app/OverviewModel.h"
+#include "app/SetForSelectedDlg.h"
+#include "dialogs/MessageBox.h"
+#include "game/CastleLimits.h"
+#include "savegame/GameData.h"
+#include "savegame/SelectedEdits.h"
+
+namespace kesh {
+
+namespace {
+
+constexpr std::array<OverviewTable, 2> PageTables = {OverviewTable::Heroes, OverviewTable::Castles};
+
+// How the step and the dialog name the chosen rows: "1 Hero", "3 Castles".
+QString Counted(OverviewTable table, std::size_t count)
+{
+    const bool heroes = table == OverviewTable::Heroes;
+    if (count == 1)
+        return heroes ? QObject::tr("1 Hero") : QObject::tr("1 Castle");
+    return (heroes ? QObject::tr("%1 Heroes") : QObject::tr("%1 Castles")).arg(count);
+}
+
+// The points the "M" buttons of the hero editor write: the skill values into the primary
+// skills, the attribute values into spell points and movement; experience has no button.
+std::optional<std::pair<std::int32_t, std::int32_t>> HeroMaxMin(HeroField field, const EditorSettings& settings)
+{
+    switch (field) {
+    case HeroField::Attack:
+    case HeroField::Defense:
+    case HeroField::SpellPower:
+    case HeroField::Knowledge:
+        return std::pair<std::int32_t, std::int32_t>{settings.MaxSkill, settings.MinSkill};
+    case HeroField::SpellPoints:
+    case HeroField::LandMovement:
+    case HeroField::SeaMovement:
+        return std::pair<std::int32_t, std::int32_t>{settings.MaxAttribute, settings.MinAttribute};
+    case HeroField::Experience:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::vector<SetChoice> HeroChoices(const EditorSettings& settings)
+{
+    std::vector<SetChoice> choices;
+    for (const HeroSetField& field : HeroSetFields)
+        choices.push_back({QString::fromUtf8(field.Name.data(), static_cast<qsizetype>(field.Name.size())),
+                           HeroFieldRule(field.Field), HeroMaxMin(field.Field, settings)});
+    return choices;
+}
+
+QString GarrisonSlotName(std::size_t slot)
+{
+    return QObject::tr("Garrison Slot %1").arg(slot + 1);
+}
+
+std::vector<SetChoice> GarrisonChoices(const EditorSettings& settings)
+{
+    std::vector<SetChoice> choices;
+    for (std::size_t slot = 0; slot < ArmySlotCount; ++slot)
+        choices.push_back({GarrisonSlotName(slot), GarrisonCountRules[slot],
+                           std::pair<std::int32_t, std::int32_t>{settings.MaxArmy, settings.MinArmy}});
+    return choices;
+}
+
+// Each column's width in average characters, from the font rather than from the cells, which
+// would measure every row; 0 fits the heading, for a number.
+constexpr std::array<int, 12> HeroWidths = {16, 8, 0, 0, 0, 0, 0, 0, 0, 26, 26, 26};
+constexpr std::array<int, 6> CastleWidths = {16, 8, 12, 12, 40, 30};
+
+int ColumnWidth(const QTableView* view, const QString& header, int characters)
+{
+    const QFontMetrics metrics = view->fontMetrics();
+    return std::max(metrics.horizontalAdvance(header) + metrics.averageCharWidth() * 4, metrics.averageCharWidth() * characters);
+}
+
+} // namespace
+
+OverviewWindow::OverviewWindow(const GameData& game, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , game_(game)
+{
+    setObjectName(QStringLiteral("overview"));
+    tabs_ = new QTabWidget(this);
+    for (std::size_t i = 0; i < PageTables.size(); ++i) {
+        pages_[i].Table = PageTables[i];
+        tabs_->addTab(buildPage(pages_[i]), QString::fromUtf8(TableTitle(PageTables[i])));
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    updateTitle();
+    resize(960, 520);
+}
+
+QWidget* OverviewWindow::buildPage(Page& page)
+{
+    const QString title = QString::fromUtf8(TableTitle(page.Table));
+    auto* widget = new QWidget(this);
+    page.Model = new OverviewModel(game_, page.Table, widget);
+    page.Filter = new OverviewFilter(widget);
+    page.Filter->setSourceModel(page.Model);
+    page.Filter->setSortRole(OverviewModel::SortRole);
+    page.Filter->setSortCaseSensitivity(Qt::CaseInsensitive);
+
+    page.Owner = new QComboBox(widget);
+    page.Owner->setObjectName(title + QStringLiteral("Owner"));
+    auto* ownerLabel = new QLabel(tr("&Owner:"), widget);
+    ownerLabel->setBuddy(page.Owner);
+    page.Search = new QLineEdit(widget);
+    page.Search->setObjectName(title + QStringLiteral("Search"));
+    page.Search->setClearButtonEnabled(true);
+    page.Search->setPlaceholderText(tr("Any text in a row"));
+    auto* searchLabel = new QLabel(tr("S&earch:"), widget);
+    searchLabel->setBuddy(page.Search);
+    fillOwners(page);
+
+    page.View = new QTableView(widget);
+    QTableView* view = page.View;
+    view->setObjectName(title + QStringLiteral("Table"));
+    view->setAccessibleName(title);
+    view->setModel(page.Filter);
+    view->setSortingEnabled(true);
+    view->sortByColumn(-1, Qt::AscendingOrder);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setAlternatingRowColors(true);
+    view->setWordWrap(false);
+    view->setItemDelegate(new CachedTextDelegate(view));
+    view->verticalHeader()->hide();
+    // Rows of one height: nothing needs measuring per row.
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    QHeaderView* header = view->horizontalHeader();
+    header->setStretchLastSection(true);
+    header->setSectionsMovable(true);
+    const std::span<const int> widths = page.Table == OverviewTable::Heroes ? std::span<const int>(HeroWidths) : std::span<const int>(CastleWidths);
+    for (std::size_t column = 0; column < widths.size() && column < ColumnNames(page.Table).size(); ++column) {
+        const int section = static_cast<int>(column);
+        header->resizeSection(section, ColumnWidth(view, page.Model->headerData(section, Qt::Horizontal).toString(), widths[column]));
+    }
+    view->installEventFilter(this);
+
+    page.SetButton = new QPushButton(tr("Set for &Selected..."), widget);
+    page.SetButton->setObjectName(title + QStringLiteral("SetForSelected"));
+    page.SetButton->setEnabled(false);
+    page.SetAction = new QAction(tr("Set for Selected..."), view);
+    page.SetAction->setObjectName(title + QStringLiteral("SetForSelectedAction"));
+    page.SetAction->setEnabled(false);
+    view->addAction(page.SetAction);
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(page.Owner, &QComboBox::currentIndexChanged, widget, [&page](int index) {
+        page.Filter->SetOwner(index <= 0 ? QString() : page.Owner->itemText(index));
+    });
+    connect(page.Search, &QLineEdit::textChanged, page.Filter, &OverviewFilter::SetSearch);
+    connect(view, &QAbstractItemView::doubleClicked, this, [this, &page](const QModelIndex& index) { choose(page, index); });
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, widget, [&page] {
+        const bool any = page.View->selectionModel()->hasSelection();
+        page.SetButton->setEnabled(any);
+        page.SetAction->setEnabled(any);
+    });
+    connect(page.SetButton, &QPushButton::clicked, this, [this, &page] { setForSelected(page); });
+    connect(page.SetAction, &QAction::triggered, this, [this, &page] { setForSelected(page); });
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(ownerLabel);
+    filters->addWidget(page.Owner);
+    filters->addSpacing(12);
+    filters->addWidget(searchLabel);
+    filters->addWidget(page.Search, 1);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(page.SetButton);
+    commands->addStretch();
+    auto* layout = new QVBoxLayout(widget);
+    layout->addLayout(filters);
+    layout->addWidget(view, 1);
+    layout->addLayout(commands);
+    return widget;
+}
+
+void OverviewWindow::fillOwners(Page& page)
+{
+    const QString chosen = page.Owner->currentIndex() > 0 ? page.Owner->currentText() : QString();
+    QStringList owners;
+    owners << tr("All owners");
+    if (game_.IsParsed()) {
+        for (const PlayerRecord& player : game_.Players()) {
+            if (HasRow(player))
+                owners << QString::fromStdString(Utf8FromLatin1(player.Name));
+        }
+        owners << QStringLiteral("none");
+    }
+    {
+        const QSignalBlocker blocker(page.Owner);
+        page.Owner->clear();
+        page.Owner->addItems(owners);
+        page.Owner->setCurrentIndex(std::max(0, page.Owner->findText(chosen)));
+    }
+    page.Filter->SetOwner(page.Owner->currentIndex() <= 0 ? QString() : page.Owner->currentText());
+}
+
+void OverviewWindow::updateTitle()
+{
+    if (!game_.IsParsed()) {
+        setWindowTitle(tr("Overview"));
+        return;
+    }
+    setWindowTitle(tr("Overview - %1").arg(QFileInfo(QString::fromLocal8Bit(game_.Path())).fileName()));
+}
+
+void OverviewWindow::Refresh()
+{
+    for (Page& page : pages_) {
+        page.Model->Refresh();
+        fillOwners(page);
+    }
+    updateTitle();
+}
+
+QTableView* OverviewWindow::Table(OverviewTable table) const
+{
+    return pages_[table == OverviewTable::Heroes ? 0 : 1].View;
+}
+
+std::vector<std::size_t> OverviewWindow::SelectedPositions(OverviewTable table) const
+{
+    std::vector<std::size_t> positions;
+    for (const QModelIndex& row : Table(table)->selectionModel()->selectedRows())
+        positions.push_back(static_cast<std::size_t>(row.data(OverviewModel::PositionRole).toULongLong()));
+    return positions;
+}
+
+std::optional<std::size_t> OverviewWindow::CurrentHero() const
+{
+    const QModelIndex index = Table(OverviewTable::Heroes)->currentIndex();
+    if (!index.isValid())
+        return std::nullopt;
+    return static_cast<std::size_t>(index.data(OverviewModel::PositionRole).toULongLong());
+}
+
+bool OverviewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter opens the current row's editor, as a double-click does.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            for (const Page& page : pages_) {
+                if (watched == page.View) {
+                    choose(page, page.View->currentIndex());
+                    return true;
+                }
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void OverviewWindow::choose(const Page& page, const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const auto position = static_cast<std::size_t>(index.data(OverviewModel::PositionRole).toULongLong());
+    if (page.Table == OverviewTable::Heroes)
+        emit heroChosen(position);
+    else
+        emit castleChosen(position);
+}
+
+void OverviewWindow::setForSelected(const Page& page)
+{
+    const std::vector<std::size_t> positions = SelectedPositions(page.Table);
+    if (positions.empty() || !game_.IsParsed())
+        return;
+    const bool heroes = page.Table == OverviewTable::Heroes;
+    const QString chosen = Counted(page.Table, positions.size());
+    SetForSelectedDlg dialog(chosen, heroes ? HeroChoices(game_.Settings) : GarrisonChoices(game_.Settings), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    if (heroes) {
+        const HeroSetField& field = HeroSetFields[dialog.Choice()];
+        const QString name = QString::fromUtf8(field.Name.data(), static_cast<qsizetype>(field.Name.size()));
+        emit changeChosen(tr("Set %1 for %2").arg(name, chosen), HeroesWithField(game_, positions, field, dialog.Value()));
+        return;
+    }
+    const GarrisonSet set = CastlesWithGarrisonCount(game_, positions, dialog.Choice(), dialog.Value());
+    if (!set.After.Castles.empty())
+        emit changeChosen(tr("Set %1 for %2").arg(GarrisonSlotName(dialog.Choice()), chosen), set.After);
+    if (set.EmptySlots == 0)
+        return;
+    const int slot = static_cast<int>(dialog.Choice()) + 1;
+    QString text;
+    if (set.EmptySlots == positions.size())
+        text = tr("No chosen castle has a creature in garrison slot %1: nothing was changed.").arg(slot);
+    else if (set.EmptySlots == 1)
+        text = tr("1 of the %1 has no creature in garrison slot %2: its count is left as it was.").arg(chosen).arg(slot);
+    else
+        text = tr("%1 of the %2 have no creature in garrison slot %3: their counts are left as they were.")
+                   .arg(set.EmptySlots)
+                   .arg(chosen)
+                   .arg(slot);
+    MessageBox::show(this, QMessageBox::Information, tr("Set for Selected"), text);
+}
+
+} // namespace kesh
