@@ -212,6 +212,9 @@ void OverviewWindow::buildPage(Page& page)
     layout->addLayout(filters);
     layout->addWidget(view, 1);
     layout->addLayout(commands);
+    // Widgets made inside a page already shown stay hidden until shown themselves.
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->show();
 }
 
 void OverviewWindow::fillOwners(Page& page)
