@@ -69,9 +69,12 @@ const QStaticText& CachedTextDelegate::shaped(const QString& text, int width, co
     auto found = texts_.find(key);
     if (found == texts_.end()) {
         // Most texts fit: lay each out once, and elide (a second layout) only the ones that do not.
-        QStaticText shown = Prepared(text, font);
-        if (shown.size().width() > width)
-            shown = Prepared(QFontMetrics(font).elidedText(text, Qt::ElideRight, width), font);
+        // A text far longer than its column is elided at once, not laid out whole first.
+        const QFontMetrics metrics(font);
+        const bool farTooLong = text.size() * metrics.averageCharWidth() > 2 * width;
+        QStaticText shown = Prepared(farTooLong ? metrics.elidedText(text, Qt::ElideRight, width) : text, font);
+        if (!farTooLong && shown.size().width() > width)
+            shown = Prepared(metrics.elidedText(text, Qt::ElideRight, width), font);
         found = texts_.insert(key, shown);
     }
     return *found;
