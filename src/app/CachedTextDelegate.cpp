@@ -12,6 +12,14 @@ namespace {
 // column again and again does not grow the cache without end.
 constexpr qsizetype CacheLimit = 8192;
 
+QStaticText Prepared(const QString& text, const QFont& font)
+{
+    QStaticText shown(text);
+    shown.setTextFormat(Qt::PlainText);
+    shown.prepare(QTransform(), font);
+    return shown;
+}
+
 } // namespace
 
 void CachedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -60,9 +68,13 @@ const QStaticText& CachedTextDelegate::shaped(const QString& text, int width, co
     const QPair<QString, int> key(text, width);
     auto found = texts_.find(key);
     if (found == texts_.end()) {
-        QStaticText shown(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
-        shown.setTextFormat(Qt::PlainText);
-        shown.prepare(QTransform(), font);
+        // Most texts fit: lay each out once, and elide (a second layout) only the ones that do not.
+        // A text far longer than its column is elided at once, not laid out whole first.
+        const QFontMetrics metrics(font);
+        const bool farTooLong = text.size() * metrics.averageCharWidth() > 2 * width;
+        QStaticText shown = Prepared(farTooLong ? metrics.elidedText(text, Qt::ElideRight, width) : text, font);
+        if (!farTooLong && shown.size().width() > width)
+            shown = Prepared(metrics.elidedText(text, Qt::ElideRight, width), font);
         found = texts_.insert(key, shown);
     }
     return *found;

@@ -101,20 +101,37 @@ OverviewWindow::OverviewWindow(const GameData& game, QWidget* parent)
 {
     setObjectName(QStringLiteral("overview"));
     tabs_ = new QTabWidget(this);
+    // The tables fill the window: the pages need no frame of their own around them.
+    tabs_->setDocumentMode(true);
     for (std::size_t i = 0; i < PageTables.size(); ++i) {
         pages_[i].Table = PageTables[i];
-        tabs_->addTab(buildPage(pages_[i]), QString::fromUtf8(TableTitle(PageTables[i])));
+        pages_[i].Widget = new QWidget(this);
+        tabs_->addTab(pages_[i].Widget, QString::fromUtf8(TableTitle(PageTables[i])));
     }
+    // The tab shown first is filled now, the other when it is first shown or asked for.
+    built(PageTables[0]);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && static_cast<std::size_t>(index) < PageTables.size())
+            built(PageTables[static_cast<std::size_t>(index)]);
+    });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     updateTitle();
     resize(960, 520);
 }
 
-QWidget* OverviewWindow::buildPage(Page& page)
+OverviewWindow::Page& OverviewWindow::built(OverviewTable table)
+{
+    Page& page = pages_[table == OverviewTable::Heroes ? 0 : 1];
+    if (page.View == nullptr)
+        buildPage(page);
+    return page;
+}
+
+void OverviewWindow::buildPage(Page& page)
 {
     const QString title = QString::fromUtf8(TableTitle(page.Table));
-    auto* widget = new QWidget(this);
+    QWidget* widget = page.Widget;
     page.Model = new OverviewModel(game_, page.Table, widget);
     page.Filter = new OverviewFilter(widget);
     page.Filter->setSourceModel(page.Model);
@@ -195,7 +212,9 @@ QWidget* OverviewWindow::buildPage(Page& page)
     layout->addLayout(filters);
     layout->addWidget(view, 1);
     layout->addLayout(commands);
-    return widget;
+    // Widgets made inside a page already shown stay hidden until shown themselves.
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->show();
 }
 
 void OverviewWindow::fillOwners(Page& page)
@@ -231,18 +250,20 @@ void OverviewWindow::updateTitle()
 void OverviewWindow::Refresh()
 {
     for (Page& page : pages_) {
+        if (page.View == nullptr)
+            continue; // filled from the game as it is then, when first shown
         page.Model->Refresh();
         fillOwners(page);
     }
     updateTitle();
 }
 
-QTableView* OverviewWindow::Table(OverviewTable table) const
+QTableView* OverviewWindow::Table(OverviewTable table)
 {
-    return pages_[table == OverviewTable::Heroes ? 0 : 1].View;
+    return built(table).View;
 }
 
-std::vector<std::size_t> OverviewWindow::SelectedPositions(OverviewTable table) const
+std::vector<std::size_t> OverviewWindow::SelectedPositions(OverviewTable table)
 {
     std::vector<std::size_t> positions;
     for (const QModelIndex& row : Table(table)->selectionModel()->selectedRows())
@@ -252,7 +273,10 @@ std::vector<std::size_t> OverviewWindow::SelectedPositions(OverviewTable table) 
 
 std::optional<std::size_t> OverviewWindow::CurrentHero() const
 {
-    const QModelIndex index = Table(OverviewTable::Heroes)->currentIndex();
+    const QTableView* heroes = pages_[0].View;
+    if (heroes == nullptr)
+        return std::nullopt;
+    const QModelIndex index = heroes->currentIndex();
     if (!index.isValid())
         return std::nullopt;
     return static_cast<std::size_t>(index.data(OverviewModel::PositionRole).toULongLong());

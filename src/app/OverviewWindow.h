@@ -37,9 +37,9 @@ public:
 
     // The table of heroes or castles, to which other commands on its rows can be added (its
     // context menu shows the table's actions).
-    QTableView* Table(OverviewTable table) const;
+    QTableView* Table(OverviewTable table);
     // The positions in the game's list of the table's selected rows, in the order shown.
-    std::vector<std::size_t> SelectedPositions(OverviewTable table) const;
+    std::vector<std::size_t> SelectedPositions(OverviewTable table);
     // The position in the game's hero list of the hero table's current row.
     std::optional<std::size_t> CurrentHero() const;
 
@@ -53,6 +53,7 @@ signals:
 private:
     struct Page {
         OverviewTable Table = OverviewTable::Heroes;
+        QWidget* Widget = nullptr; // the tab, empty until the page is built
         OverviewModel* Model = nullptr;
         OverviewFilter* Filter = nullptr;
         QComboBox* Owner = nullptr;
@@ -62,7 +63,9 @@ private:
         QAction* SetAction = nullptr;
     };
 
-    QWidget* buildPage(Page& page);
+    // The table's page, built on first use.
+    Page& built(OverviewTable table);
+    void buildPage(Page& page);
     void fillOwners(Page& page);
     void choose(const Page& page, const QModelIndex& index);
     void setForSelected(const Page& page);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -570,6 +571,35 @@ TEST_F(OverviewTest, FollowsTheGameClosedAndAnotherOpened)
     ASSERT_TRUE(game_->IsParsed());
     EXPECT_EQ(window->windowTitle(), "Overview - OTHER.GX1");
     EXPECT_EQ(static_cast<std::size_t>(window->Table(OverviewTable::Castles)->model()->rowCount()), NamedPositions(OverviewTable::Castles).size());
+}
+
+// The Castles tab is filled when first shown: it shows the game as it is then, not as it was
+// when the window opened.
+TEST_F(OverviewTest, CastlesFirstShownAfterAnotherGameOpenedShowThatGame)
+{
+    StartWithGame();
+    QPointer<OverviewWindow> window = Open();
+    ASSERT_TRUE(window);
+
+    const QString other = folder_.filePath(QStringLiteral("OTHER.GX1"));
+    sample::WriteBytes(other.toStdString(), sample::MakeSampleGame(FileKind::ExpansionGame, 9));
+    frame_->view()->OpenFile(other);
+    ASSERT_TRUE(game_->IsParsed());
+    ASSERT_TRUE(window);
+
+    auto* tabs = window->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    auto* castles = window->findChild<QTableView*>(QStringLiteral("CastlesTable"));
+    ASSERT_NE(castles, nullptr);
+    EXPECT_TRUE(castles->isVisible());
+    const std::vector<std::size_t> named = NamedPositions(OverviewTable::Castles);
+    ASSERT_EQ(static_cast<std::size_t>(castles->model()->rowCount()), named.size());
+    for (int row = 0; row < castles->model()->rowCount(); ++row)
+        EXPECT_EQ(Cell(castles, row, "Name"), QString::fromLatin1(TextOf(game_->Castles()[PositionAt(castles, row)].Name)));
+    auto* owners = window->findChild<QComboBox*>(QStringLiteral("CastlesOwner"));
+    ASSERT_NE(owners, nullptr);
+    EXPECT_EQ(owners->itemText(owners->count() - 1), "none");
 }
 
 } // namespace
