@@ -135,6 +135,11 @@ Result GameData::OpenAndParse(OpenMode mode)
         file_.Close();
         return cannot("open", fits.Message());
     }
+    return takeIn(image);
+}
+
+Result GameData::takeIn(const std::vector<std::uint8_t>& image)
+{
     std::string kindWarning;
     if (!kindGiven_) {
         if (const FileKind better = BetterFittingKind(image, kind_); better != FileKind::None)
@@ -143,7 +148,6 @@ Result GameData::OpenAndParse(OpenMode mode)
     Result backup;
     if (Settings.MakeBackups != 0)
         backup = MakeBackup(path_, image);
-    // The size was checked above, so the bytes parse.
     (void)ParseImage(image);
     kindWarning_ = std::move(kindWarning);
     return backup ? Result() : Result::DoneWithWarning(backup.Message());
@@ -303,19 +307,9 @@ Result GameData::Reload()
     if (const Result fits = checkSize(image.size()); !fits)
         return cannot(fits.Message());
 
-    std::string kindWarning;
-    if (!kindGiven_) {
-        if (const FileKind better = BetterFittingKind(image, kind_); better != FileKind::None)
-            kindWarning = KindMismatchMessage(path_, kind_, better);
-    }
-    Result backup;
-    if (Settings.MakeBackups != 0)
-        backup = MakeBackup(path_, image);
     if (replaced)
         file_ = std::move(fresh);
-    (void)ParseImage(image);
-    kindWarning_ = std::move(kindWarning);
-    return backup ? Result() : Result::DoneWithWarning(backup.Message());
+    return takeIn(image);
 }
 
 Result GameData::WriteAll(bool overwriteExternalChanges)

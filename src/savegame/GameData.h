@@ -126,6 +126,9 @@ public:
 private:
     // Fails with why a file of this size is no saved game of the prepared kind.
     Result checkSize(std::size_t size) const;
+    // The bytes just read from the file, of a size checked already, become the game: the kind
+    // check, the backup and the parse. Fails only as a warning, when the backup failed.
+    Result takeIn(const std::vector<std::uint8_t>& image);
     Result writeLocked(bool overwriteExternalChanges);
     void adoptOwnPartialWrite(const std::vector<std::uint8_t>& attempted);
     void readHeader();
