@@ -63,6 +63,8 @@ class ReloadAfterWrite : public ReloadTest, public ::testing::WithParamInterface
 
 TEST_P(ReloadAfterWrite, TheRecordsTakeInTheNewBytesAndTheNextSaveGoesIntoTheFileAtThePath)
 {
+    if (OnWindows && std::string(GetParam().Name) == "ThroughANewFileAndARename")
+        GTEST_SKIP() << "Windows lets no program rename over a file that another holds open";
     Bytes written = original;
     PutLe(written, GoldAt(), 777, 4);
     GetParam().Write(path, written);
@@ -117,6 +119,8 @@ TEST_F(ReloadTest, AHalfWrittenFileKeepsTheGameHeldUntilTheWriterIsDone)
 
 TEST_F(ReloadTest, ARemovedFileIsToldAndTheGameStaysOpen)
 {
+    if (UnderWine())
+        GTEST_SKIP() << "Wine keeps a deleted file's name while it is open and does not report the deletion";
     fs::remove(path);
     EXPECT_FALSE(doc.DiskMatches());
     const Result gone = doc.Reload();
