@@ -135,10 +135,10 @@ Result GameData::OpenAndParse(OpenMode mode)
         file_.Close();
         return cannot("open", fits.Message());
     }
-    return takeIn(image);
+    return takeIn(std::move(image));
 }
 
-Result GameData::takeIn(const std::vector<std::uint8_t>& image)
+Result GameData::takeIn(std::vector<std::uint8_t> image)
 {
     std::string kindWarning;
     if (!kindGiven_) {
@@ -148,7 +148,8 @@ Result GameData::takeIn(const std::vector<std::uint8_t>& image)
     Result backup;
     if (Settings.MakeBackups != 0)
         backup = MakeBackup(path_, image);
-    (void)ParseImage(image);
+    image_ = std::move(image);
+    parseHeld();
     kindWarning_ = std::move(kindWarning);
     return backup ? Result() : Result::DoneWithWarning(backup.Message());
 }
@@ -158,10 +159,15 @@ Result GameData::ParseImage(std::span<const std::uint8_t> image)
     if (Result fits = checkSize(image.size()); !fits)
         return fits;
     image_.assign(image.begin(), image.end());
+    parseHeld();
+    return {};
+}
+
+void GameData::parseHeld()
+{
     readHeader();
     parse();
     dirty_ = false;
-    return {};
 }
 
 Result GameData::checkSize(std::size_t size) const
@@ -309,7 +315,7 @@ Result GameData::Reload()
 
     if (replaced)
         file_ = std::move(fresh);
-    return takeIn(image);
+    return takeIn(std::move(image));
 }
 
 Result GameData::WriteAll(bool overwriteExternalChanges)

@@ -128,7 +128,9 @@ private:
     Result checkSize(std::size_t size) const;
     // The bytes just read from the file, of a size checked already, become the game: the kind
     // check, the backup and the parse. Fails only as a warning, when the backup failed.
-    Result takeIn(const std::vector<std::uint8_t>& image);
+    Result takeIn(std::vector<std::uint8_t> image);
+    // The records and texts of the bytes held, which are of a checked size.
+    void parseHeld();
     Result writeLocked(bool overwriteExternalChanges);
     void adoptOwnPartialWrite(const std::vector<std::uint8_t>& attempted);
     void readHeader();
