@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "CastleDlgDriver.h"
 #include "SampleGame.h"
 #include "WindowFixture.h"
 #include "castle/CastleDlg.h"
@@ -15,46 +16,6 @@
 
 namespace kesh::testing {
 namespace {
-
-using B = BuildingBox;
-
-enum Type { Knight, Barbarian, Sorceress, Warlock, Wizard, Necromancer };
-
-QString Text(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QCheckBox* Box(CastleDlg& dialog, B box)
-{
-    auto* check = dialog.findChild<QCheckBox*>(Text(InfoOf(box).DefaultCaption));
-    EXPECT_NE(check, nullptr) << InfoOf(box).DefaultCaption;
-    return check;
-}
-
-QComboBox* List(CastleDlg& dialog, const char* name)
-{
-    auto* list = dialog.findChild<QComboBox*>(QLatin1String(name));
-    EXPECT_NE(list, nullptr) << name;
-    return list;
-}
-
-void Ok(CastleDlg& dialog)
-{
-    Press(&dialog, QStringLiteral("&OK"));
-}
-
-// A click on the box's indicator: a box takes clicks only there and on its caption.
-void Click(CastleDlg& dialog, B box)
-{
-    QCheckBox* check = Box(dialog, box);
-    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(check->height() / 2, check->height() / 2));
-}
-
-std::uint32_t Bit(B box)
-{
-    return InfoOf(box).Bit();
-}
 
 // A game whose first castle of the first player is made to order before the window opens.
 class CastleEditorTest : public WindowTest {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "CastleDlgDriver.h"
 #include "SampleGame.h"
 #include "castle/CastleDlg.h"
 #include "castle/EditCastle.h"
@@ -26,42 +27,6 @@
 
 namespace kesh::testing {
 namespace {
-
-using B = BuildingBox;
-
-// Type numbers as a record stores them.
-enum Type : std::uint8_t { Knight, Barbarian, Sorceress, Warlock, Wizard, Necromancer };
-
-QCheckBox* Box(CastleDlg& dialog, B box)
-{
-    auto* check = dialog.findChild<QCheckBox*>(GameText(InfoOf(box).DefaultCaption));
-    EXPECT_NE(check, nullptr) << InfoOf(box).DefaultCaption;
-    return check;
-}
-
-QComboBox* List(CastleDlg& dialog, const char* name)
-{
-    auto* list = dialog.findChild<QComboBox*>(QLatin1String(name));
-    EXPECT_NE(list, nullptr) << name;
-    return list;
-}
-
-void Ok(CastleDlg& dialog)
-{
-    Press(&dialog, QStringLiteral("&OK"));
-}
-
-// A click on the box's indicator: a box takes clicks only there and on its caption.
-void Click(CastleDlg& dialog, B box)
-{
-    QCheckBox* check = Box(dialog, box);
-    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(check->height() / 2, check->height() / 2));
-}
-
-std::uint32_t Bit(B box)
-{
-    return InfoOf(box).Bit();
-}
 
 // A game whose first castle of the first player is made to order, edited as EditCastle edits it.
 class CastleDlgTest : public ::testing::Test {
