@@ -16,9 +16,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/CachedTextDelegate.h"
 #include "app/OverviewModel.h"
 #include "app/SetForSelectedDlg.h"
+#include "app/TextTableView.h"
 #include "dialogs/MessageBox.h"
 #include "game/CastleLimits.h"
 #include "savegame/GameData.h"
@@ -150,23 +150,23 @@ void OverviewWindow::buildPage(Page& page)
     searchLabel->setBuddy(page.Search);
     fillOwners(page);
 
-    page.View = new QTableView(widget);
+    page.View = new TextTableView(widget);
     QTableView* view = page.View;
     view->setObjectName(title + QStringLiteral("Table"));
     view->setAccessibleName(title);
-    view->setModel(page.Filter);
-    view->setSortingEnabled(true);
-    view->sortByColumn(-1, Qt::AscendingOrder);
+    // The view is set up before it takes the rows, so that they are laid out once: rows of one
+    // height, nothing measured per row, and the table shown in the game's order until a heading
+    // is clicked.
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setAlternatingRowColors(true);
     view->setWordWrap(false);
-    view->setItemDelegate(new CachedTextDelegate(view));
     view->verticalHeader()->hide();
-    // Rows of one height: nothing needs measuring per row.
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    view->setSortingEnabled(true);
+    view->setModel(page.Filter);
     QHeaderView* header = view->horizontalHeader();
     header->setStretchLastSection(true);
     header->setSectionsMovable(true);

@@ -1,0 +1,97 @@
+#include "app/TextTableView.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QHeaderView>
+#include <QPair>
+
+#include "app/CachedScrollBar.h"
+#include "app/CachedTextDelegate.h"
+
+namespace kesh {
+
+namespace {
+
+// A heading that measures each section's text once. A table view asks for its heading's size
+// each time it lays itself out, and the heading measures every section's text anew whenever
+// anything about the sections has changed; opening a table lays it out several times.
+class TextHeaderView : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        const QPair<QString, bool> key(model() != nullptr ? model()->headerData(logicalIndex, orientation()).toString() : QString(),
+                                       isSortIndicatorShown());
+        auto found = sizes_.constFind(key);
+        if (found == sizes_.constEnd())
+            found = sizes_.insert(key, QHeaderView::sectionSizeFromContents(logicalIndex));
+        return *found;
+    }
+
+    // A new font or style reaches the heading's viewport first, where the heading measures its
+    // sections again at once.
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            sizes_.clear();
+        return QHeaderView::viewportEvent(event);
+    }
+
+private:
+    mutable QHash<QPair<QString, bool>, QSize> sizes_;
+};
+
+} // namespace
+
+TextTableView::TextTableView(QWidget* parent)
+    : QTableView(parent)
+{
+    auto* header = new TextHeaderView(Qt::Horizontal, this);
+    // As the table view's own heading is.
+    header->setSectionsClickable(true);
+    header->setHighlightSections(true);
+    setHorizontalHeader(header);
+    setItemDelegate(new CachedTextDelegate(this));
+    setHorizontalScrollBar(new CachedScrollBar(Qt::Horizontal));
+    setVerticalScrollBar(new CachedScrollBar(Qt::Vertical));
+    // The rows alternate in colour and the headings mark the columns. A grid is drawn a pixel at a
+    // time, which is a fifth of each new sort order's painting.
+    setAlternatingRowColors(true);
+    setShowGrid(false);
+}
+
+TextTableView::Extent TextTableView::extent() const
+{
+    const QAbstractItemModel* rows = model();
+    return {rows != nullptr ? rows->rowCount(rootIndex()) : 0,
+            rows != nullptr ? rows->columnCount(rootIndex()) : 0,
+            horizontalHeader()->length(),
+            verticalHeader()->length(),
+            horizontalHeader()->isHidden() ? QSize() : horizontalHeader()->sizeHint(),
+            verticalHeader()->isHidden() ? QSize() : verticalHeader()->sizeHint(),
+            viewport()->size(),
+            size()};
+}
+
+void TextTableView::doItemsLayout()
+{
+    if (laidOut_ != extent()) {
+        QTableView::doItemsLayout();
+        return;
+    }
+    // The headers and scroll bars stand as they are; the header of rows may have been held back
+    // from painting while rows were taken away.
+    if (!verticalHeader()->updatesEnabled())
+        verticalHeader()->setUpdatesEnabled(true);
+    viewport()->update();
+}
+
+void TextTableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    laidOut_ = extent();
+}
+
+} // namespace kesh
