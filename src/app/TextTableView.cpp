@@ -90,6 +90,10 @@ void TextTableView::doItemsLayout()
 
 void TextTableView::updateGeometries()
 {
+    // Before it is first shown the view has no size to lay out for; showing it sends the resize
+    // that lays it out.
+    if (!laidOut_ && !isVisible())
+        return;
     QTableView::updateGeometries();
     laidOut_ = extent();
 }
