@@ -13,7 +13,8 @@ namespace {
 // Everything the style is told about the bar, and the style itself.
 QString CacheKey(const QStyleOptionSlider& option, const QStyle* style, qreal ratio)
 {
-    return QStringLiteral("kesh-scrollbar-%1-%2-%3x%4-%5-%6-%7-%8-%9-%10-%11-%12-%13-%14")
+    return QStringLiteral("kesh-scrollbar-%1-%2-%3-%4x%5-%6-%7-%8-%9-%10-%11-%12-%13-%14-%15")
+        .arg(style->name())
         .arg(reinterpret_cast<quintptr>(style), 0, 16)
         .arg(option.palette.cacheKey())
         .arg(option.rect.width())
