@@ -122,8 +122,12 @@ int Export(std::span<const std::string> paths, FileKind kind, ExportFormat forma
         err << "kesh-cli: CSV holds one table; choose it with --table heroes, castles or players\n";
         return ExitUsage;
     }
-    std::vector<GameOverview> games;
-    games.reserve(paths.size());
+    const std::array<OverviewTable, 1> chosen = {table.value_or(OverviewTable::Heroes)};
+    const ExportChoice choice{table ? std::span<const OverviewTable>(chosen) : std::span<const OverviewTable>(OverviewTables),
+                              paths.size() > 1};
+    // Each game's rows are written as it is read: a thousand games' rows held at once would
+    // take more time in growing the memory than in all else.
+    ExportBuilder builder(format, choice);
     bool failed = false;
     for (const std::string& path : paths) {
         GameData game(FolderOf(path));
@@ -133,29 +137,15 @@ int Export(std::span<const std::string> paths, FileKind kind, ExportFormat forma
             failed = true;
             continue;
         }
-        games.push_back(OverviewOf(game));
+        GameOverview overview = OverviewOf(game);
         if (paths.size() > 1)
-            games.back().File = path;
+            overview.File = path;
+        builder.Add(overview);
     }
-    if (games.empty())
+    if (builder.Empty())
         return ExitRefused;
 
-    const std::array<OverviewTable, 1> chosen = {table.value_or(OverviewTable::Heroes)};
-    const ExportChoice choice{table ? std::span<const OverviewTable>(chosen) : std::span<const OverviewTable>(OverviewTables),
-                              paths.size() > 1};
-    std::string text;
-    switch (format) {
-    case ExportFormat::Csv:
-        WriteCsv(text, games, *table, choice.FileColumn);
-        break;
-    case ExportFormat::Json:
-        WriteJson(text, games, choice);
-        break;
-    case ExportFormat::Html:
-        WriteHtml(text, games, choice);
-        break;
-    }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    builder.Finish([&out](std::string_view text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); });
     out.flush();
     if (!out)
         return Fail(err, "cannot write the export");

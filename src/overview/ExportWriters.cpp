@@ -1,5 +1,6 @@
 #include "overview/ExportWriters.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -107,7 +108,122 @@ tbody tr:nth-child(even) { background: #f4f4f4; }
 }
 )";
 
-void AppendHtmlTable(std::string& out, std::span<const GameOverview> games, OverviewTable table, bool fileColumn)
+// A table's rows in each format: the game's file name first when asked for.
+void AppendCsvRow(std::string& out, const OverviewRow& row, std::string_view file, bool fileColumn)
+{
+    if (fileColumn) {
+        AppendCsvField(out, file);
+        out += ',';
+    }
+    for (std::size_t i = 0; i < row.Cells.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        if (const auto* number = std::get_if<std::int64_t>(&row.Cells[i]))
+            AppendNumber(out, *number);
+        else
+            AppendCsvField(out, std::get<std::string>(row.Cells[i]));
+    }
+    out += "\r\n";
+}
+
+// The row's object, without the separator before it.
+void AppendJsonRow(std::string& out, const OverviewRow& row, std::span<const std::string_view> columns, std::string_view file,
+                   bool fileColumn)
+{
+    if (fileColumn) {
+        AppendJsonKey(out, "File");
+        AppendJsonString(out, file);
+        out += ',';
+    }
+    AppendJsonKey(out, "Index");
+    AppendNumber(out, static_cast<std::int64_t>(row.Position));
+    for (std::size_t i = 0; i < row.Cells.size(); ++i) {
+        out += ',';
+        AppendJsonKey(out, columns[i]);
+        if (const auto* number = std::get_if<std::int64_t>(&row.Cells[i]))
+            AppendNumber(out, *number);
+        else
+            AppendJsonString(out, std::get<std::string>(row.Cells[i]));
+    }
+    out += '}';
+}
+
+void AppendHtmlRow(std::string& out, const OverviewRow& row, std::string_view file, bool fileColumn)
+{
+    out += "<tr>";
+    if (fileColumn) {
+        out += "<td>";
+        AppendEscaped(out, file);
+        out += "</td>";
+    }
+    for (const OverviewCell& cell : row.Cells) {
+        if (const auto* number = std::get_if<std::int64_t>(&cell)) {
+            out += "<td class=\"number\">";
+            AppendNumber(out, *number);
+        } else {
+            out += "<td>";
+            AppendEscaped(out, std::get<std::string>(cell));
+        }
+        out += "</td>";
+    }
+    out += "</tr>\n";
+}
+
+void AppendCsvHead(std::string& out, OverviewTable table, bool fileColumn)
+{
+    const std::span<const std::string_view> columns = ColumnNames(table);
+    if (fileColumn)
+        out += "File,";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        AppendCsvField(out, columns[i]);
+    }
+    out += "\r\n";
+}
+
+void AppendJsonGames(std::string& out, std::span<const ExportBuilder::Game> games)
+{
+    out += "{\n\"Games\":[";
+    for (std::size_t g = 0; g < games.size(); ++g) {
+        out += g == 0 ? "\n{" : ",\n{";
+        AppendJsonKey(out, "File");
+        AppendJsonString(out, games[g].File);
+        out += ',';
+        AppendJsonKey(out, "Scenario");
+        AppendJsonString(out, games[g].ScenarioName);
+        out += '}';
+    }
+    out += "\n]";
+}
+
+void AppendHtmlHead(std::string& out, std::span<const ExportBuilder::Game> games)
+{
+    const std::string_view heading = games.size() == 1 ? std::string_view(games[0].File) : std::string_view("Saved games");
+    out += "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n<head>\n"
+           "<meta charset=\"utf-8\"/>\n<title>";
+    AppendEscaped(out, heading);
+    out += "</title>\n<style>";
+    out += PageStyle;
+    out += "</style>\n</head>\n<body>\n<h1>";
+    AppendEscaped(out, heading);
+    out += "</h1>\n";
+    if (games.size() == 1) {
+        out += "<p class=\"scenario\">";
+        AppendEscaped(out, games[0].ScenarioName);
+        out += "</p>\n";
+    } else {
+        out += "<ul>\n";
+        for (const ExportBuilder::Game& game : games) {
+            out += "<li>";
+            AppendEscaped(out, game.File);
+            out += ": ";
+            AppendEscaped(out, game.ScenarioName);
+            out += "</li>\n";
+        }
+        out += "</ul>\n";
+    }
+}
+
+void AppendHtmlTableHead(std::string& out, OverviewTable table, bool fileColumn)
 {
     out += "<h2>";
     out += TableTitle(table);
@@ -120,41 +236,6 @@ void AppendHtmlTable(std::string& out, std::span<const GameOverview> games, Over
         out += "</th>";
     }
     out += "</tr></thead>\n<tbody>\n";
-    for (const GameOverview& game : games) {
-        const std::string file = ValidUtf8(game.File);
-        for (const OverviewRow& row : game.Rows(table)) {
-            out += "<tr>";
-            if (fileColumn) {
-                out += "<td>";
-                AppendEscaped(out, file);
-                out += "</td>";
-            }
-            for (const OverviewCell& cell : row.Cells) {
-                if (const auto* number = std::get_if<std::int64_t>(&cell)) {
-                    out += "<td class=\"number\">";
-                    AppendNumber(out, *number);
-                } else {
-                    out += "<td>";
-                    AppendEscaped(out, std::get<std::string>(cell));
-                }
-                out += "</td>";
-            }
-            out += "</tr>\n";
-        }
-    }
-    out += "</tbody>\n</table>\n";
-}
-
-// Room for the text of the rows, so that a large export is not copied as it grows.
-void ReserveFor(std::string& out, std::span<const GameOverview> games, std::span<const OverviewTable> tables)
-{
-    constexpr std::size_t BytesPerRow = 320;
-    std::size_t rows = 0;
-    for (const GameOverview& game : games) {
-        for (const OverviewTable table : tables)
-            rows += game.Rows(table).size();
-    }
-    out.reserve(out.size() + rows * BytesPerRow + 4096);
 }
 
 } // namespace
@@ -195,114 +276,112 @@ std::string ValidUtf8(std::string_view text)
     return valid;
 }
 
-void WriteCsv(std::string& out, std::span<const GameOverview> games, OverviewTable table, bool fileColumn)
+ExportBuilder::ExportBuilder(ExportFormat format, const ExportChoice& choice)
+    : format_(format)
+    , choice_(choice)
 {
-    const std::span<const std::string_view> columns = ColumnNames(table);
-    ReserveFor(out, games, std::span(&table, 1));
-    if (fileColumn)
-        out += "File,";
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        out += i == 0 ? "" : ",";
-        AppendCsvField(out, columns[i]);
-    }
-    out += "\r\n";
-    for (const GameOverview& game : games) {
-        const std::string file = ValidUtf8(game.File);
+    if (format_ == ExportFormat::Csv)
+        choice_.Tables = choice_.Tables.first(std::min<std::size_t>(choice_.Tables.size(), 1));
+}
+
+std::string& ExportBuilder::tail(std::size_t table)
+{
+    constexpr std::size_t PieceSize = std::size_t{1} << 20;
+    std::vector<std::string>& pieces = rows_[table];
+    if (pieces.empty() || pieces.back().size() >= PieceSize)
+        pieces.emplace_back().reserve(PieceSize + PieceSize / 16);
+    return pieces.back();
+}
+
+void ExportBuilder::Add(const GameOverview& game)
+{
+    games_.push_back({ValidUtf8(game.File), game.ScenarioName});
+    const std::string_view file = games_.back().File;
+    for (std::size_t t = 0; t < choice_.Tables.size() && t < rows_.size(); ++t) {
+        const OverviewTable table = choice_.Tables[t];
         for (const OverviewRow& row : game.Rows(table)) {
-            if (fileColumn) {
-                AppendCsvField(out, file);
-                out += ',';
+            const bool first = rows_[t].empty();
+            std::string& out = tail(t);
+            switch (format_) {
+            case ExportFormat::Csv:
+                AppendCsvRow(out, row, file, choice_.FileColumn);
+                break;
+            case ExportFormat::Json:
+                out += first ? "\n{" : ",\n{";
+                AppendJsonRow(out, row, ColumnNames(table), file, choice_.FileColumn);
+                break;
+            case ExportFormat::Html:
+                AppendHtmlRow(out, row, file, choice_.FileColumn);
+                break;
             }
-            for (std::size_t i = 0; i < row.Cells.size(); ++i) {
-                out += i == 0 ? "" : ",";
-                if (const auto* number = std::get_if<std::int64_t>(&row.Cells[i]))
-                    AppendNumber(out, *number);
-                else
-                    AppendCsvField(out, std::get<std::string>(row.Cells[i]));
-            }
-            out += "\r\n";
         }
     }
+}
+
+void ExportBuilder::Finish(const std::function<void(std::string_view)>& write) const
+{
+    // The text around the rows is gathered here and goes out before each table's rows.
+    std::string text;
+    if (format_ == ExportFormat::Json)
+        AppendJsonGames(text, games_);
+    else if (format_ == ExportFormat::Html)
+        AppendHtmlHead(text, games_);
+    for (std::size_t t = 0; t < choice_.Tables.size() && t < rows_.size(); ++t) {
+        const OverviewTable table = choice_.Tables[t];
+        switch (format_) {
+        case ExportFormat::Csv:
+            AppendCsvHead(text, table, choice_.FileColumn);
+            break;
+        case ExportFormat::Json:
+            text += ",\n";
+            AppendJsonKey(text, TableTitle(table));
+            text += '[';
+            break;
+        case ExportFormat::Html:
+            AppendHtmlTableHead(text, table, choice_.FileColumn);
+            break;
+        }
+        write(text);
+        text.clear();
+        for (const std::string& piece : rows_[t])
+            write(piece);
+        if (format_ == ExportFormat::Json)
+            text += "\n]";
+        else if (format_ == ExportFormat::Html)
+            text += "</tbody>\n</table>\n";
+    }
+    if (format_ == ExportFormat::Json)
+        text += "\n}\n";
+    else if (format_ == ExportFormat::Html)
+        text += "</body>\n</html>\n";
+    write(text);
+}
+
+namespace {
+
+void Write(std::string& out, ExportFormat format, std::span<const GameOverview> games, const ExportChoice& choice)
+{
+    ExportBuilder builder(format, choice);
+    for (const GameOverview& game : games)
+        builder.Add(game);
+    builder.Finish([&out](std::string_view text) { out += text; });
+}
+
+} // namespace
+
+void WriteCsv(std::string& out, std::span<const GameOverview> games, OverviewTable table, bool fileColumn)
+{
+    Write(out, ExportFormat::Csv, games, {std::span(&table, 1), fileColumn});
 }
 
 void WriteJson(std::string& out, std::span<const GameOverview> games, const ExportChoice& choice)
 {
-    ReserveFor(out, games, choice.Tables);
-    out += "{\n\"Games\":[";
-    for (std::size_t g = 0; g < games.size(); ++g) {
-        out += g == 0 ? "\n{" : ",\n{";
-        AppendJsonKey(out, "File");
-        AppendJsonString(out, ValidUtf8(games[g].File));
-        out += ',';
-        AppendJsonKey(out, "Scenario");
-        AppendJsonString(out, games[g].ScenarioName);
-        out += '}';
-    }
-    out += "\n]";
-    for (const OverviewTable table : choice.Tables) {
-        const std::span<const std::string_view> columns = ColumnNames(table);
-        out += ",\n";
-        AppendJsonKey(out, TableTitle(table));
-        out += '[';
-        bool first = true;
-        for (const GameOverview& game : games) {
-            const std::string file = choice.FileColumn ? ValidUtf8(game.File) : std::string();
-            for (const OverviewRow& row : game.Rows(table)) {
-                out += first ? "\n{" : ",\n{";
-                first = false;
-                if (choice.FileColumn) {
-                    AppendJsonKey(out, "File");
-                    AppendJsonString(out, file);
-                    out += ',';
-                }
-                AppendJsonKey(out, "Index");
-                AppendNumber(out, static_cast<std::int64_t>(row.Position));
-                for (std::size_t i = 0; i < row.Cells.size(); ++i) {
-                    out += ',';
-                    AppendJsonKey(out, columns[i]);
-                    if (const auto* number = std::get_if<std::int64_t>(&row.Cells[i]))
-                        AppendNumber(out, *number);
-                    else
-                        AppendJsonString(out, std::get<std::string>(row.Cells[i]));
-                }
-                out += '}';
-            }
-        }
-        out += "\n]";
-    }
-    out += "\n}\n";
+    Write(out, ExportFormat::Json, games, choice);
 }
 
 void WriteHtml(std::string& out, std::span<const GameOverview> games, const ExportChoice& choice)
 {
-    ReserveFor(out, games, choice.Tables);
-    const std::string heading = games.size() == 1 ? ValidUtf8(games[0].File) : std::string("Saved games");
-    out += "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n<head>\n"
-           "<meta charset=\"utf-8\"/>\n<title>";
-    AppendEscaped(out, heading);
-    out += "</title>\n<style>";
-    out += PageStyle;
-    out += "</style>\n</head>\n<body>\n<h1>";
-    AppendEscaped(out, heading);
-    out += "</h1>\n";
-    if (games.size() == 1) {
-        out += "<p class=\"scenario\">";
-        AppendEscaped(out, games[0].ScenarioName);
-        out += "</p>\n";
-    } else {
-        out += "<ul>\n";
-        for (const GameOverview& game : games) {
-            out += "<li>";
-            AppendEscaped(out, ValidUtf8(game.File));
-            out += ": ";
-            AppendEscaped(out, game.ScenarioName);
-            out += "</li>\n";
-        }
-        out += "</ul>\n";
-    }
-    for (const OverviewTable table : choice.Tables)
-        AppendHtmlTable(out, games, table, choice.FileColumn);
-    out += "</body>\n</html>\n";
+    Write(out, ExportFormat::Html, games, choice);
 }
 
 } // namespace kesh

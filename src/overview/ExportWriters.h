@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "overview/OverviewTable.h"
 
@@ -20,6 +23,33 @@ std::string_view FormatExtension(ExportFormat format);
 struct ExportChoice {
     std::span<const OverviewTable> Tables = OverviewTables;
     bool FileColumn = false;
+};
+
+// Builds an export one saved game at a time, so that the rows of many games need not be held at
+// once: each game's rows are written out as it is added, into pieces of about a mebibyte that are
+// never copied to grow. Finish() gives the whole export, as the writers below describe it, piece
+// by piece. CSV takes the first of the chosen tables.
+class ExportBuilder {
+public:
+    struct Game {
+        std::string File; // valid UTF-8
+        std::string ScenarioName;
+    };
+
+    ExportBuilder(ExportFormat format, const ExportChoice& choice);
+
+    void Add(const GameOverview& game);
+    bool Empty() const { return games_.empty(); }
+    void Finish(const std::function<void(std::string_view)>& write) const;
+
+private:
+    // The text to append the next row to.
+    std::string& tail(std::size_t table);
+
+    ExportFormat format_;
+    ExportChoice choice_;
+    std::vector<Game> games_;
+    std::array<std::vector<std::string>, OverviewTableCount> rows_; // of each chosen table, in the chosen order
 };
 
 // The writers append to out. Every text is UTF-8; a file name that is not is made valid first.

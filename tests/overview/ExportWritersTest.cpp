@@ -116,6 +116,48 @@ TEST_P(ExportWritersTest, SeveralGamesPutTheFileFirstInEveryRow)
     EXPECT_EQ(nlohmann::ordered_json::parse(json)["Castles"][perGame].begin().key(), "File");
 }
 
+std::string NumberedFile(std::size_t number)
+{
+    std::string name = "G";
+    name += std::to_string(number);
+    name += ".GM1";
+    return name;
+}
+
+TEST_P(ExportWritersTest, ManyGamesAddedOneByOneReadBackWhole)
+{
+    // Enough games for each table's rows to fill several of the builder's pieces.
+    constexpr std::size_t Games = 400;
+    ExportBuilder json(ExportFormat::Json, {OverviewTables, true});
+    ExportBuilder csv(ExportFormat::Csv, {OverviewTables, true});
+    for (std::size_t g = 0; g < Games; ++g) {
+        GameOverview game = games_[0];
+        game.File = NumberedFile(g);
+        json.Add(game);
+        csv.Add(game);
+    }
+    std::string jsonText;
+    json.Finish([&](std::string_view piece) { jsonText += piece; });
+    std::string csvText;
+    csv.Finish([&](std::string_view piece) { csvText += piece; });
+    ASSERT_GT(jsonText.size(), std::size_t{3} << 20);
+
+    const Json parsed = Json::parse(jsonText);
+    ASSERT_EQ(parsed["Games"].size(), Games);
+    for (const OverviewTable table : OverviewTables) {
+        const std::size_t perGame = games_[0].Rows(table).size();
+        const Json& rows = parsed[std::string(TableTitle(table))];
+        ASSERT_EQ(rows.size(), Games * perGame) << TableTitle(table);
+        if (perGame > 0) {
+            EXPECT_EQ(rows.back()["File"], NumberedFile(Games - 1));
+        }
+    }
+    // CSV holds the first table only.
+    const auto records = test::ReadCsv(csvText);
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->size(), 1 + Games * games_[0].Rows(OverviewTables[0]).size());
+}
+
 // Runs xmllint on the page; its output, or none when it finds the page not well-formed.
 std::optional<std::string> XmlLint(const std::string& page, const std::string& arguments)
 {
