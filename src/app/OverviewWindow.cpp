@@ -87,10 +87,10 @@ std::vector<SetChoice> GarrisonChoices(const EditorSettings& settings)
 constexpr std::array<int, 12> HeroWidths = {16, 8, 0, 0, 0, 0, 0, 0, 0, 26, 26, 26};
 constexpr std::array<int, 6> CastleWidths = {16, 8, 12, 12, 40, 30};
 
-int ColumnWidth(const QTableView* view, const QString& header, int characters)
+// At least the heading's own width with its sort arrow, which the heading measures anyway.
+int ColumnWidth(const QTableView* view, int section, int characters)
 {
-    const QFontMetrics metrics = view->fontMetrics();
-    return std::max(metrics.horizontalAdvance(header) + metrics.averageCharWidth() * 4, metrics.averageCharWidth() * characters);
+    return std::max(view->horizontalHeader()->sectionSizeHint(section), view->fontMetrics().averageCharWidth() * characters);
 }
 
 } // namespace
@@ -173,7 +173,7 @@ void OverviewWindow::buildPage(Page& page)
     const std::span<const int> widths = page.Table == OverviewTable::Heroes ? std::span<const int>(HeroWidths) : std::span<const int>(CastleWidths);
     for (std::size_t column = 0; column < widths.size() && column < ColumnNames(page.Table).size(); ++column) {
         const int section = static_cast<int>(column);
-        header->resizeSection(section, ColumnWidth(view, page.Model->headerData(section, Qt::Horizontal).toString(), widths[column]));
+        header->resizeSection(section, ColumnWidth(view, section, widths[column]));
     }
     view->installEventFilter(this);
 
