@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QStaticText>
 
+#include "app/ProgramCache.h"
+
 namespace kesh {
 
 namespace {
@@ -24,34 +26,15 @@ QStaticText Prepared(const QString& text, const QFont& font)
     return shown;
 }
 
-// The texts shaped so far, for one font at a time. They live until the application ends, and go
-// before it takes down the fonts they were shaped with.
+// The texts shaped so far, for one font at a time.
 struct ShapedTexts {
     QFont Font;
     QHash<QPair<QString, int>, QStaticText> Texts;
 };
 
-ShapedTexts*& Held()
-{
-    static ShapedTexts* texts = nullptr;
-    return texts;
-}
-
-ShapedTexts& Kept()
-{
-    if (Held() == nullptr) {
-        Held() = new ShapedTexts;
-        qAddPostRoutine([] {
-            delete Held();
-            Held() = nullptr;
-        });
-    }
-    return *Held();
-}
-
 const QStaticText& Shaped(const QString& text, int width, const QFont& font)
 {
-    ShapedTexts& kept = Kept();
+    auto& kept = ProgramCache<ShapedTexts>();
     if (font != kept.Font || kept.Texts.size() > CacheLimit) {
         kept.Texts.clear();
         kept.Font = font;

@@ -1,20 +1,31 @@
 #include "app/TextTableView.h"
 
-#include <QEvent>
+#include <QFont>
 #include <QHash>
 #include <QHeaderView>
 #include <QPair>
+#include <QStyle>
 
 #include "app/CachedScrollBar.h"
 #include "app/CachedTextDelegate.h"
+#include "app/ProgramCache.h"
 
 namespace kesh {
 
 namespace {
 
-// A heading that measures each section's text once. A table view asks for its heading's size
-// each time it lays itself out, and the heading measures every section's text anew whenever
-// anything about the sections has changed; opening a table lays it out several times.
+// The sizes of headings measured so far, for one font and style at a time.
+struct MeasuredSections {
+    QFont Font;
+    const QStyle* Style = nullptr;
+    QString StyleName; // beside the address, which a later style may take
+    QHash<QPair<QString, bool>, QSize> Sizes; // by text, and whether a sort arrow is shown
+};
+
+// A heading that measures each section's text once for the whole program. A table view asks for
+// its heading's size each time it lays itself out, and the heading measures every section's text
+// anew whenever anything about the sections has changed; opening a table lays it out several
+// times, and every table made shows the same headings.
 class TextHeaderView : public QHeaderView {
 public:
     using QHeaderView::QHeaderView;
@@ -22,25 +33,20 @@ public:
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
+        auto& measured = ProgramCache<MeasuredSections>();
+        if (measured.Font != font() || measured.Style != style() || measured.StyleName != style()->name()) {
+            measured.Sizes.clear();
+            measured.Font = font();
+            measured.Style = style();
+            measured.StyleName = style()->name();
+        }
         const QPair<QString, bool> key(model() != nullptr ? model()->headerData(logicalIndex, orientation()).toString() : QString(),
                                        isSortIndicatorShown());
-        auto found = sizes_.constFind(key);
-        if (found == sizes_.constEnd())
-            found = sizes_.insert(key, QHeaderView::sectionSizeFromContents(logicalIndex));
+        auto found = measured.Sizes.constFind(key);
+        if (found == measured.Sizes.constEnd())
+            found = measured.Sizes.insert(key, QHeaderView::sectionSizeFromContents(logicalIndex));
         return *found;
     }
-
-    // A new font or style reaches the heading's viewport first, where the heading measures its
-    // sections again at once.
-    bool viewportEvent(QEvent* event) override
-    {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-            sizes_.clear();
-        return QHeaderView::viewportEvent(event);
-    }
-
-private:
-    mutable QHash<QPair<QString, bool>, QSize> sizes_;
 };
 
 } // namespace
