@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
+
 namespace kesh::test {
 
 ChildProcess StartChild(const std::string& program, const std::vector<std::string>& arguments,
@@ -25,7 +27,9 @@ ChildProcess StartChild(const std::string& program, const std::vector<std::strin
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    return {spawned == 0 ? static_cast<std::intptr_t>(pid) : -1};
+    if (spawned != 0)
+        return {-1, std::string("posix_spawn: ") + std::strerror(spawned)};
+    return {static_cast<std::intptr_t>(pid), {}};
 }
 
 int WaitChild(const ChildProcess& child)

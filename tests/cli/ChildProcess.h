@@ -10,6 +10,7 @@ namespace kesh::test {
 // A program started by a test, running beside it.
 struct ChildProcess {
     std::intptr_t Id = -1; // the process id on Linux, the process handle on Windows; -1: not started
+    std::string Failure;   // why it did not start
 };
 
 // Starts program with the arguments, its standard output and error going to the two files. On

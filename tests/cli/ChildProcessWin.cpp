@@ -60,18 +60,35 @@ ChildProcess StartChild(const std::string& program, const std::vector<std::strin
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = INVALID_HANDLE_VALUE;
     startup.hStdOutput = Inheritable(out);
+    const DWORD outError = GetLastError();
     startup.hStdError = Inheritable(err);
+    const DWORD errError = GetLastError();
+    std::string failure;
+    if (startup.hStdOutput == INVALID_HANDLE_VALUE)
+        failure = "cannot create " + out.string() + ": error " + std::to_string(outError);
+    else if (startup.hStdError == INVALID_HANDLE_VALUE)
+        failure = "cannot create " + err.string() + ": error " + std::to_string(errError);
+    // A start that fails is asked for again: under Wine one start in a few thousand failed in a
+    // busy test run, and the tests are about the program, not about Wine starting it.
     PROCESS_INFORMATION process {};
-    const bool started = startup.hStdOutput != INVALID_HANDLE_VALUE && startup.hStdError != INVALID_HANDLE_VALUE
-        && CreateProcessW(file.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    for (int attempt = 1; failure.empty(); ++attempt) {
+        if (CreateProcessW(file.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                           &process))
+            break;
+        const DWORD error = GetLastError();
+        if (attempt == 3)
+            failure = "CreateProcessW: error " + std::to_string(error) + ", three times";
+        else
+            Sleep(200);
+    }
     if (startup.hStdOutput != INVALID_HANDLE_VALUE)
         CloseHandle(startup.hStdOutput);
     if (startup.hStdError != INVALID_HANDLE_VALUE)
         CloseHandle(startup.hStdError);
-    if (!started)
-        return {};
+    if (!failure.empty())
+        return {-1, failure};
     CloseHandle(process.hThread);
-    return {reinterpret_cast<std::intptr_t>(process.hProcess)};
+    return {reinterpret_cast<std::intptr_t>(process.hProcess), {}};
 }
 
 int WaitChild(const ChildProcess& child)

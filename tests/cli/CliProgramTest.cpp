@@ -57,22 +57,23 @@ protected:
     std::filesystem::path Backup() const { return folder_ / "G.bak"; }
 
     // Runs the program with its output sent to files of the test's folder.
-    Outcome Run(std::vector<std::string> arguments) const { return Finish(Start(std::move(arguments), "")); }
+    Outcome Run(std::vector<std::string> arguments) { return Finish(Start(std::move(arguments))); }
 
     struct Started {
         test::ChildProcess Child;
-        std::string Tag;
+        std::filesystem::path Out;
+        std::filesystem::path Err;
     };
 
-    // Starts the program without waiting for it; the tag tells the output files of programs
-    // that run at the same time apart.
-    Started Start(std::vector<std::string> arguments, const std::string& tag) const
+    // Starts the program without waiting for it. Each start has output files of its own: no
+    // program writes where one before it did, which may not have let go of its files yet.
+    Started Start(std::vector<std::string> arguments)
     {
-        Started started{test::StartChild(program_, arguments, folder_ / ("stdout" + tag + ".txt"),
-                                         folder_ / ("stderr" + tag + ".txt")),
-                        tag};
+        const std::string number = std::to_string(++starts_);
+        Started started{{}, folder_ / ("stdout" + number + ".txt"), folder_ / ("stderr" + number + ".txt")};
+        started.Child = test::StartChild(program_, arguments, started.Out, started.Err);
         if (started.Child.Id == -1)
-            ADD_FAILURE() << "cannot start " << program_;
+            ADD_FAILURE() << "cannot start " << program_ << ": " << started.Child.Failure;
         return started;
     }
 
@@ -82,8 +83,8 @@ protected:
         if (started.Child.Id == -1)
             return outcome;
         outcome.Status = test::WaitChild(started.Child);
-        outcome.Out = TextOfFile(folder_ / ("stdout" + started.Tag + ".txt"));
-        outcome.Err = TextOfFile(folder_ / ("stderr" + started.Tag + ".txt"));
+        outcome.Out = TextOfFile(started.Out);
+        outcome.Err = TextOfFile(started.Err);
         return outcome;
     }
 
@@ -91,6 +92,7 @@ protected:
     test::TempFolder folder_;
     SaveLayout layout_ = *LayoutFor(FileKind::StandardGame);
     std::vector<std::uint8_t> original_;
+    int starts_ = 0;
 };
 
 TEST_F(CliProgramTest, DumpPrintsTheGameAndChangesNothing)
@@ -520,8 +522,8 @@ TEST_F(CliProgramTest, ConcurrentEditsLoseNothing)
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         sample::WriteBytes(Game(), original_);
-        const Started set = Start({"set", Game().string(), "Players[0].Resources.Gold=111"}, "-set");
-        const Started uncover = Start({"uncover-puzzle", Game().string()}, "-uncover");
+        const Started set = Start({"set", Game().string(), "Players[0].Resources.Gold=111"});
+        const Started uncover = Start({"uncover-puzzle", Game().string()});
         const Outcome setOutcome = Finish(set);
         const Outcome uncoverOutcome = Finish(uncover);
 
