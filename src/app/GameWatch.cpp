@@ -6,13 +6,6 @@
 
 namespace kesh {
 
-namespace {
-
-// Long enough for a program to finish writing a saved game, short enough to seem at once.
-constexpr int QuietMilliseconds = 400;
-
-} // namespace
-
 GameWatch::GameWatch(QObject* parent)
     : QObject(parent)
 {

@@ -15,6 +15,10 @@ namespace kesh {
 class GameWatch : public QObject {
     Q_OBJECT
 public:
+    // How long the file must stay unwritten before a change is reported: long enough for a
+    // program to finish writing a saved game, short enough to seem at once.
+    static constexpr int QuietMilliseconds = 400;
+
     explicit GameWatch(QObject* parent = nullptr);
 
     // Watches the file at path; an empty path stops watching.

@@ -43,11 +43,6 @@ std::size_t PositionOf(const QListWidgetItem* item)
     return static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong());
 }
 
-QString Latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool Alphabetical(const QStringList& lines)
 {
     for (qsizetype i = 1; i < lines.size(); ++i) {

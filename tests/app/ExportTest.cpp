@@ -49,14 +49,45 @@ protected:
 
     QStringList Files() const { return QDir(folder_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
 
-    // The first column of the table's rows as the game holds them.
+    // The names that head the table's rows: those of the named records, in the game's order.
     QStringList Names(OverviewTable table) const
     {
         QStringList names;
-        for (const OverviewRow& row : TableRows(*game_, table))
-            names << QString::fromStdString(CellText(row.Cells.front()));
+        const auto add = [&names](const std::string& name) {
+            if (!name.empty())
+                names << Latin1(name);
+        };
+        switch (table) {
+        case OverviewTable::Heroes:
+            for (const HeroRecord& hero : game_->Heroes())
+                add(TextOf(hero.Name));
+            break;
+        case OverviewTable::Castles:
+            for (const CastleRecord& castle : game_->Castles())
+                add(TextOf(castle.Name));
+            break;
+        case OverviewTable::Players:
+            for (const PlayerRecord& player : game_->Players())
+                add(player.Name);
+            break;
+        }
         return names;
     }
+};
+
+// Each table as the export names it: the file's suffix, the JSON key, its columns and the first one's heading.
+struct TableNames {
+    OverviewTable Table;
+    const char* Word;
+    const char* Title;
+    std::size_t Columns;
+    const char* FirstHeading;
+};
+
+constexpr TableNames Tables[] = {
+    {OverviewTable::Heroes, "heroes", "Heroes", 12, "Name"},
+    {OverviewTable::Castles, "castles", "Castles", 6, "Name"},
+    {OverviewTable::Players, "players", "Players", 8, "Player"},
 };
 
 struct KindCase {
@@ -87,18 +118,18 @@ TEST_P(ExportKindsTest, EachFormatReadsBackWithEveryRow)
     ASSERT_FALSE(Names(OverviewTable::Heroes).isEmpty());
 
     Export(QStringLiteral("out.csv"), CsvEach);
-    for (const OverviewTable table : OverviewTables) {
-        const QString file = QStringLiteral("out-%1.csv").arg(QString::fromUtf8(TableWord(table)));
+    for (const TableNames& table : Tables) {
+        const QString file = QStringLiteral("out-%1.csv").arg(QLatin1String(table.Word));
         SCOPED_TRACE(file.toStdString());
         const auto records = test::ReadCsv(ReadAll(folder_.filePath(file)).toStdString());
         ASSERT_TRUE(records);
         ASSERT_FALSE(records->empty());
-        EXPECT_EQ(records->front().size(), ColumnNames(table).size());
-        EXPECT_EQ(records->front().front(), ColumnNames(table).front());
+        EXPECT_EQ(records->front().size(), table.Columns);
+        EXPECT_EQ(records->front().front(), table.FirstHeading);
         QStringList names;
         for (std::size_t i = 1; i < records->size(); ++i)
             names << QString::fromStdString((*records)[i].front());
-        EXPECT_EQ(names, Names(table));
+        EXPECT_EQ(names, Names(table.Table));
     }
     EXPECT_FALSE(QFile::exists(folder_.filePath(QStringLiteral("out.csv"))));
     EXPECT_EQ(StatusText(), QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(folder_.path())));
@@ -107,11 +138,11 @@ TEST_P(ExportKindsTest, EachFormatReadsBackWithEveryRow)
     const Json json = Json::parse(ReadAll(folder_.filePath(QStringLiteral("out.json"))).toStdString(), nullptr, false);
     ASSERT_FALSE(json.is_discarded());
     EXPECT_EQ(json["Games"][0]["File"], GetParam().File);
-    for (const OverviewTable table : OverviewTables) {
-        const Json& rows = json[std::string(TableTitle(table))];
-        ASSERT_EQ(rows.size(), static_cast<std::size_t>(Names(table).size())) << TableTitle(table);
+    for (const TableNames& table : Tables) {
+        const Json& rows = json[table.Title];
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(Names(table.Table).size())) << table.Title;
         if (!rows.empty()) {
-            EXPECT_EQ(QString::fromStdString(rows[0][std::string(ColumnNames(table).front())].get<std::string>()), Names(table).front());
+            EXPECT_EQ(QString::fromStdString(rows[0][table.FirstHeading].get<std::string>()), Names(table.Table).front());
         }
     }
 
@@ -131,8 +162,8 @@ TEST_P(ExportKindsTest, EachFormatReadsBackWithEveryRow)
     EXPECT_EQ(heading, QLatin1String(GetParam().File));
     // A heading row per table, then its rows.
     qsizetype expected = 0;
-    for (const OverviewTable table : OverviewTables)
-        expected += 1 + Names(table).size();
+    for (const TableNames& table : Tables)
+        expected += 1 + Names(table.Table).size();
     EXPECT_EQ(rows, expected);
 
     EXPECT_EQ(Disk(), original_);

@@ -11,11 +11,16 @@
 
 #include "SampleGame.h"
 #include "WindowFixture.h"
+#include "app/GameWatch.h"
 #include "app/OptionsDlg.h"
 #include "dialogs/MessageBox.h"
 
 namespace kesh::testing {
 namespace {
+
+// Long enough for the watch to report a write that it would report: the quiet time it waits for,
+// with as much again thrice for the file system's notice and a busy machine.
+constexpr int QuietWait = 4 * GameWatch::QuietMilliseconds;
 
 const QString Reloaded = QStringLiteral("has been changed by another program; Kesh has reloaded it.");
 
@@ -114,8 +119,7 @@ TEST_F(ReloadTest, KeshsOwnSaveReloadsNothing)
     Action("save")->trigger();
     const QString saved = StatusText();
     ASSERT_TRUE(saved.contains(QStringLiteral("successfully saved")));
-    // Longer than the watch waits for the file to be quiet.
-    QTest::qWait(1500);
+    QTest::qWait(QuietWait);
     EXPECT_EQ(StatusText(), saved);
     EXPECT_TRUE(Action("undo")->isEnabled());
 }
@@ -126,8 +130,7 @@ TEST_F(ReloadTest, WhileADialogIsOpenTheReloadWaitsForItToClose)
     ASSERT_TRUE(WithDialog<OptionsDlg>([this] { Action("settings")->trigger(); },
                                        [this](OptionsDlg& dialog) {
                                            WriteInPlace(WithAmount(Resource::Sulfur, 321));
-                                           // Longer than the watch waits for the file to be quiet.
-                                           QTest::qWait(1500);
+                                           QTest::qWait(QuietWait);
                                            EXPECT_FALSE(StatusText().contains(Reloaded));
                                            EXPECT_NE(Field(Resource::Sulfur)->text(), QStringLiteral("321"));
                                            dialog.reject();

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -118,17 +120,17 @@ TEST(TextTableView, KeepsItsLayoutInStepWithAPlainTableView)
     }
 }
 
-// Counts the paintings of a widget.
-class PaintCount : public QObject {
+// Gathers what a widget painted.
+class PaintedRegion : public QObject {
 public:
-    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
-    int Count = 0;
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion Region;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
-            ++Count;
+            Region += static_cast<QPaintEvent*>(event)->region();
         return false;
     }
 };
@@ -137,12 +139,15 @@ TEST(TextTableView, PaintsTheRowsAgainInTheirNewOrder)
 {
     std::unique_ptr<QStandardItemModel> rows = NumberedRows(60);
     TablePair tables(rows.get());
-    PaintCount paintings(tables.fast.viewport());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tables.fast));
+    QApplication::processEvents();
+    PaintedRegion painted(tables.fast.viewport());
 
     tables.fast.sortByColumn(1, Qt::AscendingOrder);
     QApplication::processEvents();
 
-    EXPECT_GE(paintings.Count, 1);
+    // Each row shown has moved, so every one of them is drawn anew.
+    EXPECT_TRUE((QRegion(tables.fast.viewport()->rect()) - painted.Region).isEmpty());
     EXPECT_EQ(tables.fast.model()->index(0, 1).data().toInt(), 0);
 }
 

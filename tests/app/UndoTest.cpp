@@ -40,11 +40,6 @@ GameState StateOf(const GameData& game)
     return {game.Players(), game.Heroes(), game.Castles(), game.Puzzle()};
 }
 
-QString Latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::size_t PositionOf(const QListWidgetItem* item)
 {
     return item != nullptr ? static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong()) : SIZE_MAX;

@@ -199,12 +199,12 @@ void PrintTo(const CountCase& c, std::ostream* os)
 
 class ArmyCountTest : public ArmySectionTest, public ::testing::WithParamInterface<CountCase> {};
 
-// Each slot is read by its owner's rule; here slot 1 allows less than the others.
+// Each slot is read by its owner's rule; here slot 1 allows less than the others. (The castle
+// editor's tests hold the garrison's own limits.)
 TEST_P(ArmyCountTest, TheFirstBadCountIsReportedAndTheOnesBeforeItAreTaken)
 {
-    const ArmySection::CountRules rules = {NumberRule{NumberKind::Signed16, 0, 32675}, NumberRule{NumberKind::Signed16, 0, 32765},
-                                           NumberRule{NumberKind::Signed16, 0, 32765}, NumberRule{NumberKind::Signed16, 0, 32765},
-                                           NumberRule{NumberKind::Signed16, 0, 32765}};
+    const NumberRule others{NumberKind::Signed16, 0, 900};
+    const ArmySection::CountRules rules = {NumberRule{NumberKind::Signed16, 0, 50}, others, others, others, others};
     ArmySection& army = Make({Orc, Orc, Orc, Orc, Orc}, {1, 1, 1, 1, 1}, rules);
     for (std::size_t slot = 0; slot < ArmySlotCount; ++slot)
         army.CountField(slot)->setText(QString::number(10 + slot));
@@ -221,11 +221,11 @@ TEST_P(ArmyCountTest, TheFirstBadCountIsReportedAndTheOnesBeforeItAreTaken)
 
 INSTANTIATE_TEST_SUITE_P(
     ArmySection, ArmyCountTest,
-    ::testing::Values(CountCase{"FirstSlotAboveItsRange", 0, "32676", "Please enter an integer between 0 and 32675."},
-                      CountCase{"OtherSlotAboveItsRange", 2, "32766", "Please enter an integer between 0 and 32765."},
+    ::testing::Values(CountCase{"FirstSlotAboveItsRange", 0, "51", "Please enter an integer between 0 and 50."},
+                      CountCase{"OtherSlotAboveItsRange", 2, "901", "Please enter an integer between 0 and 900."},
                       CountCase{"TooLargeForSixteenBits", 1, "40000", "Please enter an integer."},
                       CountCase{"Empty", 3, "", "Please enter an integer."},
-                      CountCase{"Negative", 1, "-1", "Please enter an integer between 0 and 32765."}),
+                      CountCase{"Negative", 1, "-1", "Please enter an integer between 0 and 900."}),
     [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(ArmySectionTest, ShowCountsPutsTheHeldCountsBack)

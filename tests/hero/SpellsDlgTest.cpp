@@ -12,11 +12,6 @@
 namespace kesh::testing {
 namespace {
 
-QString Name(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 HeroRecord Hero()
 {
     HeroRecord hero;
@@ -39,7 +34,7 @@ protected:
 
     QCheckBox* Box(const SpellInfo& spell) const
     {
-        auto* box = Named<QCheckBox>(dialog_.get(), Name(spell.Name));
+        auto* box = Named<QCheckBox>(dialog_.get(), Latin1(spell.Name));
         EXPECT_NE(box, nullptr) << spell.Name;
         return box;
     }
@@ -57,11 +52,11 @@ TEST_F(SpellsDlgTest, EachSpellIsANamedBoxInItsGroupCheckedOnlyForAOne)
     for (const SpellInfo& spell : Spells) {
         QCheckBox* box = Box(spell);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(), Name(spell.Name));
+        EXPECT_EQ(box->text(), Latin1(spell.Name));
         EXPECT_EQ(box->isChecked(), before_.Spells[spell.Id] == 1) << spell.Name;
         auto* group = qobject_cast<QGroupBox*>(box->parentWidget());
         ASSERT_NE(group, nullptr) << spell.Name;
-        EXPECT_EQ(group->title(), Name(SpellGroupNames[static_cast<std::size_t>(spell.Group)])) << spell.Name;
+        EXPECT_EQ(group->title(), Latin1(SpellGroupNames[static_cast<std::size_t>(spell.Group)])) << spell.Name;
     }
 }
 

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <nlohmann/json.hpp>
 
@@ -158,6 +160,8 @@ TEST_P(ExportWritersTest, ManyGamesAddedOneByOneReadBackWhole)
     EXPECT_EQ(records->size(), 1 + Games * games_[0].Rows(OverviewTables[0]).size());
 }
 
+// The page is read back by xmllint, which only the Linux build has.
+#ifndef _WIN32
 // Runs xmllint on the page; its output, or none when it finds the page not well-formed.
 std::optional<std::string> XmlLint(const std::string& page, const std::string& arguments)
 {
@@ -195,6 +199,7 @@ TEST_P(ExportWritersTest, HtmlIsOneWellFormedPageWithEveryRow)
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_EQ(page.find("http://", page.find("<head>")), std::string::npos) << "the page needs nothing from outside";
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExportWritersTest,
                          testing::Values(KindCase{FileKind::StandardGame, "A.GM1"},

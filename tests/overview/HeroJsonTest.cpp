@@ -36,18 +36,13 @@ TEST(HeroJson, CopiedTextReadsBackWithItsKind)
 
     ASSERT_TRUE(copied) << error;
     EXPECT_EQ(copied->Kind, FileKind::ExpansionCampaign);
-    const HeroRecord& read = copied->Hero;
-    EXPECT_EQ(read.SpellPoints, hero.SpellPoints);
-    EXPECT_EQ(read.SeaMovement, hero.SeaMovement);
-    EXPECT_EQ(read.LandMovement, hero.LandMovement);
-    EXPECT_EQ(read.Experience, hero.Experience);
-    EXPECT_EQ(read.Attack, hero.Attack);
-    EXPECT_EQ(read.Knowledge, hero.Knowledge);
-    EXPECT_EQ(read.ArmyTypes, hero.ArmyTypes);
-    EXPECT_EQ(read.ArmyCounts, hero.ArmyCounts);
-    EXPECT_EQ(read.SkillLevels, hero.SkillLevels);
-    EXPECT_EQ(read.Spells, hero.Spells);
-    EXPECT_EQ(read.Artifacts, hero.Artifacts);
+    // Every field travels but those that place the hero in its own game.
+    HeroRecord expected = hero;
+    expected.FileOffset = copied->Hero.FileOffset;
+    expected.Index = copied->Hero.Index;
+    expected.Owner = copied->Hero.Owner;
+    expected.Name = copied->Hero.Name;
+    EXPECT_EQ(copied->Hero, expected);
 }
 
 TEST(HeroJson, WithoutKindTheArtifactsCountAsTheDefaultKinds)

@@ -393,23 +393,6 @@ TEST_F(SavedGame, ASaveThatCannotGetTheLockWritesNothing)
 
 // Another program (the game itself, say) replaces the file by a new one of the same name, or
 // deletes it. A save must not then report success while the file at the path lacks the edits.
-TEST_F(SavedGame, AReplacedFileIsNotReportedSavedWithoutTheEdits)
-{
-    KESH_SKIP_ON_WINDOWS("Windows lets no program put another file in the place of one that is open");
-    doc.UncoverPuzzle();
-    const Bytes replacement = sample::MakeSampleGame(kind, 99);
-    WriteFile(dir / "NEW.tmp", replacement);
-    fs::rename(dir / "NEW.tmp", path);
-
-    const Result result = doc.WriteAll();
-    if (result.What() == Result::Outcome::Done) {
-        EXPECT_EQ(ReadFile(path), Uncovered(replacement)) << "reported saved, but the file at the path lacks the edits";
-    } else {
-        EXPECT_TRUE(doc.Dirty());
-        EXPECT_EQ(ReadFile(path), replacement);
-    }
-}
-
 TEST_F(SavedGame, AReplacedFileIsAskedAboutAndThenOverwrittenAtItsPath)
 {
     KESH_SKIP_ON_WINDOWS("Windows lets no program put another file in the place of one that is open");
@@ -419,6 +402,7 @@ TEST_F(SavedGame, AReplacedFileIsAskedAboutAndThenOverwrittenAtItsPath)
     fs::rename(dir / "NEW.tmp", path);
 
     EXPECT_EQ(doc.WriteAll().What(), Result::Outcome::ChangedOnDisk);
+    EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), replacement);
     const Result overwrite = doc.WriteAll(true);
     ASSERT_EQ(overwrite.What(), Result::Outcome::Done) << overwrite.Message();
