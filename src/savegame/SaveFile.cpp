@@ -1,4 +1,7 @@
+// SaveFile on Linux and other POSIX systems.
+
 #include "savegame/SaveFile.h"
+#include "savegame/SaveFilePlatform.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,13 +24,6 @@ std::string LastReason()
     return SystemReason(errno != 0 ? errno : EIO);
 }
 
-int SystemReserve(int fd, std::int64_t offset, std::int64_t length)
-{
-    return posix_fallocate(fd, static_cast<off_t>(offset), static_cast<off_t>(length));
-}
-
-SpaceReserver Reserver = SystemReserve;
-
 // Why a file of this kind and size is no saved game; empty when it may be one.
 std::string Refusal(const struct stat& status)
 {
@@ -43,45 +39,38 @@ std::string Refusal(const struct stat& status)
 
 } // namespace
 
-std::string SystemReason(int error)
-{
-    return std::strerror(error);
-}
-
-SpaceReserver SetSpaceReserver(SpaceReserver reserver)
-{
-    return std::exchange(Reserver, reserver);
-}
+namespace platform {
 
 int ReserveSpace(int fd, std::int64_t offset, std::int64_t length)
 {
-    const int error = Reserver(fd, offset, length);
-    // A file system that cannot reserve space gets the bytes written as before.
-    return error == EOPNOTSUPP || error == ENOSYS ? 0 : error;
+    return posix_fallocate(fd, static_cast<off_t>(offset), static_cast<off_t>(length));
 }
 
-SaveFile::~SaveFile()
+std::string WriteSome(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset, std::size_t& written)
 {
-    Close();
-}
-
-SaveFile::SaveFile(SaveFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1))
-    , writable_(std::exchange(other.writable_, false))
-    , lock_(std::exchange(other.lock_, Unlocked))
-{
-}
-
-SaveFile& SaveFile::operator=(SaveFile&& other) noexcept
-{
-    if (this != &other) {
-        Close();
-        fd_ = std::exchange(other.fd_, -1);
-        writable_ = std::exchange(other.writable_, false);
-        lock_ = std::exchange(other.lock_, Unlocked);
+    for (;;) {
+        errno = 0;
+        const ssize_t count = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return LastReason();
+        written = static_cast<std::size_t>(count);
+        return {};
     }
-    return *this;
 }
+
+std::string FileSize(int fd, std::uint64_t& size)
+{
+    struct stat status {};
+    errno = 0;
+    if (::fstat(fd, &status) != 0)
+        return LastReason();
+    size = static_cast<std::uint64_t>(status.st_size);
+    return {};
+}
+
+} // namespace platform
 
 std::string SaveFile::Open(const std::string& path, bool writable)
 {
@@ -177,29 +166,6 @@ std::string SaveFile::Reserve(std::size_t offset, std::size_t size)
 {
     if (const int error = ReserveSpace(fd_, static_cast<std::int64_t>(offset), static_cast<std::int64_t>(size)); error != 0)
         return SystemReason(error);
-    return {};
-}
-
-std::string SaveFile::WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes)
-{
-    if (!writable_)
-        return SystemReason(EBADF);
-    struct stat status {};
-    errno = 0;
-    if (::fstat(fd_, &status) != 0)
-        return LastReason();
-    if (offset + bytes.size() > static_cast<std::size_t>(status.st_size))
-        return "the file is shorter than when it was read";
-    while (!bytes.empty()) {
-        errno = 0;
-        const ssize_t written = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return LastReason();
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-        offset += static_cast<std::size_t>(written);
-    }
     return {};
 }
 

@@ -64,6 +64,12 @@ private:
 // The system's text for an error number.
 std::string SystemReason(int error);
 
+// Writes some of bytes at offset of an open file, at least one, as pwrite does, and sets written;
+// returns why it failed, or an empty string. Replaceable so that tests can make a save stop
+// part-way on every system; returns the one replaced.
+using BlockWriter = std::string (*)(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset, std::size_t& written);
+BlockWriter SetBlockWriter(BlockWriter writer);
+
 // Reserves disk space for a span of an open file, as posix_fallocate does: 0 or an error
 // number. Replaceable so that tests can stand in for a full disk; returns the one replaced.
 using SpaceReserver = int (*)(int fd, std::int64_t offset, std::int64_t length);

@@ -1,8 +1,9 @@
 // SaveFile on Windows: the same promises as on Linux through Windows' own file calls. The open
-// file is kept as a C runtime descriptor that owns the Windows handle, so that the class and
-// SpaceReserver stay the same on both systems.
+// file is kept as a C runtime descriptor that owns the Windows handle, so that the class and its
+// seams stay the same on both systems.
 
 #include "savegame/SaveFile.h"
+#include "savegame/SaveFilePlatform.h"
 
 #include <cerrno>
 #include <cstring>
@@ -46,7 +47,11 @@ int LastErrno()
 // the file is made that long first, as posix_fallocate does: a file holds its space up to its
 // end, so a full disk fails here. Within the end only a sparse or compressed file may lack
 // space; its allocation is raised where the file system allows that.
-int SystemReserve(int fd, std::int64_t offset, std::int64_t length)
+} // namespace
+
+namespace platform {
+
+int ReserveSpace(int fd, std::int64_t offset, std::int64_t length)
 {
     const HANDLE file = HandleOf(fd);
     FILE_STANDARD_INFO standard {};
@@ -67,7 +72,32 @@ int SystemReserve(int fd, std::int64_t offset, std::int64_t length)
     return error == ENOSPC ? ENOSPC : EOPNOTSUPP;
 }
 
-SpaceReserver Reserver = SystemReserve;
+std::string WriteSome(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset, std::size_t& written)
+{
+    OVERLAPPED at {};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD count = 0;
+    if (!WriteFile(HandleOf(fd), bytes.data(), static_cast<DWORD>(bytes.size()), &count, &at))
+        return LastReason();
+    if (count == 0)
+        return SystemReason(EIO);
+    written = count;
+    return {};
+}
+
+std::string FileSize(int fd, std::uint64_t& size)
+{
+    LARGE_INTEGER length {};
+    if (!GetFileSizeEx(HandleOf(fd), &length))
+        return LastReason();
+    size = static_cast<std::uint64_t>(length.QuadPart);
+    return {};
+}
+
+} // namespace platform
+
+namespace {
 
 std::string TooLarge(std::uint64_t size)
 {
@@ -97,46 +127,6 @@ bool Identity(HANDLE file, BY_HANDLE_FILE_INFORMATION& info)
 }
 
 } // namespace
-
-std::string SystemReason(int error)
-{
-    return std::strerror(error);
-}
-
-SpaceReserver SetSpaceReserver(SpaceReserver reserver)
-{
-    return std::exchange(Reserver, reserver);
-}
-
-int ReserveSpace(int fd, std::int64_t offset, std::int64_t length)
-{
-    const int error = Reserver(fd, offset, length);
-    // A file system that cannot reserve space gets the bytes written as before.
-    return error == EOPNOTSUPP || error == ENOSYS ? 0 : error;
-}
-
-SaveFile::~SaveFile()
-{
-    Close();
-}
-
-SaveFile::SaveFile(SaveFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1))
-    , writable_(std::exchange(other.writable_, false))
-    , lock_(std::exchange(other.lock_, Unlocked))
-{
-}
-
-SaveFile& SaveFile::operator=(SaveFile&& other) noexcept
-{
-    if (this != &other) {
-        Close();
-        fd_ = std::exchange(other.fd_, -1);
-        writable_ = std::exchange(other.writable_, false);
-        lock_ = std::exchange(other.lock_, Unlocked);
-    }
-    return *this;
-}
 
 std::string SaveFile::Open(const std::string& path, bool writable)
 {
@@ -246,30 +236,6 @@ std::string SaveFile::Reserve(std::size_t offset, std::size_t size)
 {
     if (const int error = ReserveSpace(fd_, static_cast<std::int64_t>(offset), static_cast<std::int64_t>(size)); error != 0)
         return SystemReason(error);
-    return {};
-}
-
-std::string SaveFile::WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes)
-{
-    if (!writable_)
-        return SystemReason(EBADF);
-    LARGE_INTEGER size {};
-    if (!GetFileSizeEx(HandleOf(fd_), &size))
-        return LastReason();
-    if (offset + bytes.size() > static_cast<std::size_t>(size.QuadPart))
-        return "the file is shorter than when it was read";
-    while (!bytes.empty()) {
-        OVERLAPPED at {};
-        at.Offset = static_cast<DWORD>(offset);
-        at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
-        DWORD written = 0;
-        if (!WriteFile(HandleOf(fd_), bytes.data(), static_cast<DWORD>(bytes.size()), &written, &at))
-            return LastReason();
-        if (written == 0)
-            return SystemReason(EIO);
-        bytes = bytes.subspan(written);
-        offset += written;
-    }
     return {};
 }
 

@@ -144,10 +144,12 @@ TEST(TextTableView, PaintsTheRowsAgainInTheirNewOrder)
     PaintedRegion painted(tables.fast.viewport());
 
     tables.fast.sortByColumn(1, Qt::AscendingOrder);
-    QApplication::processEvents();
 
     // Each row shown has moved, so every one of them is drawn anew.
-    EXPECT_TRUE((QRegion(tables.fast.viewport()->rect()) - painted.Region).isEmpty());
+    const QRegion shown(tables.fast.viewport()->rect());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (shown - painted.Region).isEmpty(); }))
+        << "painted " << painted.Region.boundingRect().width() << "x" << painted.Region.boundingRect().height() << " of "
+        << shown.boundingRect().width() << "x" << shown.boundingRect().height();
     EXPECT_EQ(tables.fast.model()->index(0, 1).data().toInt(), 0);
 }
 

@@ -73,12 +73,10 @@ TEST_F(SavedGame, TheSevenAmountsLandInTheirOwnFields)
 
 TEST_F(SavedGame, AFailingWriteIsReportedAndKeepsTheGameDirty)
 {
-    KESH_SKIP_ON_WINDOWS("Windows has no file size limit that makes a write fail");
     doc.UncoverPuzzle();
     Result result;
     {
-        FileSizeLimit limit(100); // below every piece
-        ASSERT_TRUE(limit.Active());
+        WriteLimit limit(100); // below every piece
         result = doc.WriteAll();
     }
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
@@ -99,14 +97,12 @@ TEST_F(SavedGame, AFailingWriteIsReportedAndKeepsTheGameDirty)
 // change by another program: the next save must not call it one, and must complete the file.
 TEST_F(SavedGame, ARetryAfterAWriteThatFailedHalfWaySaves)
 {
-    KESH_SKIP_ON_WINDOWS("Windows has no file size limit that makes a write stop half-way");
     doc.Heroes()[0].Experience = 123456;
     doc.UncoverPuzzle();
     Result result;
     {
         // Inside the hero region: the first records are written, the rest and the puzzle not.
-        FileSizeLimit limit(KnownOf(kind).HeroBase + 2000);
-        ASSERT_TRUE(limit.Active());
+        WriteLimit limit(KnownOf(kind).HeroBase + 2000);
         result = doc.WriteAll();
     }
     EXPECT_EQ(result.What(), Result::Outcome::Failed);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -262,6 +264,32 @@ private:
     bool active_ = false;
 };
 #endif
+
+// Writes of a save stop at a limit for the time of a test, as a file size limit stops them on
+// Linux: a write that reaches the limit writes up to it, and the next one fails with EFBIG.
+class WriteLimit {
+public:
+    explicit WriteLimit(std::uint64_t limit)
+    {
+        limit_ = limit;
+        system_ = SetBlockWriter(LimitedWrite);
+    }
+    ~WriteLimit() { SetBlockWriter(system_); }
+    WriteLimit(const WriteLimit&) = delete;
+    WriteLimit& operator=(const WriteLimit&) = delete;
+
+private:
+    static std::string LimitedWrite(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset, std::size_t& written)
+    {
+        if (offset >= limit_)
+            return SystemReason(EFBIG);
+        return system_(fd, bytes.first(static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), limit_ - offset))), offset,
+                       written);
+    }
+
+    inline static std::uint64_t limit_ = 0;
+    inline static BlockWriter system_ = nullptr;
+};
 
 // A disk without free blocks, for the time of a test: every reservation of room fails.
 class FullDisk {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The calls that SaveFile makes of each system (SaveFile.cpp for POSIX, SaveFileWin.cpp for
+// Windows); SaveFileShared.cpp builds the same promises on them for both.
+namespace kesh::platform {
+
+// Reserves disk space for a span of the file, as posix_fallocate does: 0 or an error number.
+int ReserveSpace(int fd, std::int64_t offset, std::int64_t length);
+
+// Writes some of bytes at offset, at least one, and sets written; the reason it failed, or empty.
+std::string WriteSome(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset, std::size_t& written);
+
+// The file's length in bytes; the reason it is not known, or empty.
+std::string FileSize(int fd, std::uint64_t& size);
+
+} // namespace kesh::platform
