@@ -54,7 +54,7 @@ struct ToolButton {
 Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent)
     : QMainWindow(parent)
     , game_(game)
-    , settingsFile_(std::move(settingsFile))
+    , settingsStore_(std::move(settingsFile))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -74,9 +74,10 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     connect(view_, &View::commandsChanged, this, &Frame::updateCommands);
     connect(view_, &View::statusText, this, &Frame::showStatus);
     connect(view_, &View::gameOpened, this, &Frame::rememberOpened);
+    connect(view_, &View::settingsChanged, this, &Frame::storeSettings);
     connect(form_, &PlayerForm::statusText, this, &Frame::showStatus);
 
-    if (const std::string problem = LoadSettings(settingsFile_, bars_, game_); !problem.empty())
+    if (const std::string problem = settingsStore_.Load(bars_, game_); !problem.empty())
         statusBar()->showMessage(QString::fromLocal8Bit(problem));
     statusBar()->setHidden(bars_.StatBar == 0);
     toolBar_->setHidden(bars_.ToolBar == 0);
@@ -92,7 +93,7 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
 
 Frame::~Frame()
 {
-    SaveSettings(settingsFile_, bars_, game_);
+    settingsStore_.Save(bars_, game_);
 }
 
 void Frame::createActions()
@@ -235,6 +236,7 @@ void Frame::toggleBar(QWidget* bar, std::int32_t& flag, QAction* action)
     fitToView();
     flag = flag != 0 ? 0 : 1;
     action->setChecked(!bar->isHidden());
+    storeSettings();
 }
 
 void Frame::rememberOpened()
@@ -242,7 +244,7 @@ void Frame::rememberOpened()
     // A path named on the command line may be relative to the folder Kesh started in.
     const QString path = QDir::cleanPath(QFileInfo(QFile::decodeName(game_.Path().c_str())).absoluteFilePath());
     AddRecentFile(bars_.RecentFiles, QFile::encodeName(path).toStdString());
-    fillRecentMenu();
+    storeSettings();
 }
 
 void Frame::openRecent(const QString& path)
@@ -250,7 +252,7 @@ void Frame::openRecent(const QString& path)
     // A game that is gone has been told of by the open; it leaves the list.
     if (!view_->OpenFile(path) && !QFileInfo::exists(path)) {
         RemoveRecentFile(bars_.RecentFiles, QFile::encodeName(path).toStdString());
-        fillRecentMenu();
+        storeSettings();
     }
 }
 
@@ -268,6 +270,14 @@ void Frame::fillRecentMenu()
         connect(action, &QAction::triggered, this, [this, path] { openRecent(path); });
     }
     recentMenu_->setEnabled(!bars_.RecentFiles.empty());
+}
+
+SettingsSaved Frame::storeSettings()
+{
+    SettingsSaved saved = settingsStore_.Save(bars_, game_);
+    // The list may have taken in what other copies of Kesh opened meanwhile.
+    fillRecentMenu();
+    return saved;
 }
 
 void Frame::fitToView()
@@ -307,7 +317,7 @@ void Frame::closeEvent(QCloseEvent* event)
     }
     CloseHelp();
     // Saved here as well as when the frame goes, while a failure can still be told.
-    if (const SettingsSaved saved = SaveSettings(settingsFile_, bars_, game_); !saved.Problem.empty())
+    if (const SettingsSaved saved = storeSettings(); !saved.Problem.empty())
         MessageBox::show(this, QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(saved.Problem));
     event->accept();
 }

@@ -19,8 +19,8 @@ class PlayerForm;
 class View;
 
 // The main window: menu, toolbar, status bar and the player form, whose commands the View
-// carries out. It reads the settings file when it is created and writes it when it is
-// destroyed; it fits itself to the form and cannot be resized.
+// carries out. It reads the settings file when it is created, writes what changed in it as it
+// changes and again when it is closed; it fits itself to the form and cannot be resized.
 class Frame : public QMainWindow {
     Q_OBJECT
 public:
@@ -54,9 +54,11 @@ private:
     void openRecent(const QString& path);
     void fillRecentMenu();
     void fitToView();
+    // Writes the settings this copy changed; a failure is told when the window closes.
+    SettingsSaved storeSettings();
 
     GameData& game_;
-    std::filesystem::path settingsFile_;
+    SettingsStore settingsStore_;
     FrameSettings bars_;
     PlayerForm* form_ = nullptr;
     View* view_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace kesh {
 
@@ -34,6 +35,28 @@ void AddRecentFile(std::vector<std::string>& files, const std::string& path)
 void RemoveRecentFile(std::vector<std::string>& files, std::string_view path)
 {
     std::erase(files, path);
+}
+
+std::vector<std::string> MergeRecentFiles(std::vector<std::string> onDisk, const std::vector<std::string>& known,
+                                          const std::vector<std::string>& current)
+{
+    if (current.size() < MaxRecentFiles) {
+        for (const std::string& file : known) {
+            if (std::find(current.begin(), current.end(), file) == current.end())
+                RemoveRecentFile(onDisk, file);
+        }
+    }
+    // Oldest first, so that the newest ends on top. An entry that only moved down as others came
+    // before it, or up as others left, is no game opened.
+    std::vector<std::string> kept;
+    std::copy_if(known.begin(), known.end(), std::back_inserter(kept),
+                 [&current](const std::string& file) { return std::find(current.begin(), current.end(), file) != current.end(); });
+    for (std::size_t at = current.size(); at-- > 0;) {
+        const auto was = std::find(kept.begin(), kept.end(), current[at]);
+        if (was == kept.end() || static_cast<std::size_t>(was - kept.begin()) > at)
+            AddRecentFile(onDisk, current[at]);
+    }
+    return onDisk;
 }
 
 } // namespace kesh

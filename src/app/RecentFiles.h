@@ -20,4 +20,11 @@ bool IsRecentFileEntry(std::string_view path);
 void AddRecentFile(std::vector<std::string>& files, const std::string& path);
 void RemoveRecentFile(std::vector<std::string>& files, std::string_view path);
 
+// The list in the settings file (onDisk), which other copies of Kesh may have changed, after the
+// changes of this copy, whose list went from known to current: the games it opened since go to
+// the top in its order, and those it removed leave. A full list's oldest entries are not taken
+// for removed: they fell off the end.
+std::vector<std::string> MergeRecentFiles(std::vector<std::string> onDisk, const std::vector<std::string>& known,
+                                          const std::vector<std::string>& current);
+
 } // namespace kesh

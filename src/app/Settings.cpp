@@ -127,6 +127,17 @@ void KeepInOrder(EditorSettings& settings)
     settings.*Maximum = EditorSettings{}.*Maximum;
 }
 
+// Newest first; an entry that names no path, or names one again, is left out.
+std::vector<std::string> ReadRecentFiles(const Profile& profile)
+{
+    std::vector<std::string> files;
+    for (std::size_t n = MaxRecentFiles; n >= 1; --n) {
+        if (const char* path = profile.GetValue(RecentFiles, RecentFileKey(n).c_str(), nullptr))
+            AddRecentFile(files, path);
+    }
+    return files;
+}
+
 } // namespace
 
 std::filesystem::path SettingsPath(const std::filesystem::path& programFile)
@@ -140,9 +151,14 @@ std::filesystem::path SettingsPath(const std::filesystem::path& programFile)
                               qgetenv("HOME").toStdString());
 }
 
-std::string LoadSettings(const std::filesystem::path& file, FrameSettings& frame, GameData& game)
+SettingsStore::SettingsStore(std::filesystem::path file)
+    : file_(std::move(file))
 {
-    const ProfileRead read = ReadProfile(file);
+}
+
+std::string SettingsStore::Load(FrameSettings& frame, GameData& game)
+{
+    const ProfileRead read = ReadProfile(file_);
     Profile profile;
     profile.LoadData(read.text);
     EditorSettings& settings = game.Settings;
@@ -165,38 +181,34 @@ std::string LoadSettings(const std::filesystem::path& file, FrameSettings& frame
     KeepInOrder<&EditorSettings::MinArmy, &EditorSettings::MaxArmy>(settings);
     KeepInOrder<&EditorSettings::MinResource, &EditorSettings::MaxResource>(settings);
 
-    if (std::string folder = profile.GetValue(General, "GameDir", ""); !folder.empty())
-        game.SetGameFolder(std::move(folder));
-
-    // Newest first; an entry that names no path, or names one again, is left out.
-    frame.RecentFiles.clear();
-    for (std::size_t n = MaxRecentFiles; n >= 1; --n) {
-        if (const char* path = profile.GetValue(RecentFiles, RecentFileKey(n).c_str(), nullptr))
-            AddRecentFile(frame.RecentFiles, path);
-    }
+    std::string folder = profile.GetValue(General, "GameDir", "");
+    if (!folder.empty())
+        game.SetGameFolder(folder);
+    frame.RecentFiles = ReadRecentFiles(profile);
+    known_ = Known{frame, settings, std::move(folder)};
 
     if (read.problem.empty())
         return {};
-    return "The settings file " + file.string() + " is not used: " + read.problem
+    return "The settings file " + file_.string() + " is not used: " + read.problem
         + ". Kesh starts with its default settings and leaves the file as it is.";
 }
 
-SettingsSaved SaveSettings(const std::filesystem::path& file, const FrameSettings& frame, const GameData& game)
+SettingsSaved SettingsStore::Save(FrameSettings& frame, const GameData& game)
 {
-    const auto failed = [&file](const QString& reason) {
-        return SettingsSaved{false, "The settings could not be saved in " + file.string() + ": "
+    const auto failed = [this](const QString& reason) {
+        return SettingsSaved{false, "The settings could not be saved in " + file_.string() + ": "
                                         + reason.toLocal8Bit().toStdString() + "."};
     };
-    if (file.empty())
+    if (file_.empty())
         return {false, "The settings could not be saved: there is no configuration folder (neither "
                        "XDG_CONFIG_HOME nor HOME names one)."};
     // A file that exists but cannot be read is left alone: rewriting it would lose its other lines.
     // Reading it at start-up said so already.
-    const ProfileRead read = ReadProfile(file);
+    const ProfileRead read = ReadProfile(file_);
     if (!read.problem.empty())
         return {};
     // A read-only one is left alone too, although the folder would let it be replaced.
-    const QFileInfo existing(QtPath(file));
+    const QFileInfo existing(QtPath(file_));
     if (existing.exists() && !existing.isWritable())
         return failed(QStringLiteral("the file is read-only"));
 
@@ -204,50 +216,62 @@ SettingsSaved SaveSettings(const std::filesystem::path& file, const FrameSetting
     profile.SetSpaces(false);
     if (profile.LoadData(read.text) < 0)
         return failed(QStringLiteral("the file cannot be read"));
-    const EditorSettings& settings = game.Settings;
-    const auto set = [&profile](const char* section, const char* key, auto value) {
-        profile.SetValue(section, key, std::to_string(value).c_str());
+    // What another copy wrote since stays, unless this copy changed the same key.
+    const bool all = !known_;
+    const Known was = known_.value_or(Known{});
+    const auto set = [&profile, all](const char* section, const char* key, auto now, auto before) {
+        if (all || now != before || profile.GetValue(section, key, nullptr) == nullptr)
+            profile.SetValue(section, key, std::to_string(now).c_str());
     };
-    set(General, "ToolBar", frame.ToolBar);
-    set(General, "StatBar", frame.StatBar);
-    set(General, "MakeBackups", settings.MakeBackups);
-    set(General, "SaveOnExit", settings.ExitWithoutSaving);
+    const EditorSettings& settings = game.Settings;
+    set(General, "ToolBar", frame.ToolBar, was.Frame.ToolBar);
+    set(General, "StatBar", frame.StatBar, was.Frame.StatBar);
+    set(General, "MakeBackups", settings.MakeBackups, was.Editor.MakeBackups);
+    set(General, "SaveOnExit", settings.ExitWithoutSaving, was.Editor.ExitWithoutSaving);
     // A line break in a folder's name would end the line and start a key of its own.
-    if (game.GameFolder().find_first_of("\r\n") == std::string::npos)
-        profile.SetValue(General, "GameDir", game.GameFolder().c_str());
-    set(Values, "MaxArmy", settings.MaxArmy);
-    set(Values, "MinArmy", settings.MinArmy);
-    set(Values, "MaxSkill", unsigned{settings.MaxSkill});
-    set(Values, "MinSkill", unsigned{settings.MinSkill});
-    set(Values, "MaxAttribute", settings.MaxAttribute);
-    set(Values, "MinAttribute", settings.MinAttribute);
-    set(Values, "MaxResource", settings.MaxResource);
-    set(Values, "MinResource", settings.MinResource);
-    // The list is written whole: entries that left it leave the file too.
-    profile.Delete(RecentFiles, nullptr);
-    for (std::size_t n = 1; n <= frame.RecentFiles.size() && n <= MaxRecentFiles; ++n) {
-        if (IsRecentFileEntry(frame.RecentFiles[n - 1]))
-            profile.SetValue(RecentFiles, RecentFileKey(n).c_str(), frame.RecentFiles[n - 1].c_str());
+    const std::string& folder = game.GameFolder();
+    if (folder.find_first_of("\r\n") == std::string::npos
+        && (all || folder != was.GameDir || profile.GetValue(General, "GameDir", nullptr) == nullptr))
+        profile.SetValue(General, "GameDir", folder.c_str());
+    set(Values, "MaxArmy", settings.MaxArmy, was.Editor.MaxArmy);
+    set(Values, "MinArmy", settings.MinArmy, was.Editor.MinArmy);
+    set(Values, "MaxSkill", unsigned{settings.MaxSkill}, unsigned{was.Editor.MaxSkill});
+    set(Values, "MinSkill", unsigned{settings.MinSkill}, unsigned{was.Editor.MinSkill});
+    set(Values, "MaxAttribute", settings.MaxAttribute, was.Editor.MaxAttribute);
+    set(Values, "MinAttribute", settings.MinAttribute, was.Editor.MinAttribute);
+    set(Values, "MaxResource", settings.MaxResource, was.Editor.MaxResource);
+    set(Values, "MinResource", settings.MinResource, was.Editor.MinResource);
+
+    const std::vector<std::string> onDisk = ReadRecentFiles(profile);
+    std::vector<std::string> recent = all ? frame.RecentFiles : MergeRecentFiles(onDisk, was.Frame.RecentFiles, frame.RecentFiles);
+    if (all || recent != onDisk) {
+        // The list is written whole: entries that left it leave the file too.
+        profile.Delete(RecentFiles, nullptr);
+        for (std::size_t n = 1; n <= recent.size() && n <= MaxRecentFiles; ++n) {
+            if (IsRecentFileEntry(recent[n - 1]))
+                profile.SetValue(RecentFiles, RecentFileKey(n).c_str(), recent[n - 1].c_str());
+        }
     }
 
     std::string result;
     if (profile.Save(result) < 0)
         return failed(QStringLiteral("the settings cannot be put into words"));
     // A file that already holds every value as it stands needs no new copy on disk.
-    if (existing.exists() && result == read.text)
-        return {true, {}};
+    if (!existing.exists() || result != read.text) {
+        std::error_code error;
+        std::filesystem::create_directories(file_.parent_path(), error);
 
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-
-    // Written whole to a temporary file and then moved over the old one, so a failed write keeps it.
-    QSaveFile out(QtPath(file));
-    out.setDirectWriteFallback(true);
-    const bool saved = out.open(QIODevice::WriteOnly)
-        && out.write(result.data(), static_cast<qint64>(result.size())) == static_cast<qint64>(result.size())
-        && out.commit();
-    if (!saved)
-        return failed(error ? QString::fromStdString(error.message()) : out.errorString());
+        // Written whole to a temporary file and then moved over the old one, so a failed write keeps it.
+        QSaveFile out(QtPath(file_));
+        out.setDirectWriteFallback(true);
+        const bool saved = out.open(QIODevice::WriteOnly)
+            && out.write(result.data(), static_cast<qint64>(result.size())) == static_cast<qint64>(result.size())
+            && out.commit();
+        if (!saved)
+            return failed(error ? QString::fromStdString(error.message()) : out.errorString());
+    }
+    frame.RecentFiles = std::move(recent);
+    known_ = Known{frame, settings, folder};
     return {true, {}};
 }
 

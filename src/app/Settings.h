@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "savegame/EditorSettings.h"
 
 namespace kesh {
 
@@ -23,14 +26,8 @@ struct FrameSettings {
 // ~/.config/kesh/kesh.INI). Empty when the user has no configuration folder.
 std::filesystem::path SettingsPath(const std::filesystem::path& programFile);
 
-// Reads the 13 keys into the frame's flags and the document's settings and game folder, and the
-// recent files into the frame's list; every missing key (or a missing file) takes its default,
-// and a recent file entry that names no path is left out. A file that cannot be read or is no
-// settings file gives the defaults too, and a message for the user; empty otherwise.
-std::string LoadSettings(const std::filesystem::path& file, FrameSettings& frame, GameData& game);
-
 // Whether the settings were saved, and when not, why, in words for the user. A file that
-// LoadSettings did not use is left alone without a problem: its reading reported it already.
+// Load did not use is left alone without a problem: its reading reported it already.
 struct SettingsSaved {
     bool Saved = false;
     std::string Problem;
@@ -38,7 +35,35 @@ struct SettingsSaved {
     explicit operator bool() const { return Saved; }
 };
 
-// Writes every key and the recent files, keeping the file's other sections, keys and comments.
-SettingsSaved SaveSettings(const std::filesystem::path& file, const FrameSettings& frame, const GameData& game);
+// The settings file of one copy of Kesh. Other copies may write it while this one runs, so it
+// writes only what this copy changed since it last read or wrote the file, over what the file
+// holds then.
+class SettingsStore {
+public:
+    explicit SettingsStore(std::filesystem::path file);
+
+    // Reads the 13 keys into the frame's flags and the document's settings and game folder, and
+    // the recent files into the frame's list; every missing key (or a missing file) takes its
+    // default, and a recent file entry that names no path is left out. A file that cannot be read
+    // or is no settings file gives the defaults too, and a message for the user; empty otherwise.
+    std::string Load(FrameSettings& frame, GameData& game);
+
+    // Writes the keys that this copy changed since Load or the last Save, and those that the file
+    // lacks (every key, before any Load), keeping the file's other sections, keys and comments.
+    // The games this copy opened since go to the top of the file's recent files and those it
+    // removed leave them; the frame's list becomes the file's.
+    SettingsSaved Save(FrameSettings& frame, const GameData& game);
+
+private:
+    // The values as this copy last read or wrote them.
+    struct Known {
+        FrameSettings Frame;
+        EditorSettings Editor;
+        std::string GameDir;
+    };
+
+    std::filesystem::path file_;
+    std::optional<Known> known_;
+};
 
 } // namespace kesh

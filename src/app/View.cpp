@@ -29,6 +29,7 @@
 #include "dialogs/MessageBox.h"
 #include "hero/EditHero.h"
 #include "savegame/FileKind.h"
+#include "savegame/PathRules.h"
 
 namespace kesh {
 
@@ -91,15 +92,17 @@ void View::OnInitialUpdate(const QString& commandLinePath)
 
 bool View::OpenFile(const QString& path)
 {
-    if (!CloseGame())
-        return false;
-    clearView();
     return openChosen(path);
+}
+
+QString View::chooseFile()
+{
+    return fileDialog()->getOpenFileName(window(), tr("Open"), FileName(game_.GameFolder()), OpenFilterList());
 }
 
 void View::openWithDialog()
 {
-    const QString path = fileDialog()->getOpenFileName(window(), tr("Open"), FileName(game_.GameFolder()), OpenFilterList());
+    const QString path = chooseFile();
     if (path.isEmpty()) {
         form_.EnableControls(false);
         emit commandsChanged();
@@ -110,8 +113,26 @@ void View::openWithDialog()
 
 bool View::openChosen(const QString& path)
 {
-    game_.ChooseFile(FileName(path));
-    return showOpened(game_.OpenAndParse());
+    // The chosen game is read and checked beside the one shown, which it replaces only once it
+    // opened: a failed open leaves the shown game and its changes as they were.
+    game_.SetGameFolder(FolderOf(FileName(path)));
+    GameData chosen(game_.GameFolder());
+    chosen.Settings = game_.Settings;
+    chosen.LockPatience = game_.LockPatience;
+    chosen.PrepareFile(FileName(path));
+    Result result = chosen.OpenAndParse();
+    if (!result) {
+        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Message()));
+        return false;
+    }
+    if (!CloseGame())
+        return false;
+    // Saving the game just closed may have written the very file chosen.
+    if (!chosen.DiskMatches())
+        result = chosen.Reload();
+    if (result)
+        game_.TakeGame(std::move(chosen));
+    return showOpened(result);
 }
 
 bool View::showOpened(const Result& result)
@@ -139,9 +160,9 @@ bool View::CloseGame()
     if (!game_.IsOpen())
         return true;
     if (game_.Dirty() && game_.Settings.ExitWithoutSaving == 0) {
-        const auto answer = MessageBox::show(window(), QMessageBox::Critical, tr("Save Game File"),
+        const auto answer = MessageBox::show(window(), QMessageBox::Warning, tr("Save Game File"),
                                              tr("Current Game File has not been saved! Do You want to save your Changes?"),
-                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
         if (answer == QMessageBox::Yes ? !save() : answer != QMessageBox::No)
             return false;
     }
@@ -336,10 +357,10 @@ void View::showPut(const RecordSet& records)
 
 void View::onOpen()
 {
-    if (!CloseGame())
-        return;
-    clearView();
-    openWithDialog();
+    // The game shown stays until another one opened: cancelling the dialog keeps it.
+    const QString path = chooseFile();
+    if (!path.isEmpty())
+        openChosen(path);
 }
 
 void View::onSave()
@@ -361,8 +382,10 @@ void View::onExit()
 void View::onSettings()
 {
     OptionsDlg dialog(game_.Settings, window());
-    if (dialog.exec() == QDialog::Accepted)
-        game_.Settings = dialog.Settings();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    game_.Settings = dialog.Settings();
+    emit settingsChanged();
 }
 
 void View::onUncoverPuzzle()

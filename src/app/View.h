@@ -41,7 +41,8 @@ public:
     bool CloseGame();
 
     // Opens a file chosen outside the open dialog (dropped on the window, or a recent file), as
-    // Open does. Returns whether it opened.
+    // Open does: the game shown is closed, with its question, only once the file opened. Returns
+    // whether it opened.
     bool OpenFile(const QString& path);
 
     const PlayerSelection& Selection() const { return selection_; }
@@ -70,6 +71,8 @@ signals:
     void statusText(const QString& text);
     // A game was opened; the document names it.
     void gameOpened();
+    // The user confirmed new settings.
+    void settingsChanged();
 
 private:
     QWidget* window() const;
@@ -77,6 +80,8 @@ private:
     void selectPlayer(std::size_t position);
     // Shows a player's record as it is, without taking in what the fields hold.
     void showPlayer(std::size_t position);
+    // The open dialog's choice; empty when it was cancelled.
+    QString chooseFile();
     void openWithDialog();
     bool openChosen(const QString& path);
     bool showOpened(const Result& result);

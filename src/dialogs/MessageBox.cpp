@@ -22,7 +22,7 @@ QList<MessageBox::Shown>& shown()
 MessageBox::Button MessageBox::show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                                     QMessageBox::StandardButtons buttons, Button defaultButton)
 {
-    shown().append({icon, title, text});
+    shown().append({icon, title, text, buttons});
     if (!nextAnswers().isEmpty())
         return nextAnswers().dequeue();
 

@@ -22,6 +22,7 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        QMessageBox::StandardButtons buttons;
     };
     // Tests: the boxes asked for since the last clearHistory().
     static const QList<Shown>& history();

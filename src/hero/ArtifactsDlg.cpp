@@ -96,12 +96,25 @@ void ArtifactsDlg::accept()
     QDialog::accept();
 }
 
-bool NoticeAttributeChanges(QWidget* parent, const HeroRecord& hero, const PrimarySkills& shown)
+bool NoticeAttributeChanges(QWidget* parent, const HeroRecord& hero, const PrimarySkills& before, const PrimarySkills& after)
 {
-    if (PrimarySkillsOf(hero) == shown)
+    if (before == after)
         return false;
-    MessageBox::show(parent, QMessageBox::Information, QObject::tr("Attribute Modifications"),
-                     QObject::tr("The Selected Artifacts have modified %1's attributes\n").arg(GameText(TextOf(hero.Name))));
+    const struct {
+        const char* Name;
+        std::uint8_t PrimarySkills::*Skill;
+    } skills[] = {
+        {QT_TRANSLATE_NOOP("kesh::ArtifactsDlg", "Attack"), &PrimarySkills::Attack},
+        {QT_TRANSLATE_NOOP("kesh::ArtifactsDlg", "Defense"), &PrimarySkills::Defense},
+        {QT_TRANSLATE_NOOP("kesh::ArtifactsDlg", "Spell Power"), &PrimarySkills::SpellPower},
+        {QT_TRANSLATE_NOOP("kesh::ArtifactsDlg", "Knowledge"), &PrimarySkills::Knowledge},
+    };
+    QString text = ArtifactsDlg::tr("The Selected Artifacts have modified %1's attributes:").arg(GameText(TextOf(hero.Name)));
+    for (const auto& skill : skills) {
+        if (before.*skill.Skill != after.*skill.Skill)
+            text += QStringLiteral("\n%1 %2 -> %3").arg(ArtifactsDlg::tr(skill.Name)).arg(before.*skill.Skill).arg(after.*skill.Skill);
+    }
+    MessageBox::show(parent, QMessageBox::Information, ArtifactsDlg::tr("Attribute Modifications"), text);
     return true;
 }
 

@@ -31,9 +31,9 @@ private:
     std::unique_ptr<Ui> ui_;
 };
 
-// After the artifacts changed the hero's primary skills: when they differ from those the hero
-// editor shows, tells the user "The Selected Artifacts have modified ...'s attributes" and
-// answers true, so that the editor shows the hero's values.
-bool NoticeAttributeChanges(QWidget* parent, const HeroRecord& hero, const PrimarySkills& shown);
+// After the artifacts changed the hero's primary skills from before to after: when any differs,
+// tells the user "The Selected Artifacts have modified ...'s attributes:" with a line for each
+// ("Attack 9 -> 12") and answers true.
+bool NoticeAttributeChanges(QWidget* parent, const HeroRecord& hero, const PrimarySkills& before, const PrimarySkills& after);
 
 } // namespace kesh

@@ -222,19 +222,24 @@ void HeroDlg::maximizeAttributes()
 
 void HeroDlg::editArtifacts()
 {
+    // The bonuses apply to what the fields hold, taken in as OK takes them.
+    const std::optional<FieldFailure> failure = exchangeFromControls();
+    invalidMark_.Show(failure);
+    if (failure) {
+        ShowInvalidField(this, *failure);
+        return;
+    }
+    const ArtifactSlots previous = hero_.Artifacts;
     if (ArtifactsDlg(hero_, kind_, this).exec() != QDialog::Accepted)
         return;
     const auto bound = [this](HeroField skill) { return static_cast<std::uint8_t>(Bound(skill)); };
-    const PrimarySkills shown{bound(HeroField::Attack), bound(HeroField::Defense), bound(HeroField::SpellPower),
-                              bound(HeroField::Knowledge)};
-    if (NoticeAttributeChanges(this, hero_, shown))
-        TakePrimarySkillsFromRecord();
-}
-
-void HeroDlg::TakePrimarySkillsFromRecord()
-{
-    for (const HeroField skill : PrimarySkillFields)
-        bound_[static_cast<std::size_t>(skill)] = HeroFields[static_cast<std::size_t>(skill)].FromRecord(hero_);
+    const PrimarySkills typed{bound(HeroField::Attack), bound(HeroField::Defense), bound(HeroField::SpellPower), bound(HeroField::Knowledge)};
+    const PrimarySkills adjusted = AdjustForArtifacts(typed, previous, hero_.Artifacts, IsExpansion(kind_));
+    bound_[static_cast<std::size_t>(HeroField::Attack)] = adjusted.Attack;
+    bound_[static_cast<std::size_t>(HeroField::Defense)] = adjusted.Defense;
+    bound_[static_cast<std::size_t>(HeroField::SpellPower)] = adjusted.SpellPower;
+    bound_[static_cast<std::size_t>(HeroField::Knowledge)] = adjusted.Knowledge;
+    NoticeAttributeChanges(this, hero_, typed, adjusted);
     transferToControls();
 }
 

@@ -38,10 +38,6 @@ public:
     // or those read at the last change of the Experience field.
     std::int32_t Bound(HeroField field) const { return bound_[static_cast<std::size_t>(field)]; }
 
-    // Takes the record's four primary skills as the bound values and shows every bound value
-    // again, replacing whatever was typed since the last exchange.
-    void TakePrimarySkillsFromRecord();
-
     // The buttons that open the sub-dialogs for Hero().
     QPushButton* SecondarySkillsButton() const { return secondarySkills_; }
     QPushButton* SpellsButton() const { return spells_; }
@@ -66,8 +62,8 @@ private:
     void experienceChanged();
     void showLevel();
     void maximizeAttributes();
-    // "&Artifacts": when their bonuses leave the record's primary skills other than those bound
-    // here, the user is told and the editor shows the record's.
+    // "&Artifacts": the fields are taken in first, and the bonuses of the artifacts taken off
+    // and put on change the primary skills typed; the user is told which.
     void editArtifacts();
 
     HeroRecord& hero_;

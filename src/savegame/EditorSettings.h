@@ -5,10 +5,11 @@
 namespace kesh {
 
 // The user's settings that the document and the editors read. The defaults are those of a
-// missing settings file.
+// missing settings file: a changed game is never closed without a question unless the user
+// chose so.
 struct EditorSettings {
     std::int32_t MakeBackups = 0;
-    std::int32_t ExitWithoutSaving = 1;
+    std::int32_t ExitWithoutSaving = 0;
     std::uint8_t MinSkill = 1;
     std::uint8_t MaxSkill = 100;
     std::int16_t MinAttribute = 1;

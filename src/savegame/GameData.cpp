@@ -270,6 +270,20 @@ void GameData::Close()
     kindWarning_.clear();
 }
 
+void GameData::TakeGame(GameData&& opened)
+{
+    EditorSettings settings = Settings;
+    const std::chrono::milliseconds patience = LockPatience;
+    std::string folder = std::move(gameFolder_);
+    std::function<std::string()> findGameFolder = std::move(findGameFolder_);
+    *this = std::move(opened);
+    opened.Close();
+    Settings = settings;
+    LockPatience = patience;
+    gameFolder_ = std::move(folder);
+    findGameFolder_ = std::move(findGameFolder);
+}
+
 bool GameData::DiskMatches()
 {
     if (!parsed_ || !IsOpen() || !file_.IsStillAt(path_))

@@ -74,6 +74,10 @@ public:
 
     void Close();
 
+    // Takes over the game that another document opened, in place of this one's, which must be
+    // closed: its file, records and changed state. This document keeps its settings and folder.
+    void TakeGame(GameData&& opened);
+
     // Whether the file at Path is still the one open and holds exactly the bytes read at open or
     // last saved: false once another program wrote it, replaced it or removed it, or when it
     // cannot be read now.
@@ -124,6 +128,7 @@ public:
     const std::vector<CastleRecord>& Castles() const { return castles_; }
 
 private:
+    GameData& operator=(GameData&&) = default;
     // Fails with why a file of this size is no saved game of the prepared kind.
     Result checkSize(std::size_t size) const;
     // The bytes just read from the file, of a size checked already, become the game: the kind

@@ -1,12 +1,16 @@
 #include <filesystem>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -37,15 +41,18 @@ enum class Ending { CloseCommand, ExitCommand, CloseBox };
 
 struct QuestionCase {
     const char* Name;
-    std::int32_t ExitWithoutSaving;
+    std::optional<std::int32_t> ExitWithoutSaving; // none: as a missing settings file leaves it
     std::optional<QMessageBox::StandardButton> Answer; // none: no question expected
     bool Saved;
+    bool Closed;
 };
 
 const QuestionCase QuestionCases[] = {
-    {"Yes", 0, QMessageBox::Yes, true},
-    {"No", 0, QMessageBox::No, false},
-    {"ExitWithoutSaving", 1, std::nullopt, false},
+    {"Yes", 0, QMessageBox::Yes, true, true},
+    {"No", 0, QMessageBox::No, false, true},
+    {"Cancel", 0, QMessageBox::Cancel, false, false},
+    {"NoSettingsFile", std::nullopt, QMessageBox::No, false, true},
+    {"ExitWithoutSaving", 1, std::nullopt, false, true},
 };
 
 class CloseQuestionTest : public WindowTest, public ::testing::WithParamInterface<std::tuple<Ending, QuestionCase>> {};
@@ -54,7 +61,8 @@ TEST_P(CloseQuestionTest, AsksOnceAndSavesOnlyOnYes)
 {
     const auto& [ending, c] = GetParam();
     StartWithGame();
-    game_->Settings.ExitWithoutSaving = c.ExitWithoutSaving;
+    if (c.ExitWithoutSaving)
+        game_->Settings.ExitWithoutSaving = *c.ExitWithoutSaving;
     Type(Resource::Gold, QStringLiteral("424242"));
     if (c.Answer)
         MessageBox::setNextAnswer(*c.Answer);
@@ -76,10 +84,14 @@ TEST_P(CloseQuestionTest, AsksOnceAndSavesOnlyOnYes)
         const MessageBox::Shown& question = MessageBox::history().first();
         EXPECT_EQ(question.title, QStringLiteral("Save Game File"));
         EXPECT_EQ(question.text, SaveQuestion);
-        EXPECT_EQ(question.icon, QMessageBox::Critical);
+        EXPECT_EQ(question.icon, QMessageBox::Warning);
+        EXPECT_EQ(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     }
-    EXPECT_FALSE(game_->IsOpen());
-    EXPECT_EQ(frame_->isVisible(), ending == Ending::CloseCommand);
+    EXPECT_EQ(game_->IsOpen(), !c.Closed);
+    EXPECT_EQ(frame_->isVisible(), ending == Ending::CloseCommand || !c.Closed);
+    if (!c.Closed) {
+        EXPECT_EQ(Field(Resource::Gold)->text(), QStringLiteral("424242"));
+    }
     if (c.Saved)
         EXPECT_EQ(DiskResource(0, Resource::Gold), 424242);
     else
@@ -199,7 +211,7 @@ TEST_F(FrameTest, AFileThatCannotBeOpenedIsReportedAndLeavesTheViewEmpty)
     for (const QString& path : {wrongKind, tooShort, missing}) {
         SCOPED_TRACE(path.toStdString());
         MessageBox::clearHistory();
-        StartWithGame();
+        Start(QString());
         fileDialog()->setNextFileName(path);
         MessageBox::setNextAnswer(QMessageBox::Ok);
         Action("open")->trigger();
@@ -261,6 +273,73 @@ TEST_F(FrameTest, OpeningAnotherGameAsksAboutTheChangedOne)
     QApplication::sendEvent(frame_.get(), &drop);
     EXPECT_TRUE(QTest::qWaitFor([this] { return Child<QLabel>("titleText")->text() == QStringLiteral("GAME"); }));
     EXPECT_EQ(MessageBox::history().size(), 1);
+}
+
+// An open that is cancelled or fails leaves the changed game open as it was, asking nothing.
+struct KeptCase {
+    const char* Name;
+    const char* Chosen; // in the test's folder; empty: the open dialog is cancelled
+    bool ByRecentFiles;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* out) { *out << c.Name; }
+
+class FailedOpen : public WindowTest, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(FailedOpen, KeepsTheChangedGame)
+{
+    const KeptCase& c = GetParam();
+    const QString chosen = *c.Chosen != 0 ? folder_.filePath(QLatin1String(c.Chosen)) : QString();
+    sample::WriteBytes(folder_.filePath(QStringLiteral("SHORT.GM1")).toStdString(), std::vector<std::uint8_t>(100, 0));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder_.filePath(QStringLiteral("PIPE.GM1"))).constData(), 0600), 0);
+    WriteSettings("[RecentFiles]\nFile1=" + QFile::encodeName(chosen) + "\n");
+    StartWithGame();
+    Type(Resource::Gold, QStringLiteral("4242"));
+
+    const bool fails = !chosen.isEmpty();
+    if (fails)
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+    if (c.ByRecentFiles) {
+        Child<QMenu>("recentFiles")->actions().at(1)->trigger();
+    } else {
+        fileDialog()->setNextFileName(chosen);
+        Action("open")->trigger();
+    }
+
+    ASSERT_EQ(MessageBox::history().size(), fails ? 1 : 0);
+    if (fails) {
+        EXPECT_TRUE(MessageBox::history().first().text.contains(chosen)) << MessageBox::history().first().text.toStdString();
+    }
+    EXPECT_TRUE(game_->IsOpen());
+    EXPECT_EQ(QString::fromStdString(game_->Path()), gamePath_);
+    EXPECT_EQ(Child<QLabel>("titleText")->text(), QStringLiteral("GAME"));
+    EXPECT_EQ(Field(Resource::Gold)->text(), QStringLiteral("4242"));
+    EXPECT_TRUE(Field(Resource::Gold)->isEnabled());
+    EXPECT_TRUE(Action("save")->isEnabled());
+    Action("save")->trigger();
+    EXPECT_EQ(DiskResource(0, Resource::Gold), 4242);
+}
+
+INSTANTIATE_TEST_SUITE_P(Opens, FailedOpen,
+                         ::testing::Values(KeptCase{"DialogCancelled", "", false}, KeptCase{"Missing", "GONE.GM1", false},
+                                           KeptCase{"TooShort", "SHORT.GM1", false}, KeptCase{"RecentMissing", "GONE.GM1", true},
+                                           KeptCase{"RecentPipe", "PIPE.GM1", true}, KeptCase{"RecentTooShort", "SHORT.GM1", true}),
+                         [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.Name); });
+
+// The game is read before the changed one is closed; saving that one may write the very file.
+TEST_F(FrameTest, ReopeningTheChangedGameAfterSavingItShowsWhatWasSaved)
+{
+    StartWithGame();
+    Type(Resource::Gold, QStringLiteral("4242"));
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    fileDialog()->setNextFileName(gamePath_);
+    Action("open")->trigger();
+    ASSERT_EQ(MessageBox::history().size(), 1);
+    EXPECT_EQ(MessageBox::history().first().text, SaveQuestion);
+    EXPECT_EQ(DiskResource(0, Resource::Gold), 4242);
+    EXPECT_EQ(Field(Resource::Gold)->text(), QStringLiteral("4242"));
+    EXPECT_EQ(game_->Players()[0].Resources.Gold, 4242);
+    EXPECT_FALSE(Action("save")->isEnabled());
 }
 
 TEST_F(FrameTest, UncoverPuzzleMakesTheGameSaveable)
@@ -347,6 +426,25 @@ TEST_F(FrameTest, SavedSettingsAreNotReportedOnClosing)
     EXPECT_TRUE(frame_->close());
     EXPECT_TRUE(MessageBox::history().isEmpty());
     EXPECT_TRUE(ReadSettings().contains("MaxArmy=32000"));
+}
+
+// A setting is written when it changes, not only at a clean exit, so that a program that is
+// killed keeps it.
+TEST_F(FrameTest, SettingsAreWrittenWhenTheyChange)
+{
+    StartWithGame();
+    EXPECT_TRUE(ReadSettings().contains("File1=" + QFile::encodeName(gamePath_))) << ReadSettings().toStdString();
+    EXPECT_TRUE(ReadSettings().contains("SaveOnExit=0")) << ReadSettings().toStdString();
+
+    ASSERT_TRUE(WithDialog<OptionsDlg>([this] { Action("settings")->trigger(); }, [](OptionsDlg& dialog) {
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+            if (box->text() == QStringLiteral("Exit Without Saving"))
+                box->setChecked(true);
+        }
+        dialog.accept();
+    }));
+    EXPECT_EQ(game_->Settings.ExitWithoutSaving, 1);
+    EXPECT_TRUE(ReadSettings().contains("SaveOnExit=1")) << ReadSettings().toStdString();
 }
 
 // Ctrl+A and Ctrl+C keep their text meaning in a field; elsewhere Ctrl+C is Close. Every other

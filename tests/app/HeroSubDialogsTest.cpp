@@ -102,8 +102,9 @@ TEST_F(HeroSubDialogsTest, ArtifactBonusesAreAnnouncedShownAndSaved)
 
         ASSERT_EQ(MessageBox::history().size(), 1);
         EXPECT_EQ(MessageBox::history().first().title, QStringLiteral("Attribute Modifications"));
-        EXPECT_EQ(MessageBox::history().first().text, QStringLiteral("The Selected Artifacts have modified %1's attributes\n")
-                                                           .arg(QString::fromLatin1(TextOf(stored_.Name).c_str())));
+        EXPECT_EQ(MessageBox::history().first().text,
+                  QStringLiteral("The Selected Artifacts have modified %1's attributes:\nAttack 1 -> 5\nDefense 2 -> 6\nSpell Power 3 -> 7\nKnowledge 4 -> 8")
+                      .arg(QString::fromLatin1(TextOf(stored_.Name).c_str())));
         EXPECT_EQ(Shown(editor, "attack"), QStringLiteral("5"));
         EXPECT_EQ(Shown(editor, "defense"), QStringLiteral("6"));
         EXPECT_EQ(Shown(editor, "spellPower"), QStringLiteral("7"));
@@ -119,27 +120,73 @@ TEST_F(HeroSubDialogsTest, ArtifactBonusesAreAnnouncedShownAndSaved)
     EXPECT_EQ(Disk(), Expected(expected));
 }
 
-// The notice compares the record with the values the editor took in at its last exchange, and
-// replaces what was typed with the record's.
-TEST_F(HeroSubDialogsTest, AnArtifactWithoutBonusStillRestoresTheRecordsSkills)
+// What was typed into the editor before Artifacts is kept, and the bonuses change the typed
+// primary skills, not the stored ones.
+struct TypedCase {
+    const char* Name;
+    const char* Artifact;
+    const char* Attack; // as the editor shows it afterwards
+    const char* Notice; // the changes told, or none
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.Name; }
+
+class TypedThenArtifacts : public HeroSubDialogsTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedThenArtifacts, KeepsWhatWasTypedAndAddsTheBonusToIt)
+{
+    const TypedCase& c = GetParam();
+    StartWithGame();
+    EditHero([&](HeroDlg& editor) {
+        for (const auto& [field, text] : {std::pair{"attack", "9"}, std::pair{"landMovement", "999"}}) {
+            auto* edit = editor.findChild<QLineEdit*>(QLatin1String(field));
+            edit->selectAll();
+            QTest::keyClicks(edit, QLatin1String(text));
+        }
+        if (c.Notice != nullptr)
+            MessageBox::setNextAnswer(QMessageBox::Ok);
+        ASSERT_TRUE(WithDialog<ArtifactsDlg>([&editor] { QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton); },
+                                             [&c](ArtifactsDlg& dialog) {
+                                                 Choose(dialog, 5, QLatin1String(c.Artifact));
+                                                 Press(&dialog, QStringLiteral("OK"));
+                                             }));
+        if (c.Notice != nullptr) {
+            ASSERT_EQ(MessageBox::history().size(), 1);
+            EXPECT_TRUE(MessageBox::history().first().text.endsWith(QLatin1String(c.Notice))) << MessageBox::history().first().text.toStdString();
+        } else {
+            EXPECT_TRUE(MessageBox::history().isEmpty());
+        }
+        EXPECT_EQ(Shown(editor, "attack"), QLatin1String(c.Attack));
+        EXPECT_EQ(Shown(editor, "landMovement"), QStringLiteral("999"));
+        EXPECT_EQ(Shown(editor, "defense"), QStringLiteral("2"));
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    const HeroRecord& hero = game_->Heroes()[position_];
+    EXPECT_EQ(hero.Attack, QByteArray(c.Attack).toInt());
+    EXPECT_EQ(hero.LandMovement, 999);
+}
+
+INSTANTIATE_TEST_SUITE_P(Artifacts, TypedThenArtifacts,
+                         ::testing::Values(TypedCase{"ThunderMace", "Thunder Mace of Dominion", "10", "attributes:\nAttack 9 -> 10"},
+                                           TypedCase{"DragonSword", "Dragon Sword of Dominion", "12", "attributes:\nAttack 9 -> 12"},
+                                           TypedCase{"NoBonus", "Golden Goose", "9", nullptr}),
+                         [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.Name); });
+
+// A typed value that OK would refuse is refused before the artifacts are offered.
+TEST_F(HeroSubDialogsTest, ATypedValueOutOfRangeIsToldBeforeTheArtifacts)
 {
     StartWithGame();
     EditHero([&](HeroDlg& editor) {
         auto* attack = editor.findChild<QLineEdit*>(QStringLiteral("attack"));
         attack->selectAll();
-        QTest::keyClicks(attack, QStringLiteral("20"));
-        QTest::keyClicks(editor.findChild<QLineEdit*>(QStringLiteral("experience")), QStringLiteral("1"));
-        ASSERT_EQ(editor.Bound(HeroField::Attack), 20);
-
+        QTest::keyClicks(attack, QStringLiteral("200"));
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        WithDialog<ArtifactsDlg>([&editor] { QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton); }, [](ArtifactsDlg& dialog) {
-            Choose(dialog, 9, QStringLiteral("Golden Goose"));
-            Press(&dialog, QStringLiteral("OK"));
-        });
-        EXPECT_EQ(MessageBox::history().size(), 1);
-        EXPECT_EQ(Shown(editor, "attack"), QStringLiteral("1"));
+        ExpectNoDialog([&editor] { QTest::mouseClick(editor.ArtifactsButton(), Qt::LeftButton); });
+        ASSERT_EQ(MessageBox::history().size(), 1);
+        EXPECT_EQ(MessageBox::history().first().text, QStringLiteral("Please enter an integer between 0 and 127."));
         QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
     });
+    EXPECT_EQ(game_->Heroes()[position_], stored_);
 }
 
 // The bonuses stop only at 255; the editor's own range still guards its OK.

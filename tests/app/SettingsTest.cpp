@@ -40,6 +40,7 @@ protected:
     fs::path file() const { return fs::path(dir_.path().toStdString()) / "kesh.INI"; }
 
     QTemporaryDir dir_;
+    SettingsStore store_{file()};
     FrameSettings frame_;
     GameData game_{"/games/found"};
 };
@@ -48,7 +49,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsWrittenWithEveryKey)
 {
     frame_ = {0, 0, {"/games/old.GM1"}};
     game_.Settings.MaxArmy = 5;
-    LoadSettings(file(), frame_, game_);
+    store_.Load(frame_, game_);
 
     EXPECT_EQ(frame_.ToolBar, 1);
     EXPECT_EQ(frame_.StatBar, 1);
@@ -56,12 +57,12 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsWrittenWithEveryKey)
     EXPECT_EQ(game_.Settings, EditorSettings{});
     EXPECT_EQ(game_.GameFolder(), "/games/found");
 
-    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, game_));
     EXPECT_EQ(ReadAll(file()), "[General]\n"
                                "ToolBar=1\n"
                                "StatBar=1\n"
                                "MakeBackups=0\n"
-                               "SaveOnExit=1\n"
+                               "SaveOnExit=0\n"
                                "GameDir=/games/found\n"
                                "\n\n"
                                "[Values]\n"
@@ -78,11 +79,12 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsWrittenWithEveryKey)
 TEST_F(SettingsFile, EveryValueComesBackAsSaved)
 {
     const FrameSettings frame{0, 3, {"/games/b.GM1", "/games/a & c/A.GX2"}};
+    FrameSettings written = frame;
     GameData saved("/saved/games");
-    saved.Settings = {2, 0, 7, 127, 0, 12345, 0, 32767, 500, 2147483647};
-    ASSERT_TRUE(SaveSettings(file(), frame, saved));
+    saved.Settings = {2, 1, 7, 127, 0, 12345, 0, 32767, 500, 2147483647};
+    ASSERT_TRUE(SettingsStore(file()).Save(written, saved));
 
-    LoadSettings(file(), frame_, game_);
+    store_.Load(frame_, game_);
     EXPECT_EQ(frame_.ToolBar, frame.ToolBar);
     EXPECT_EQ(frame_.StatBar, frame.StatBar);
     EXPECT_EQ(frame_.RecentFiles, frame.RecentFiles);
@@ -93,11 +95,11 @@ TEST_F(SettingsFile, EveryValueComesBackAsSaved)
 TEST_F(SettingsFile, FlagsKeepTheirValueAndAnEmptyFolderKeepsTheFoundOne)
 {
     WriteAll(file(), "[General]\nSaveOnExit=7\nGameDir=\n");
-    LoadSettings(file(), frame_, game_);
+    store_.Load(frame_, game_);
     EXPECT_EQ(game_.Settings.ExitWithoutSaving, 7);
     EXPECT_EQ(game_.GameFolder(), "/games/found") << "an empty GameDir keeps the folder";
 
-    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, game_));
     const std::string text = ReadAll(file());
     for (const char* line : {"SaveOnExit=7\n", "GameDir=/games/found\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
@@ -125,13 +127,13 @@ TEST_P(SettingsValue, IsReadByTheOptionsDialogsRule)
     const ValueCase& c = GetParam();
     WriteAll(file(), std::string("[Values]\n") + c.line + "\n");
     game_.Settings.MaxSkill = 3;
-    EXPECT_EQ(LoadSettings(file(), frame_, game_), "");
+    EXPECT_EQ(store_.Load(frame_, game_), "");
     EXPECT_EQ(c.read(game_.Settings), c.expected) << c.line;
 
     // What was read is what is written back.
-    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, game_));
     GameData again("/games/found");
-    LoadSettings(file(), frame_, again);
+    SettingsStore(file()).Load(frame_, again);
     EXPECT_EQ(again.Settings, game_.Settings);
 }
 
@@ -160,7 +162,7 @@ TEST_F(SettingsFile, AMinimumAboveItsMaximumGivesThePairItsDefaults)
 {
     WriteAll(file(), "[Values]\nMinResource=500\nMaxResource=100\nMinSkill=50\nMaxSkill=20\n"
                      "MinArmy=7\nMaxArmy=7\nMinAttribute=9\nMaxAttribute=8\n");
-    LoadSettings(file(), frame_, game_);
+    store_.Load(frame_, game_);
     const EditorSettings defaults;
     const EditorSettings& s = game_.Settings;
     EXPECT_EQ(s.MinResource, defaults.MinResource);
@@ -180,16 +182,16 @@ TEST_F(SettingsFile, AFileOver64KiBIsNeitherReadNorRewritten)
     text += std::string(64 * 1024 + 1 - text.size() - 1, ';') + "\n";
     ASSERT_EQ(text.size(), 64u * 1024 + 1);
     WriteAll(file(), text);
-    const std::string message = LoadSettings(file(), frame_, game_);
+    const std::string message = store_.Load(frame_, game_);
     EXPECT_NE(message.find("larger than 64 KiB"), std::string::npos) << message;
     EXPECT_EQ(game_.Settings, EditorSettings{});
-    EXPECT_FALSE(SaveSettings(file(), frame_, game_));
+    EXPECT_FALSE(store_.Save(frame_, game_));
     EXPECT_EQ(ReadAll(file()), text);
 
     // At the limit it is still read.
     text.erase(text.size() - 2, 1);
     WriteAll(file(), text);
-    EXPECT_EQ(LoadSettings(file(), frame_, game_), "");
+    EXPECT_EQ(store_.Load(frame_, game_), "");
     EXPECT_EQ(game_.Settings.MaxArmy, 5);
 }
 
@@ -202,11 +204,11 @@ TEST_F(SettingsFile, SavingKeepsTheFilesOtherSectionsKeysAndComments)
                      "[General]\n"
                      "Language=en\n"
                      "toolbar=0\n");
-    EXPECT_EQ(LoadSettings(file(), frame_, game_), "");
+    EXPECT_EQ(store_.Load(frame_, game_), "");
     EXPECT_EQ(frame_.ToolBar, 0);
 
     frame_.ToolBar = 1;
-    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, game_));
     const std::string after = ReadAll(file());
     for (const char* line : {"; Kesh settings\n", "[Mine]\nColour=blue\n", "Language=en\n", "toolbar=1\n", "StatBar=1\n"})
         EXPECT_NE(after.find(line), std::string::npos) << line << " missing from\n" << after;
@@ -227,13 +229,13 @@ TEST_F(SettingsFile, AFileThatIsNoSettingsFileIsReportedAndKept)
         SCOPED_TRACE(c.name);
         WriteAll(file(), c.text);
         game_.Settings.MaxSkill = 3;
-        const std::string message = LoadSettings(file(), frame_, game_);
+        const std::string message = store_.Load(frame_, game_);
         EXPECT_NE(message.find(file().string()), std::string::npos) << message;
         EXPECT_NE(message.find("not a settings file"), std::string::npos) << message;
         EXPECT_EQ(game_.Settings, EditorSettings{});
         EXPECT_EQ(frame_.ToolBar, 1);
 
-        const SettingsSaved saved = SaveSettings(file(), frame_, game_);
+        const SettingsSaved saved = store_.Save(frame_, game_);
         EXPECT_FALSE(saved);
         EXPECT_EQ(saved.Problem, "") << "reported when it was read";
         EXPECT_EQ(ReadAll(file()), c.text);
@@ -244,9 +246,9 @@ TEST_F(SettingsFile, UnreadableFileGivesDefaultsAndIsNotOverwritten)
 {
     fs::create_directory(file());
     game_.Settings.MaxSkill = 3;
-    EXPECT_NE(LoadSettings(file(), frame_, game_).find("cannot be read"), std::string::npos);
+    EXPECT_NE(store_.Load(frame_, game_).find("cannot be read"), std::string::npos);
     EXPECT_EQ(game_.Settings, EditorSettings{});
-    EXPECT_FALSE(SaveSettings(file(), frame_, game_));
+    EXPECT_FALSE(store_.Save(frame_, game_));
     EXPECT_TRUE(fs::is_directory(file()));
 }
 
@@ -254,20 +256,20 @@ TEST_F(SettingsFile, UnwritablePlaceReportsFailure)
 {
     const fs::path blocker = fs::path(dir_.path().toStdString()) / "plain";
     WriteAll(blocker, "not a folder");
-    const SettingsSaved saved = SaveSettings(blocker / "kesh.INI", frame_, game_);
+    const SettingsSaved saved = SettingsStore(blocker / "kesh.INI").Save(frame_, game_);
     EXPECT_FALSE(saved);
     EXPECT_EQ(saved.Problem.rfind("The settings could not be saved in " + (blocker / "kesh.INI").string() + ": ", 0), 0u)
         << saved.Problem;
     EXPECT_EQ(ReadAll(blocker), "not a folder");
 
-    const SettingsSaved nowhere = SaveSettings({}, frame_, game_);
+    const SettingsSaved nowhere = SettingsStore({}).Save(frame_, game_);
     EXPECT_FALSE(nowhere);
     EXPECT_NE(nowhere.Problem.find("no configuration folder"), std::string::npos) << nowhere.Problem;
 
     if (geteuid() != 0) { // root may write anywhere
         WriteAll(file(), "[General]\nToolBar=0\n");
         fs::permissions(file(), fs::perms::owner_read);
-        const SettingsSaved readOnly = SaveSettings(file(), frame_, game_);
+        const SettingsSaved readOnly = store_.Save(frame_, game_);
         EXPECT_FALSE(readOnly);
         EXPECT_NE(readOnly.Problem.find("read-only"), std::string::npos) << readOnly.Problem;
         EXPECT_EQ(ReadAll(file()), "[General]\nToolBar=0\n");
@@ -278,33 +280,66 @@ TEST_F(SettingsFile, FolderWithALineBreakCannotAddLines)
 {
     WriteAll(file(), "[General]\nGameDir=/games/old\n");
     GameData game("/games/x\nMakeBackups=1");
-    ASSERT_TRUE(SaveSettings(file(), frame_, game));
-    LoadSettings(file(), frame_, game_);
+    ASSERT_TRUE(SettingsStore(file()).Save(frame_, game));
+    store_.Load(frame_, game_);
     EXPECT_EQ(game_.Settings.MakeBackups, 0);
     EXPECT_EQ(game_.GameFolder(), "/games/old");
 }
 
 TEST_F(SettingsFile, AFileThatHoldsTheValuesAlreadyIsNotRewritten)
 {
-    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, game_));
     const auto inode = [this] {
         struct stat info {};
         return stat(file().c_str(), &info) == 0 ? info.st_ino : 0;
     };
     const auto before = inode();
-    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, game_));
     EXPECT_EQ(inode(), before);
 
     game_.Settings.MaxArmy = 77;
-    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, game_));
     EXPECT_NE(ReadAll(file()).find("MaxArmy=77"), std::string::npos);
 }
 
 TEST_F(SettingsFile, SavingMakesTheMissingFolders)
 {
     const fs::path nested = fs::path(dir_.path().toStdString()) / "config" / "kesh" / "kesh.INI";
-    ASSERT_TRUE(SaveSettings(nested, frame_, game_));
+    ASSERT_TRUE(SettingsStore(nested).Save(frame_, game_));
     EXPECT_NE(ReadAll(nested).find("MaxArmy=32000"), std::string::npos);
+}
+
+// Two copies of Kesh on one settings file: each writes what it changed, over what the other wrote.
+TEST_F(SettingsFile, EachCopyWritesOnlyWhatItChangedOverWhatTheOtherWrote)
+{
+    WriteAll(file(), "; mine\n[General]\nSaveOnExit=1\nMakeBackups=1\n[RecentFiles]\nFile1=/games/old.GM1\n");
+    SettingsStore otherStore(file());
+    FrameSettings otherFrame;
+    GameData other("/games/found");
+    store_.Load(frame_, game_);
+    otherStore.Load(otherFrame, other);
+
+    // This copy turns Exit Without Saving off and opens a game; the other turns backups off and
+    // opens another game, then exits.
+    game_.Settings.ExitWithoutSaving = 0;
+    AddRecentFile(frame_.RecentFiles, "/games/mine.GM1");
+    ASSERT_TRUE(store_.Save(frame_, game_));
+    other.Settings.MakeBackups = 0;
+    AddRecentFile(otherFrame.RecentFiles, "/games/theirs.GM1");
+    ASSERT_TRUE(otherStore.Save(otherFrame, other));
+    const std::vector<std::string> all{"/games/theirs.GM1", "/games/mine.GM1", "/games/old.GM1"};
+    EXPECT_EQ(otherFrame.RecentFiles, all) << "the other copy's list takes in what this one opened";
+
+    // This copy exits last, having changed nothing more.
+    ASSERT_TRUE(store_.Save(frame_, game_));
+    FrameSettings after;
+    GameData read("/games/found");
+    SettingsStore(file()).Load(after, read);
+    EXPECT_EQ(read.Settings.ExitWithoutSaving, 0);
+    EXPECT_EQ(read.Settings.MakeBackups, 0);
+    EXPECT_EQ(after.RecentFiles, all);
+    EXPECT_EQ(frame_.RecentFiles, all);
+    EXPECT_EQ(ReadAll(file()).rfind("; mine\n", 0), 0u);
 }
 
 // --- Recent files ------------------------------------------------------------------------------
@@ -339,17 +374,58 @@ TEST_F(SettingsFile, RecentFilesAreReadNewestFirstAndEntriesThatNameNoPathAreLef
                      "File9=/games/beyond-eight.GM1\n"
                      "Other=/games/D.GM1\n"
                      "File8=" + std::string(5000, 'x').insert(0, "/") + "\n");
-    LoadSettings(file(), frame_, game_);
+    store_.Load(frame_, game_);
     EXPECT_EQ(frame_.RecentFiles, (std::vector<std::string>{"/games/A.GM1", "/games/B.GM1", "/games/C.GM1"}));
 
     // The list is written whole: what it no longer holds leaves the file.
     frame_.RecentFiles.pop_back();
-    ASSERT_TRUE(SaveSettings(file(), frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, game_));
     const std::string text = ReadAll(file());
     EXPECT_NE(text.find("[RecentFiles]\nFile1=/games/A.GM1\nFile2=/games/B.GM1\n"), std::string::npos) << text;
     for (const char* gone : {"relative", "C.GM1", "File3", "beyond-eight", "xxxx"})
         EXPECT_EQ(text.find(gone), std::string::npos) << gone;
 }
+
+// The settings file's list after one copy's changes, while other copies changed it too.
+struct MergeCase {
+    const char* Name;
+    std::vector<std::string> OnDisk;
+    std::vector<std::string> Known;
+    std::vector<std::string> Current;
+    std::vector<std::string> Expected;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.Name; }
+
+class RecentFileMerge : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(RecentFileMerge, KeepsWhatOtherCopiesOpened)
+{
+    const MergeCase& c = GetParam();
+    EXPECT_EQ(MergeRecentFiles(c.OnDisk, c.Known, c.Current), c.Expected);
+}
+
+std::vector<std::string> Games(std::initializer_list<const char*> names)
+{
+    std::vector<std::string> games;
+    for (const char* name : names)
+        games.push_back(std::string("/g/") + name);
+    return games;
+}
+
+const MergeCase MergeCases[] = {
+    {"NothingChangedKeepsTheDisks", Games({"Y", "A", "B"}), Games({"A", "B"}), Games({"A", "B"}), Games({"Y", "A", "B"})},
+    {"OpenedGoesOnTop", Games({"Y", "A", "B"}), Games({"A", "B"}), Games({"X", "A", "B"}), Games({"X", "Y", "A", "B"})},
+    {"ReopenedMovesUp", Games({"Y", "A", "B"}), Games({"A", "B"}), Games({"B", "A"}), Games({"B", "Y", "A"})},
+    {"SeveralOpenedKeepTheirOrder", Games({"Y"}), Games({}), Games({"X2", "X1"}), Games({"X2", "X1", "Y"})},
+    {"RemovedLeaves", Games({"Y", "A", "B"}), Games({"A", "B"}), Games({"B"}), Games({"Y", "B"})},
+    {"RemovedByAnotherCopyStaysOut", Games({"B"}), Games({"A", "B"}), Games({"A", "B"}), Games({"B"})},
+    {"FallingOffAFullListRemovesNothing", Games({"Y", "B"}), Games({"A", "B", "C", "D", "E", "F", "G", "H"}),
+     Games({"X", "A", "B", "C", "D", "E", "F", "G"}), Games({"X", "Y", "B"})},
+};
+
+INSTANTIATE_TEST_SUITE_P(Copies, RecentFileMerge, ::testing::ValuesIn(MergeCases),
+                         [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.Name); });
 
 TEST(RecentFileList, AnEntryThatWouldBreakTheSettingsFileIsNotTaken)
 {
@@ -409,8 +485,9 @@ TEST_F(SettingsPlace, AnInstalledProgramUsesTheUsersFolderEvenWhereItMayWrite)
     EXPECT_EQ(SettingsPath(folder() / "kesh"), userFile());
     FrameSettings frame;
     GameData game{"/games"};
-    LoadSettings(SettingsPath(folder() / "kesh"), frame, game);
-    ASSERT_TRUE(SaveSettings(SettingsPath(folder() / "kesh"), frame, game));
+    SettingsStore store(SettingsPath(folder() / "kesh"));
+    store.Load(frame, game);
+    ASSERT_TRUE(store.Save(frame, game));
     EXPECT_FALSE(fs::exists(folder() / "kesh.INI"));
     EXPECT_TRUE(fs::exists(userFile()));
 }

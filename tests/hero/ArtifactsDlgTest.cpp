@@ -133,11 +133,12 @@ TEST_F(ArtifactsDlgTest, CrownInAnEmptySlotRaisesEverySkillAndTheEditorIsTold)
     EXPECT_EQ(PrimarySkillsOf(hero_), (PrimarySkills{5, 6, 7, 8}));
 
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    EXPECT_TRUE(NoticeAttributeChanges(nullptr, hero_, {1, 2, 3, 4}));
+    EXPECT_TRUE(NoticeAttributeChanges(nullptr, hero_, {1, 2, 3, 4}, PrimarySkillsOf(hero_)));
     ASSERT_EQ(MessageBox::history().size(), 1);
     const MessageBox::Shown& notice = MessageBox::history().first();
     EXPECT_EQ(notice.title, QStringLiteral("Attribute Modifications"));
-    EXPECT_EQ(notice.text, QStringLiteral("The Selected Artifacts have modified Sandro's attributes\n"));
+    EXPECT_EQ(notice.text, QStringLiteral("The Selected Artifacts have modified Sandro's attributes:\n"
+                                          "Attack 1 -> 5\nDefense 2 -> 6\nSpell Power 3 -> 7\nKnowledge 4 -> 8"));
     EXPECT_EQ(notice.icon, QMessageBox::Information);
 }
 
@@ -150,7 +151,7 @@ TEST_F(ArtifactsDlgTest, MovingAnArtifactChangesNoSkillAndTellsNothing)
     EXPECT_EQ(hero_.Artifacts[0], NoArtifact);
     EXPECT_EQ(hero_.Artifacts[1], UltimateCrown);
     EXPECT_EQ(PrimarySkillsOf(hero_), (PrimarySkills{1, 2, 3, 4}));
-    EXPECT_FALSE(NoticeAttributeChanges(nullptr, hero_, {1, 2, 3, 4}));
+    EXPECT_FALSE(NoticeAttributeChanges(nullptr, hero_, {1, 2, 3, 4}, PrimarySkillsOf(hero_)));
     EXPECT_TRUE(MessageBox::history().isEmpty());
 }
 

@@ -290,24 +290,6 @@ TEST_F(HeroDlgTest, AStoredExperienceAboveTheLastThresholdIsRefusedUntilLowered)
     EXPECT_EQ(hero_.Experience, 2000000000);
 }
 
-TEST_F(HeroDlgTest, PrimarySkillsTakenFromTheRecordReplaceWhatWasTyped)
-{
-    HeroDlg& dialog = Open();
-    Type("attack", QStringLiteral("20"));
-    Type("experience", QStringLiteral("5001")); // an exchange: attack 20 is bound now
-    Type("landMovement", QStringLiteral("77"));
-    ASSERT_EQ(dialog.Bound(HeroField::Attack), 20);
-
-    hero_.Attack = 6; // as the artifacts dialog adjusts the record
-    hero_.Knowledge = 9;
-    dialog.TakePrimarySkillsFromRecord();
-    EXPECT_EQ(dialog.Bound(HeroField::Attack), 6);
-    EXPECT_EQ(Field("attack")->text(), QStringLiteral("6"));
-    EXPECT_EQ(Field("knowledge")->text(), QStringLiteral("9"));
-    EXPECT_EQ(Field("experience")->text(), QStringLiteral("5001"));
-    EXPECT_EQ(Field("landMovement")->text(), QStringLiteral("1400")); // every field shows its bound value again
-}
-
 TEST_F(HeroDlgTest, TheSubDialogButtonsArePresent)
 {
     HeroDlg& dialog = Open();
