@@ -1,21 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
+
+#include "app/SettingsText.h"
 
 namespace kesh {
 
 class GameData;
-
-// The frame's own settings: whether the toolbar and the status bar are shown, and the games
-// opened last, newest first.
-struct FrameSettings {
-    std::int32_t ToolBar = 1;
-    std::int32_t StatBar = 1;
-    std::vector<std::string> RecentFiles;
-};
 
 // Where the settings file lives: beside the program file, named after it with its extension
 // replaced by ".INI" (appended when it has none), when that file already exists and the user may

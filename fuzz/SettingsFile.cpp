@@ -1,0 +1,62 @@
+// The settings file as Kesh reads it at start-up, which any editor or program may have written:
+// a text that passes the check is read into settings that the Options dialog's rules allow, and
+// the file written from them keeps to the check and reads back as the same settings.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "app/RecentFiles.h"
+#include "app/SettingRules.h"
+#include "app/SettingsText.h"
+
+namespace {
+
+// Says which property failed, for the finding's log.
+void Check(bool holds, const char* property)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "failed: %s\n", property);
+    std::abort();
+}
+
+template <typename T>
+void CheckPair(const kesh::NumberRule& minimumRule, T minimum, const kesh::NumberRule& maximumRule, T maximum)
+{
+    Check(minimum >= minimumRule.Low && minimum <= minimumRule.High, "a minimum within its rule");
+    Check(maximum >= maximumRule.Low && maximum <= maximumRule.High, "a maximum within its rule");
+    Check(minimum <= maximum, "a minimum no greater than its maximum");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    if (!kesh::IsSettingsText(text))
+        return 0;
+    const kesh::StoredSettings read = kesh::ReadSettingsText(text);
+
+    const kesh::EditorSettings& values = read.Editor;
+    CheckPair(kesh::SkillRule, values.MinSkill, kesh::SkillRule, values.MaxSkill);
+    CheckPair(kesh::Minimum16Rule, values.MinAttribute, kesh::Maximum16Rule, values.MaxAttribute);
+    CheckPair(kesh::Minimum16Rule, values.MinArmy, kesh::Maximum16Rule, values.MaxArmy);
+    CheckPair(kesh::ResourceRule, values.MinResource, kesh::ResourceRule, values.MaxResource);
+    const std::vector<std::string>& files = read.Frame.RecentFiles;
+    Check(files.size() <= kesh::MaxRecentFiles, "eight recent files at most");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Check(kesh::IsRecentFileEntry(files[i]), "each recent file a path");
+        for (std::size_t j = 0; j < i; ++j)
+            Check(files[j] != files[i], "each recent file once");
+    }
+
+    const std::optional<std::string> written = kesh::WriteSettingsText(text, read);
+    Check(written.has_value(), "the settings can be written");
+    Check(kesh::IsSettingsText(*written), "the written file is a settings file");
+    Check(kesh::ReadSettingsText(*written) == read, "the written file reads back the same");
+    return 0;
+}
