@@ -6,11 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "Check.h"
 #include "game/Creature.h"
 #include "game/HeroLimits.h"
 #include "game/SecondarySkill.h"
@@ -22,15 +21,6 @@ namespace {
 bool Within(const kesh::NumberRule& rule, long long value)
 {
     return value >= rule.Low && value <= rule.High;
-}
-
-// Says which property failed, for the finding's log.
-void Check(bool holds, const char* property)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "failed: %s\n", property);
-    std::abort();
 }
 
 } // namespace

@@ -6,28 +6,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Check.h"
+#include "RecentFilesCheck.h"
 #include "app/RecentFiles.h"
 #include "app/SettingsText.h"
-
-namespace {
-
-// Says which property failed, for the finding's log.
-void Check(bool holds, const char* property)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "failed: %s\n", property);
-    std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -51,12 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "a path put in is first, one that is none is not in");
     }
 
-    Check(files.size() <= kesh::MaxRecentFiles, "eight at most");
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        Check(kesh::IsRecentFileEntry(files[i]), "each a path");
-        for (std::size_t j = 0; j < i; ++j)
-            Check(files[j] != files[i], "each once");
-    }
+    CheckRecentFiles(files);
     const std::optional<std::string> written = kesh::WriteSettingsText(std::string(), settings);
     Check(written && kesh::IsSettingsText(*written), "written as a settings file");
     Check(kesh::ReadSettingsText(*written).Frame.RecentFiles == files, "the written list reads back the same");

@@ -4,25 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "app/RecentFiles.h"
+#include "Check.h"
+#include "RecentFilesCheck.h"
 #include "app/SettingRules.h"
 #include "app/SettingsText.h"
 
 namespace {
-
-// Says which property failed, for the finding's log.
-void Check(bool holds, const char* property)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "failed: %s\n", property);
-    std::abort();
-}
 
 template <typename T>
 void CheckPair(const kesh::NumberRule& minimumRule, T minimum, const kesh::NumberRule& maximumRule, T maximum)
@@ -46,13 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckPair(kesh::Minimum16Rule, values.MinAttribute, kesh::Maximum16Rule, values.MaxAttribute);
     CheckPair(kesh::Minimum16Rule, values.MinArmy, kesh::Maximum16Rule, values.MaxArmy);
     CheckPair(kesh::ResourceRule, values.MinResource, kesh::ResourceRule, values.MaxResource);
-    const std::vector<std::string>& files = read.Frame.RecentFiles;
-    Check(files.size() <= kesh::MaxRecentFiles, "eight recent files at most");
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        Check(kesh::IsRecentFileEntry(files[i]), "each recent file a path");
-        for (std::size_t j = 0; j < i; ++j)
-            Check(files[j] != files[i], "each recent file once");
-    }
+    CheckRecentFiles(read.Frame.RecentFiles);
 
     const std::optional<std::string> written = kesh::WriteSettingsText(text, read);
     Check(written.has_value(), "the settings can be written");

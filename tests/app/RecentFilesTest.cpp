@@ -90,25 +90,9 @@ TEST_F(RecentFilesTest, TheListKeepsTheEightLatest)
     EXPECT_EQ(Entries(), expected);
 }
 
-TEST_F(RecentFilesTest, AGameThatIsGoneIsToldOfAndLeavesTheList)
-{
-    const QString gone = folder_.filePath(QStringLiteral("GONE.GM1"));
-    WriteSettings("[RecentFiles]\nFile1=" + QFile::encodeName(gone) + "\nFile2=" + QFile::encodeName(gamePath_) + "\n");
-    Start(QString());
-    ASSERT_EQ(Entries(), (QStringList{Entry(1, gone), Entry(2, gamePath_)}));
-
-    MessageBox::setNextAnswer(QMessageBox::Ok);
-    OpenRecent(1);
-    ASSERT_EQ(MessageBox::history().size(), 1);
-    EXPECT_TRUE(MessageBox::history().first().text.contains(QStringLiteral("GONE.GM1"))) << MessageBox::history().first().text.toStdString();
-    EXPECT_EQ(Entries(), QStringList{Entry(1, gamePath_)});
-
-    Stop();
-    EXPECT_FALSE(ReadSettings().contains("GONE.GM1"));
-}
-
-// An entry whose open fails for what stands at its path: something that is no regular file can
-// never be opened as a game and leaves the list; a file that is only unreadable as a game stays.
+// An entry whose open fails for what stands at its path: nothing, or something that is no regular
+// file, can never be opened as a game and leaves the list; a file that only does not read as a
+// game stays.
 struct FailedEntry {
     const char* Name;
     std::function<void(const QString& path)> Make;
@@ -142,6 +126,7 @@ TEST_P(FailedRecentEntryTest, IsToldOfAndLeavesTheListUnlessARegularFile)
 }
 
 const FailedEntry FailedEntries[] = {
+    FailedEntry{"AGameThatIsGone", [](const QString&) {}, true},
 #ifndef _WIN32
     FailedEntry{"APipe", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); }, true},
     FailedEntry{"ALinkToADevice", [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }, true},
