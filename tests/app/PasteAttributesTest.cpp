@@ -380,8 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "The clipboard does not hold a hero's attributes that can be pasted: the hero has no SpellPoints."},
         BadClipboard{"OutOfRange", [] { SetText(QString::fromStdString(DumpWith("Attack", 300))); },
                      "The clipboard does not hold a hero's attributes that can be pasted: Attack must be a whole number from 0 to 255."},
-        BadClipboard{"PastTheEditorsRange", [] { SetText(QString::fromStdString(DumpWith("Knowledge", 128))); },
-                     "The clipboard does not hold a hero's attributes that can be pasted: Knowledge must be a whole number from 0 to 127."},
+        BadClipboard{"PastTheEditorsRange", [] { SetText(QString::fromStdString(DumpWith("Attack", 128))); },
+                     "The clipboard does not hold a hero's attributes that can be pasted: Attack must be a whole number from 0 to 127."},
         BadClipboard{"UnknownKind", [] { SetText(QString::fromStdString(DumpWith("Kind", 7))); },
                      "The clipboard does not hold a hero's attributes that can be pasted: Kind must be a whole number from 0 to 3."}),
     [](const auto& info) { return std::string(info.param.Name); });
