@@ -249,8 +249,9 @@ void Frame::rememberOpened()
 
 void Frame::openRecent(const QString& path)
 {
-    // A game that is gone has been told of by the open; it leaves the list.
-    if (!view_->OpenFile(path) && !QFileInfo::exists(path)) {
+    // The open has told of the failure. An entry that is gone, or is no regular file (a folder, a
+    // pipe, a device), can never open as a game and leaves the list.
+    if (!view_->OpenFile(path) && !QFileInfo(path).isFile()) {
         RemoveRecentFile(bars_.RecentFiles, QFile::encodeName(path).toStdString());
         storeSettings();
     }

@@ -15,7 +15,7 @@ constexpr std::size_t MaxPathLength = 4096;
 
 bool IsRecentFileEntry(std::string_view path)
 {
-    if (path.empty() || path.size() > MaxPathLength)
+    if (path.empty() || path.size() > MaxPathLength || path.back() == ' ' || path.back() == '\t')
         return false;
     if (std::any_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
         return false;

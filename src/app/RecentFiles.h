@@ -11,8 +11,9 @@ namespace kesh {
 // them.
 inline constexpr std::size_t MaxRecentFiles = 8;
 
-// Whether a path can stand in the list: absolute, of a sane length, and without control
-// characters, which would break the settings file's lines.
+// Whether a path can stand in the list: absolute, of a sane length, without control characters,
+// which would break the settings file's lines, and without a blank at its end, which the file's
+// reader drops.
 bool IsRecentFileEntry(std::string_view path);
 
 // Puts path first; an earlier entry of it leaves its place, and the oldest beyond eight goes.

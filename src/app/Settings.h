@@ -1,24 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "app/SettingsText.h"
 
 #include "savegame/EditorSettings.h"
 
 namespace kesh {
 
 class GameData;
-
-// The frame's own settings: whether the toolbar and the status bar are shown, and the games
-// opened last, newest first.
-struct FrameSettings {
-    std::int32_t ToolBar = 1;
-    std::int32_t StatBar = 1;
-    std::vector<std::string> RecentFiles;
-};
 
 // Where the settings file lives: beside the program file, named after it with its extension
 // replaced by ".INI" (appended when it has none), when that file already exists and the user may
@@ -55,15 +47,9 @@ public:
     SettingsSaved Save(FrameSettings& frame, const GameData& game);
 
 private:
-    // The values as this copy last read or wrote them.
-    struct Known {
-        FrameSettings Frame;
-        EditorSettings Editor;
-        std::string GameDir;
-    };
-
     std::filesystem::path file_;
-    std::optional<Known> known_;
+    // The values as this copy last read or wrote them.
+    std::optional<StoredSettings> known_;
 };
 
 } // namespace kesh

@@ -190,7 +190,7 @@ bool View::save()
     Result result = game_.WriteAll();
     if (result.What() == Result::Outcome::ChangedOnDisk
         && MessageBox::show(window(), QMessageBox::Question, tr("Save Game File"),
-                            QString::fromLocal8Bit(result.Message()) + QLatin1Char('\n') + tr("Do you want to overwrite it with your changes?"),
+                            QString::fromLocal8Bit(result.Message()) + QLatin1Char('\n') + tr("Do you want to write the values you changed over those in the file? The rest of the file stays as it is now."),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes) {
         result = game_.WriteAll(true);

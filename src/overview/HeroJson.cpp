@@ -6,8 +6,10 @@
 #include "game/Artifact.h"
 #include "game/Creature.h"
 #include "game/Experience.h"
+#include "game/HeroLimits.h"
 #include "game/SecondarySkill.h"
 #include "game/Spell.h"
+#include "savegame/HeroEdits.h"
 
 namespace kesh {
 
@@ -50,6 +52,16 @@ Json ArtifactNamesToJson(const HeroRecord& hero, FileKind kind)
     return artifacts;
 }
 
+std::string RangeText(long long low, long long high)
+{
+    return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+}
+
+bool Within(const NumberRule& rule, long long value)
+{
+    return value >= rule.Low && value <= rule.High;
+}
+
 // Reads one whole number within [low, high] from the object, or says why it cannot.
 struct FieldReader {
     const Json& Object;
@@ -62,6 +74,12 @@ struct FieldReader {
         if (found == Object.end())
             return Fail(std::string("the hero has no ") + key);
         return Number(*found, key, target, low, high);
+    }
+
+    template <typename T>
+    bool Read(const char* key, T& target, HeroField field) const
+    {
+        return Read(key, target, HeroFieldRule(field).Low, HeroFieldRule(field).High);
     }
 
     template <typename T, std::size_t N>
@@ -85,7 +103,7 @@ struct FieldReader {
     bool Number(const Json& value, const std::string& name, T& target, long long low, long long high) const
     {
         if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high)
-            return Fail(name + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+            return Fail(name + " must be " + RangeText(low, high));
         target = static_cast<T>(value.get<long long>());
         return true;
     }
@@ -96,6 +114,34 @@ struct FieldReader {
         return false;
     }
 };
+
+// The editor's range holds for the skills as the user would type them; what the copied hero's
+// artifacts add on top may take a skill past it, as in the game.
+bool SkillsWithinEditorRange(const CopiedHero& copied, std::string& error)
+{
+    const PrimarySkills carried = PrimarySkillsOf(copied.Hero);
+    const PrimarySkills bare = SkillsWithoutArtifacts(copied);
+    const struct {
+        const char* Name;
+        std::uint8_t Carried;
+        std::uint8_t Bare;
+        HeroField Field;
+    } skills[] = {
+        {"Attack", carried.Attack, bare.Attack, HeroField::Attack},
+        {"Defense", carried.Defense, bare.Defense, HeroField::Defense},
+        {"SpellPower", carried.SpellPower, bare.SpellPower, HeroField::SpellPower},
+        {"Knowledge", carried.Knowledge, bare.Knowledge, HeroField::Knowledge},
+    };
+    for (const auto& skill : skills) {
+        const NumberRule& rule = HeroFieldRule(skill.Field);
+        if (Within(rule, skill.Bare))
+            continue;
+        error = std::string(skill.Name) + (skill.Bare == skill.Carried ? "" : " without its artifacts' bonuses")
+            + " must be " + RangeText(rule.Low, rule.High);
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -145,18 +191,18 @@ std::optional<CopiedHero> CopiedHeroFromText(const std::string& text, FileKind d
     CopiedHero copied;
     HeroRecord& hero = copied.Hero;
     const FieldReader reader{json, error};
-    constexpr long long Int16Max = std::numeric_limits<std::int16_t>::max();
+    constexpr long long ByteMax = std::numeric_limits<std::uint8_t>::max();
     const auto creature = [](long long type) { return type == EmptySlot || (type >= 0 && type < static_cast<long long>(CreatureKinds)); };
-    const bool read = reader.Read("SpellPoints", hero.SpellPoints, 0, Int16Max)
-        && reader.Read("SeaMovement", hero.SeaMovement, 0, Int16Max)
-        && reader.Read("LandMovement", hero.LandMovement, 0, Int16Max)
-        && reader.Read("Experience", hero.Experience, 0, 2000000000)
-        && reader.Read("Attack", hero.Attack, 0, 255) && reader.Read("Defense", hero.Defense, 0, 255)
-        && reader.Read("SpellPower", hero.SpellPower, 0, 255) && reader.Read("Knowledge", hero.Knowledge, 0, 255)
+    const bool read = reader.Read("SpellPoints", hero.SpellPoints, HeroField::SpellPoints)
+        && reader.Read("SeaMovement", hero.SeaMovement, HeroField::SeaMovement)
+        && reader.Read("LandMovement", hero.LandMovement, HeroField::LandMovement)
+        && reader.Read("Experience", hero.Experience, HeroField::Experience)
+        && reader.Read("Attack", hero.Attack, 0, ByteMax) && reader.Read("Defense", hero.Defense, 0, ByteMax)
+        && reader.Read("SpellPower", hero.SpellPower, 0, ByteMax) && reader.Read("Knowledge", hero.Knowledge, 0, ByteMax)
         && reader.ReadAll("ArmyTypes", hero.ArmyTypes, creature,
                           "a creature from 0 to " + std::to_string(CreatureKinds - 1) + ", or 255 for an empty slot")
-        && reader.ReadAll("ArmyCounts", hero.ArmyCounts, [](long long n) { return n >= -1 && n <= Int16Max; },
-                          "a whole number from -1 to 32767")
+        && reader.ReadAll("ArmyCounts", hero.ArmyCounts, [](long long n) { return Within(HeroArmyCountRule, n); },
+                          RangeText(HeroArmyCountRule.Low, HeroArmyCountRule.High))
         && reader.ReadAll("SkillLevels", hero.SkillLevels, [](long long n) { return n >= 0 && n < static_cast<long long>(SkillLevelCount); },
                           "a level from 0 to " + std::to_string(SkillLevelCount - 1))
         && reader.ReadAll("Spells", hero.Spells, [](long long n) { return n == 0 || n == 1; }, "0 or 1")
@@ -171,6 +217,8 @@ std::optional<CopiedHero> CopiedHeroFromText(const std::string& text, FileKind d
             return std::nullopt;
         copied.Kind = static_cast<FileKind>(number);
     }
+    if (!SkillsWithinEditorRange(copied, error))
+        return std::nullopt;
     return copied;
 }
 

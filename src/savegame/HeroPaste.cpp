@@ -36,11 +36,15 @@ PrimarySkills ExchangeBonuses(const CopiedHero& copied, const ArtifactSlots& car
     const bool targetExpansion = IsExpansion(targetKind);
     if (sourceExpansion == targetExpansion)
         return AdjustForArtifacts(skills, copied.Hero.Artifacts, carried, targetExpansion);
-    const PrimarySkills bare = AdjustForArtifacts(skills, copied.Hero.Artifacts, NoArtifacts, sourceExpansion);
-    return AdjustForArtifacts(bare, NoArtifacts, carried, targetExpansion);
+    return AdjustForArtifacts(SkillsWithoutArtifacts(copied), NoArtifacts, carried, targetExpansion);
 }
 
 } // namespace
+
+PrimarySkills SkillsWithoutArtifacts(const CopiedHero& copied)
+{
+    return AdjustForArtifacts(PrimarySkillsOf(copied.Hero), copied.Hero.Artifacts, NoArtifacts, IsExpansion(copied.Kind));
+}
 
 std::vector<std::string> PasteAttributes(HeroRecord& target, FileKind targetKind, const CopiedHero& copied,
                                          PasteParts parts)

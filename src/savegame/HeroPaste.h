@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Artifact.h"
 #include "savegame/FileKind.h"
 #include "savegame/Records.h"
 
@@ -42,6 +43,10 @@ struct CopiedHero {
     HeroRecord Hero;
     FileKind Kind = FileKind::None;
 };
+
+// The copied primary skills without the bonuses of the copied hero's artifacts: the skills the
+// hero editor's range applies to, since what artifacts add may carry a skill past it.
+PrimarySkills SkillsWithoutArtifacts(const CopiedHero& copied);
 
 // Puts the chosen parts of the copied hero onto the target by the hero editor's rules: the
 // skills' order numbers and count are worked out anew, and the copied primary skills, which

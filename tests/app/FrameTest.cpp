@@ -190,9 +190,16 @@ TEST_F(FrameTest, OverwritingShowsTheOtherProgramsChanges)
         changed[wood + i] = static_cast<std::uint8_t>(4242 >> (8 * i));
     sample::WriteBytes(gamePath_.toStdString(), changed);
 
+    MessageBox::clearHistory();
     MessageBox::setNextAnswer(QMessageBox::Yes);
     Action("save")->trigger();
 
+    // The question says what Yes does: only the changed values are written.
+    ASSERT_EQ(MessageBox::history().size(), 1);
+    EXPECT_TRUE(MessageBox::history().first().text.endsWith(
+        QStringLiteral("since Kesh read it.\nDo you want to write the values you changed over those in the file? "
+                       "The rest of the file stays as it is now.")))
+        << MessageBox::history().first().text.toStdString();
     EXPECT_EQ(DiskResource(0, Resource::Gold), 31337);
     EXPECT_EQ(DiskResource(0, Resource::Wood), 4242);
     EXPECT_EQ(Field(Resource::Wood)->text(), QStringLiteral("4242"));

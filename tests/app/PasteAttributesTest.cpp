@@ -225,6 +225,21 @@ TEST_F(PasteAttributesTest, CancelOrNoPartChosenChangesNothing)
     EXPECT_FALSE(Action("save")->isEnabled());
 }
 
+TEST_F(PasteAttributesTest, ASkillItsArtifactsCarryPastTheEditorsRangeIsPastedAsCarried)
+{
+    StartWithGame();
+    ASSERT_TRUE(Activate());
+    HeroRecord copied = Hero(0);
+    copied.Attack = 139;       // 127 typed, 12 from the sword
+    copied.Artifacts[2] = 1;   // Ultimate Sword of Dominion
+    QGuiApplication::clipboard()->setText(QString::fromStdString(CopiedHeroText(copied, game_->Kind())));
+
+    PasteOnto(1, {QStringLiteral("Primary Skills"), QStringLiteral("Artifacts")});
+
+    EXPECT_EQ(Hero(1).Attack, 139);
+    EXPECT_EQ(Hero(1).Artifacts, copied.Artifacts);
+}
+
 // A hero copied in a game of one kind and pasted in a game of another, as two copies of Kesh
 // side by side, or one after opening the other game.
 struct KindPair {
@@ -365,6 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "The clipboard does not hold a hero's attributes that can be pasted: the hero has no SpellPoints."},
         BadClipboard{"OutOfRange", [] { SetText(QString::fromStdString(DumpWith("Attack", 300))); },
                      "The clipboard does not hold a hero's attributes that can be pasted: Attack must be a whole number from 0 to 255."},
+        BadClipboard{"PastTheEditorsRange", [] { SetText(QString::fromStdString(DumpWith("Attack", 128))); },
+                     "The clipboard does not hold a hero's attributes that can be pasted: Attack must be a whole number from 0 to 127."},
         BadClipboard{"UnknownKind", [] { SetText(QString::fromStdString(DumpWith("Kind", 7))); },
                      "The clipboard does not hold a hero's attributes that can be pasted: Kind must be a whole number from 0 to 3."}),
     [](const auto& info) { return std::string(info.param.Name); });

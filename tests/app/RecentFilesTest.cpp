@@ -1,5 +1,12 @@
 // File > Recent Files: the games opened last, kept in the settings file from run to run.
 
+#include <functional>
+#include <ostream>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -83,22 +90,53 @@ TEST_F(RecentFilesTest, TheListKeepsTheEightLatest)
     EXPECT_EQ(Entries(), expected);
 }
 
-TEST_F(RecentFilesTest, AGameThatIsGoneIsToldOfAndLeavesTheList)
+// An entry whose open fails for what stands at its path: nothing, or something that is no regular
+// file, can never be opened as a game and leaves the list; a file that only does not read as a
+// game stays.
+struct FailedEntry {
+    const char* Name;
+    std::function<void(const QString& path)> Make;
+    bool Leaves;
+};
+
+void PrintTo(const FailedEntry& entry, std::ostream* out)
 {
-    const QString gone = folder_.filePath(QStringLiteral("GONE.GM1"));
-    WriteSettings("[RecentFiles]\nFile1=" + QFile::encodeName(gone) + "\nFile2=" + QFile::encodeName(gamePath_) + "\n");
+    *out << entry.Name;
+}
+
+class FailedRecentEntryTest : public RecentFilesTest, public ::testing::WithParamInterface<FailedEntry> {};
+
+TEST_P(FailedRecentEntryTest, IsToldOfAndLeavesTheListUnlessARegularFile)
+{
+    const QString failing = folder_.filePath(QStringLiteral("ODD.GM1"));
+    GetParam().Make(failing);
+    WriteSettings("[RecentFiles]\nFile1=" + QFile::encodeName(failing) + "\nFile2=" + QFile::encodeName(gamePath_) + "\n");
     Start(QString());
-    ASSERT_EQ(Entries(), (QStringList{Entry(1, gone), Entry(2, gamePath_)}));
+    ASSERT_EQ(Entries(), (QStringList{Entry(1, failing), Entry(2, gamePath_)}));
 
     MessageBox::setNextAnswer(QMessageBox::Ok);
     OpenRecent(1);
-    ASSERT_EQ(MessageBox::history().size(), 1);
-    EXPECT_TRUE(MessageBox::history().first().text.contains(QStringLiteral("GONE.GM1"))) << MessageBox::history().first().text.toStdString();
-    EXPECT_EQ(Entries(), QStringList{Entry(1, gamePath_)});
 
+    ASSERT_EQ(MessageBox::history().size(), 1);
+    EXPECT_TRUE(MessageBox::history().first().text.contains(QStringLiteral("ODD.GM1"))) << MessageBox::history().first().text.toStdString();
+    const QStringList kept = GetParam().Leaves ? QStringList{Entry(1, gamePath_)} : QStringList{Entry(1, failing), Entry(2, gamePath_)};
+    EXPECT_EQ(Entries(), kept);
     Stop();
-    EXPECT_FALSE(ReadSettings().contains("GONE.GM1"));
+    EXPECT_EQ(ReadSettings().contains("ODD.GM1"), !GetParam().Leaves);
 }
+
+const FailedEntry FailedEntries[] = {
+    FailedEntry{"AGameThatIsGone", [](const QString&) {}, true},
+#ifndef _WIN32
+    FailedEntry{"APipe", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); }, true},
+    FailedEntry{"ALinkToADevice", [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }, true},
+#endif
+    FailedEntry{"AFolder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, true},
+    FailedEntry{"AFileThatIsNoGame", [](const QString& path) { sample::WriteBytes(path.toStdString(), std::vector<std::uint8_t>(10, 0)); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(RecentFilesTest, FailedRecentEntryTest, ::testing::ValuesIn(FailedEntries),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(RecentFilesTest, ARecentGameIsOpenedAfterTheQuestionForTheChangedOne)
 {

@@ -224,6 +224,10 @@ TEST_F(SettingsFile, AFileThatIsNoSettingsFileIsReportedAndKept)
     } cases[] = {
         {"binary", std::string("\x7f" "ELF\0\x01\x02[[[==\xff\xfe\n\n=;;\r\x00zz", 22)},
         {"prose", "These are my notes\n[General]\nToolBar=0\n"},
+        // The reader would take the section's name on to the next line's "]".
+        {"unclosed section", "[General ToolBar=0\nStatBar=0]\n"},
+        // The reader ends a line at a carriage return alone, so this is no comment.
+        {"prose after a carriage return", "; notes\rThese are my notes\r[General]\rToolBar=0\r"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -430,7 +434,8 @@ INSTANTIATE_TEST_SUITE_P(Copies, RecentFileMerge, ::testing::ValuesIn(MergeCases
 TEST(RecentFileList, AnEntryThatWouldBreakTheSettingsFileIsNotTaken)
 {
     std::vector<std::string> files{"/games/A.GM1"};
-    for (const char* bad : {"", "relative/B.GM1", "/games/line\nbreak.GM1", "/games/return\r.GM1"})
+    // The settings file's reader drops blanks at a value's end.
+    for (const char* bad : {"", "relative/B.GM1", "/games/line\nbreak.GM1", "/games/return\r.GM1", "/games/B.GM1 ", "/games/B.GM1\t"})
         AddRecentFile(files, bad);
     EXPECT_EQ(files, std::vector<std::string>{"/games/A.GM1"});
 }

@@ -13,7 +13,7 @@ HeroRecord Hero()
     hero.SeaMovement = 700;
     hero.LandMovement = 1400;
     hero.Experience = 123456;
-    hero.Attack = 140; // above the editor's 127 through artifacts; a record can hold it
+    hero.Attack = 139; // the editor's 127 and the sword's 12: artifacts may carry a skill past the editor's range
     hero.Defense = 3;
     hero.SpellPower = 2;
     hero.Knowledge = 1;
@@ -23,6 +23,7 @@ HeroRecord Hero()
     hero.Spells[0] = 1;
     hero.Spells[64] = 1;
     hero.Artifacts.fill(NoArtifact);
+    hero.Artifacts[0] = 1; // Ultimate Sword of Dominion, attack +12 in every kind
     hero.Artifacts[13] = 88;
     return hero;
 }
@@ -94,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "Experience must be a whole number from 0 to 2000000000"},
         BadCase{"NegativeSpellPoints", "SpellPoints", "-1", "SpellPoints must be a whole number from 0 to 32767"},
         BadCase{"TextForANumber", "Attack", "\"12\"", "Attack must be a whole number from 0 to 255"},
+        BadCase{"SkillPastTheEditorsRange", "Defense", "128", "Defense must be a whole number from 0 to 127"},
+        BadCase{"SkillPastWhatArtifactsCarry", "Attack", "140",
+                "Attack without its artifacts' bonuses must be a whole number from 0 to 127"},
+        BadCase{"ArmyCountBelowTheGames", "ArmyCounts", "[1, 2, 3, 4, -2]", "ArmyCounts[4] must be a whole number from -1 to 32767"},
         BadCase{"NoSuchCreature", "ArmyTypes", "[0, 66, 255, 255, 255]",
                 "ArmyTypes[1] must be a creature from 0 to 65, or 255 for an empty slot"},
         BadCase{"ShortArmy", "ArmyCounts", "[1, 2]", "ArmyCounts must be a list of 5 numbers"},

@@ -1,0 +1,76 @@
+// The hero text Paste Attributes reads from the clipboard, which any program may have put there:
+// a text is either refused with a reason, or gives a hero whose every field the hero editor's
+// rules allow (the primary skills once the copied artifacts' bonuses are taken off), which
+// Copy Attributes writes back into a text that reads as the same hero. The first byte chooses
+// the kind of game pasted into.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Check.h"
+#include "game/Creature.h"
+#include "game/HeroLimits.h"
+#include "game/SecondarySkill.h"
+#include "overview/HeroJson.h"
+#include "savegame/HeroEdits.h"
+
+namespace {
+
+bool Within(const kesh::NumberRule& rule, long long value)
+{
+    return value >= rule.Low && value <= rule.High;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const auto targetKind = static_cast<kesh::FileKind>(data[0] % 4);
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string error;
+    const std::optional<kesh::CopiedHero> copied = kesh::CopiedHeroFromText(text, targetKind, error);
+    if (!copied) {
+        Check(!error.empty(), "a refusal says why");
+        return 0;
+    }
+
+    using kesh::HeroField;
+    const kesh::HeroRecord& hero = copied->Hero;
+    const kesh::PrimarySkills bare = kesh::SkillsWithoutArtifacts(*copied);
+    Check(Within(kesh::HeroFieldRule(HeroField::Attack), bare.Attack) && Within(kesh::HeroFieldRule(HeroField::Defense), bare.Defense)
+          && Within(kesh::HeroFieldRule(HeroField::SpellPower), bare.SpellPower)
+          && Within(kesh::HeroFieldRule(HeroField::Knowledge), bare.Knowledge),
+          "the primary skills without artifacts within the editor's range");
+    Check(Within(kesh::HeroFieldRule(HeroField::SpellPoints), hero.SpellPoints)
+          && Within(kesh::HeroFieldRule(HeroField::SeaMovement), hero.SeaMovement)
+          && Within(kesh::HeroFieldRule(HeroField::LandMovement), hero.LandMovement)
+          && Within(kesh::HeroFieldRule(HeroField::Experience), hero.Experience),
+          "points and experience within the editor's range");
+    for (std::size_t slot = 0; slot < hero.ArmyCounts.size(); ++slot) {
+        Check(Within(kesh::HeroArmyCountRules[slot], hero.ArmyCounts[slot]), "army counts within their rule");
+        Check(hero.ArmyTypes[slot] == kesh::EmptySlot || hero.ArmyTypes[slot] < kesh::CreatureKinds, "creatures known");
+    }
+    for (const std::uint8_t level : hero.SkillLevels)
+        Check(level < kesh::SkillLevelCount, "skill levels known");
+    for (const std::uint8_t spell : hero.Spells)
+        Check(spell <= 1, "spells 0 or 1");
+
+    const std::optional<kesh::CopiedHero> again =
+        kesh::CopiedHeroFromText(kesh::CopiedHeroText(hero, copied->Kind), targetKind, error);
+    Check(again && again->Kind == copied->Kind && again->Hero.SpellPoints == hero.SpellPoints
+          && again->Hero.SeaMovement == hero.SeaMovement && again->Hero.LandMovement == hero.LandMovement
+          && again->Hero.Experience == hero.Experience && kesh::PrimarySkillsOf(again->Hero) == kesh::PrimarySkillsOf(hero)
+          && again->Hero.ArmyTypes == hero.ArmyTypes && again->Hero.ArmyCounts == hero.ArmyCounts
+          && again->Hero.SkillLevels == hero.SkillLevels && again->Hero.Spells == hero.Spells
+          && again->Hero.Artifacts == hero.Artifacts,
+          "the hero copied again reads back the same");
+
+    // Pasted whole onto a hero of the target's kind.
+    kesh::HeroRecord target{};
+    kesh::PasteAttributes(target, targetKind, *copied, kesh::AllPasteParts);
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "savegame/EditorSettings.h"
+
+namespace kesh {
+
+// The frame's own settings: whether the toolbar and the status bar are shown, and the games
+// opened last, newest first.
+struct FrameSettings {
+    std::int32_t ToolBar = 1;
+    std::int32_t StatBar = 1;
+    std::vector<std::string> RecentFiles;
+
+    bool operator==(const FrameSettings&) const = default;
+};
+
+// Everything a settings file holds for Kesh.
+struct StoredSettings {
+    FrameSettings Frame;
+    EditorSettings Editor;
+    std::string GameFolder; // empty when the file names none
+
+    bool operator==(const StoredSettings&) const = default;
+};
+
+// Whether a text is a settings file at all: every line blank, a comment, a [section] or a
+// key=value. Anything else (a binary file, some other kind of text) is not read as settings
+// and never overwritten.
+bool IsSettingsText(const std::string& text);
+
+// The settings a settings file's text gives, each checked as read: a missing key, or a value
+// the Options dialog would refuse, takes its default, a minimum above its maximum gives both
+// their defaults, and a recent file entry that names no path, or names one again, is left out.
+StoredSettings ReadSettingsText(const std::string& text);
+
+// The text of the settings file once the settings are written into it, keeping its other
+// sections, keys and comments; nothing when the text cannot be taken apart or put together.
+// Other copies of Kesh may have written the file since this one read it: with known, the values
+// as this copy last read or wrote them, only the keys it changed since are written, and those
+// that the text lacks, so that another copy's changes stay. The recent files are merged the same
+// way (see MergeRecentFiles), and settings.Frame.RecentFiles becomes the list written.
+std::optional<std::string> WriteSettingsText(const std::string& text, StoredSettings& settings,
+                                             const std::optional<StoredSettings>& known = std::nullopt);
+
+} // namespace kesh
