@@ -1,7 +1,8 @@
 // kesh-cli's PATH=VALUE parser, against the fields of a sample game: any text is either refused
-// with a reason that quotes it, or names a writable field with a value that the field holds,
-// which can then be stored.
+// with one short line that starts by quoting it (whole when it is short), or names a writable
+// field with a value that the field holds, which can then be stored.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,9 @@
 #include "savegame/GameData.h"
 
 namespace {
+
+// A refusal is one line that a person reads: a few hundred bytes, however long the text.
+constexpr std::size_t MaxMessage = 1024;
 
 struct Target {
     kesh::GameData Game{std::string()};
@@ -43,12 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const kesh::ResultOf<kesh::cli::Assignment> parsed = kesh::cli::ParseAssignment(text, target.Fields);
     if (!parsed) {
-        if (parsed.Message().compare(0, text.size() + 2, std::string(text) + ": ") != 0)
+        const std::string& message = parsed.Message();
+        const std::string quoted = kesh::cli::Excerpt(text);
+        const bool plainAndShort = text.size() <= 80 && std::all_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F;
+        });
+        if (message.compare(0, quoted.size() + 2, quoted + ": ") != 0 || (plainAndShort && quoted != text)
+            || message.size() > MaxMessage || message.find('\n') != std::string::npos)
             std::abort();
         return 0;
     }
     const kesh::cli::Assignment& assignment = parsed.Value();
-    if (assignment.Field == nullptr || assignment.Value < assignment.Field->Min || assignment.Value > assignment.Field->Max)
+    const bool inRange = assignment.Field != nullptr
+        && ((assignment.Value >= assignment.Field->Min && assignment.Value <= assignment.Field->Max)
+            || assignment.Value == assignment.Field->AlsoAllowed);
+    if (!inRange)
         std::abort();
     kesh::cli::ApplyAssignments(target.Game, std::span(&assignment, 1));
     return 0;
