@@ -82,13 +82,13 @@ constexpr WritableField Field(std::string_view pattern, FieldSetter set)
 // A row for a field of the hero editor: the values it accepts.
 constexpr WritableField EditorField(std::string_view pattern, const NumberRule& rule, FieldSetter set)
 {
-    return {pattern, rule.Low, rule.High, set, rule};
+    return {pattern, rule.Low, rule.High, set};
 }
 
 // A creature of the catalogue, or an empty slot.
 constexpr WritableField ArmyTypeField(std::string_view pattern, FieldSetter set)
 {
-    return {pattern, 0, CreatureKinds - 1, set, std::nullopt, EmptySlot};
+    return {pattern, 0, CreatureKinds - 1, set, EmptySlot};
 }
 
 // The castle's type, guild level and buildings change as the castle editor's OK changes them:
@@ -155,14 +155,14 @@ constexpr std::array Fields = {
     EditorField("Heroes[].ArmyCounts[]", HeroArmyCountRule, SetHeroSlot<&HeroRecord::ArmyCounts>),
     WritableField{"Heroes[].SkillLevels[]", 0, 3, SetSkillLevel},
     WritableField{"Heroes[].Spells[]", 0, 1, SetSpell},
-    WritableField{"Heroes[].Artifacts[]", 0, 255, SetArtifact, std::nullopt, std::nullopt, CheckArtifact},
+    WritableField{"Heroes[].Artifacts[]", 0, 255, SetArtifact, std::nullopt, CheckArtifact},
     WritableField{"Castles[].Type", 0, static_cast<std::int64_t>(CastleTypeCount) - 1, SetCastleType},
     WritableField{"Castles[].MageGuildLevel", 0, static_cast<std::int64_t>(MageGuildLevelCount) - 1,
                   SetMageGuildLevel},
     Field<std::uint32_t>("Castles[].Buildings", SetCastleBuildings),
     ArmyTypeField("Castles[].ArmyTypes[]", SetCastleArmyType),
-    WritableField{"Castles[].ArmyCounts[]", GarrisonCountRule.Low, GarrisonCountRule.High, SetCastleArmyCount, GarrisonCountRule,
-                  std::nullopt, nullptr, GarrisonSlotRule},
+    WritableField{"Castles[].ArmyCounts[]", GarrisonCountRule.Low, GarrisonCountRule.High, SetCastleArmyCount, std::nullopt,
+                  nullptr, GarrisonSlotRule},
 };
 
 // One step of a path: a field name, with an index when the field is a list.
@@ -240,6 +240,60 @@ std::string WritableFieldsSummary()
     return summary;
 }
 
+std::string Excerpt(std::string_view text)
+{
+    constexpr std::size_t Shown = 60;
+    std::size_t cut = text.size();
+    if (text.size() > Shown + 20) {
+        cut = Shown;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;
+    }
+    // A control character (a line break in a patch's key, say) would break the message's line.
+    std::string excerpt;
+    for (const char c : text.substr(0, cut)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            constexpr std::string_view Hex = "0123456789ABCDEF";
+            excerpt += "\\x";
+            excerpt += Hex[byte >> 4];
+            excerpt += Hex[byte & 15];
+        } else {
+            excerpt += c;
+        }
+    }
+    if (cut < text.size())
+        excerpt += "... (" + std::to_string(text.size()) + " bytes in all)";
+    return excerpt;
+}
+
+std::string PathKey(std::string_view path)
+{
+    std::string key;
+    for (std::string_view rest = path;;) {
+        const std::size_t dot = rest.find('.');
+        const std::string_view text = rest.substr(0, dot);
+        if (!ParseStep(text))
+            return std::string(path);
+        // The digits as written, without their leading zeros: an index too large to hold stays
+        // itself.
+        const std::size_t bracket = text.find('[');
+        key += text.substr(0, bracket);
+        if (bracket != std::string_view::npos) {
+            std::string_view digits = text.substr(bracket + 1, text.size() - bracket - 2);
+            while (digits.size() > 1 && digits.front() == '0')
+                digits.remove_prefix(1);
+            key += '[';
+            key += digits;
+            key += ']';
+        }
+        if (dot == std::string_view::npos)
+            return key;
+        key += '.';
+        rest.remove_prefix(dot + 1);
+    }
+}
+
 namespace {
 
 // Follows the path through the fields, collecting its indices and its pattern; fails with the
@@ -280,14 +334,12 @@ Result Resolve(std::string_view path, const Json& fields, std::string& pattern, 
 
 enum class Number { Good, Malformed, OutOfRange };
 
-// Why a well-formed number is refused: the range the field accepts, for a field of an editor in
-// the editor's words. (The editor itself names a byte's range, or none, for a number that does not
-// fit its field's width; a script is better served by the range it may use.)
+// Why a well-formed number is refused: the values the field takes, worded alike for every field.
+// (The editors name a byte's range for a number that does not fit a byte; a script is better
+// served by the range it may use.)
 std::string OutOfRange(const WritableField& field)
 {
-    if (field.EditorRule)
-        return RangeMessage(field.EditorRule->Low, field.EditorRule->High);
-    return "value out of range (" + RangeText(field) + ')';
+    return "out of range; expected an integer from " + RangeText(field);
 }
 
 // A decimal integer with an optional sign and nothing around it.
@@ -315,7 +367,7 @@ ResultOf<Assignment> ParseAssignment(std::string_view text, const Json& fields)
 {
     Assignment parsed;
     parsed.Text = std::string(text);
-    const auto fail = [&parsed](const std::string& reason) { return Result::Failure(parsed.Text + ": " + reason); };
+    const auto fail = [text](const std::string& reason) { return Result::Failure(Excerpt(text) + ": " + reason); };
 
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos)
@@ -334,14 +386,13 @@ ResultOf<Assignment> ParseAssignment(std::string_view text, const Json& fields)
         const NumberRule rule = field->RuleFor(parsed.Indices);
         limits.Min = rule.Low;
         limits.Max = rule.High;
-        limits.EditorRule = rule;
     }
 
     const std::string_view valueText = text.substr(equals + 1);
     std::int64_t value = 0;
     const Number number = ParseNumber(valueText, value);
     if (number == Number::Malformed)
-        return fail("malformed number \"" + std::string(valueText) + "\"; expected a decimal integer");
+        return fail("malformed number \"" + Excerpt(valueText) + "\"; expected a decimal integer");
     const bool inRange = number == Number::Good && value >= limits.Min && value <= limits.Max;
     if (!inRange && !(number == Number::Good && value == limits.AlsoAllowed))
         return fail(OutOfRange(limits));

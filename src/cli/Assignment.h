@@ -32,16 +32,13 @@ struct WritableField {
     std::int64_t Min;
     std::int64_t Max;
     FieldSetter Set;
-    // A field that an editor shows: a value outside Min to Max is refused in the editor's words,
-    // naming the range it accepts.
-    std::optional<NumberRule> EditorRule = std::nullopt;
     // One more value allowed outside Min to Max.
     std::optional<std::int64_t> AlsoAllowed = std::nullopt;
     // Why a value within the range is still not one that a game of the kind can hold; none when
     // every value will do.
     ValueCheck Check = nullptr;
     // Where the editor's rule differs by index (a castle's first garrison slot holds fewer
-    // creatures than the others), it replaces Min, Max and EditorRule.
+    // creatures than the others), it replaces Min and Max.
     RuleAt RuleFor = nullptr;
 };
 
@@ -54,6 +51,15 @@ std::string RangeText(const WritableField& field);
 // for the help of the set command.
 std::string WritableFieldsSummary();
 
+// A text as a message quotes it: whole when it is short, else its first bytes (never half a UTF-8
+// character) and how long it was, so that a refusal of a huge text stays one short line. Control
+// characters are shown as \xNN.
+std::string Excerpt(std::string_view text);
+
+// The path with its indices as dump prints them (Heroes[07] is Heroes[7]): two paths of the same
+// key name the same field. A malformed path is its own key.
+std::string PathKey(std::string_view path);
+
 // One checked PATH=VALUE, ready to apply.
 struct Assignment {
     std::string Text;
@@ -65,7 +71,7 @@ struct Assignment {
 // Checks the text against the game's fields as GameToJson shows them: a path that names no
 // field there is unknown, one that names a field missing from WritableFields() is read-only. The
 // fields' Kind tells which values a game of that kind can hold. A failure reads
-// "<assignment>: <reason>".
+// "<Excerpt(assignment)>: <reason>".
 ResultOf<Assignment> ParseAssignment(std::string_view text, const Json& fields);
 
 // Checks every text against the open game: all of them ready to apply, or the first failure.

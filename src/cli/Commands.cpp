@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -25,13 +27,51 @@ int Fail(std::ostream& err, const std::string& message)
     return ExitRefused;
 }
 
+// Why the write just made failed, in the system's words.
+std::string WriteFailure()
+{
+    return errno != 0 ? std::strerror(errno) : "the output stream failed";
+}
+
+// Writes text to out unless an earlier write failed; the first failure's reason goes to reason.
+void Put(std::ostream& out, std::string_view text, std::string& reason)
+{
+    if (!reason.empty())
+        return;
+    errno = 0;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out)
+        reason = WriteFailure();
+}
+
+// Flushes out after Put; status when everything was written.
+int Delivered(std::ostream& out, std::ostream& err, std::string reason, int status)
+{
+    if (reason.empty()) {
+        // A stream that failed before (a print that flushed itself) keeps the errno of its failure.
+        if (out) {
+            errno = 0;
+            out.flush();
+        }
+        if (!out)
+            reason = WriteFailure();
+    }
+    if (reason.empty())
+        return status;
+    err << "kesh-cli: cannot write the output: " << reason << '\n';
+    return ExitTrouble;
+}
+
 // What the user can do about a game whose content fits another kind than its name.
 const char* const KindHint = " Nothing was written; if the name is right after all, give the kind with --kind.";
 
-// Opens the file for writing (backing it up first when asked), lets edit change the document,
-// and saves. The file stays locked from the read to the end of the write, so that edits of
-// programs running at the same time apply one after the other. A failed backup stops before
-// anything is changed: the user asked for a copy of the file as it was, and did not get one.
+} // namespace
+
+int Delivered(std::ostream& out, std::ostream& err, int status)
+{
+    return Delivered(out, err, {}, status);
+}
+
 int Edit(const std::string& path, FileKind kind, bool backup, std::ostream& err,
          const std::function<void(GameData&)>& edit)
 {
@@ -45,12 +85,13 @@ int Edit(const std::string& path, FileKind kind, bool backup, std::ostream& err,
     if (!opened.Warning().empty())
         return Fail(err, opened.Warning());
     edit(game);
-    if (const Result saved = game.WriteAll(); !saved)
+    if (const Result saved = game.WriteAll(); !saved) {
+        if (saved.What() == Result::Outcome::ChangedOnDisk)
+            return Fail(err, saved.Message() + " Nothing was written; run the command again, which reads the file as it is now.");
         return Fail(err, saved.Message());
+    }
     return ExitOk;
 }
-
-} // namespace
 
 FileKind KindFromOption(const std::string& text)
 {
@@ -79,8 +120,9 @@ int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream
     if (!game.KindWarning().empty())
         err << "kesh-cli: warning: " << game.KindWarning() << '\n';
     // Paths come from the system and need not be valid UTF-8; the file's own texts always are.
-    out << GameToJson(game).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-    return ExitOk;
+    std::string reason;
+    Put(out, GameToJson(game).dump(2, ' ', false, Json::error_handler_t::replace) + '\n', reason);
+    return Delivered(out, err, reason, ExitOk);
 }
 
 int Set(const std::string& path, FileKind kind, bool backup, std::span<const std::string> texts, std::ostream& err)
@@ -120,7 +162,7 @@ int Export(std::span<const std::string> paths, FileKind kind, ExportFormat forma
 {
     if (format == ExportFormat::Csv && !table) {
         err << "kesh-cli: CSV holds one table; choose it with --table heroes, castles or players\n";
-        return ExitUsage;
+        return ExitTrouble;
     }
     const std::array<OverviewTable, 1> chosen = {table.value_or(OverviewTable::Heroes)};
     const ExportChoice choice{table ? std::span<const OverviewTable>(chosen) : std::span<const OverviewTable>(OverviewTables),
@@ -145,11 +187,9 @@ int Export(std::span<const std::string> paths, FileKind kind, ExportFormat forma
     if (builder.Empty())
         return ExitRefused;
 
-    builder.Finish([&out](std::string_view text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); });
-    out.flush();
-    if (!out)
-        return Fail(err, "cannot write the export");
-    return failed ? ExitRefused : ExitOk;
+    std::string reason;
+    builder.Finish([&out, &reason](std::string_view text) { Put(out, text, reason); });
+    return Delivered(out, err, reason, failed ? ExitRefused : ExitOk);
 }
 
 int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostream& err)
@@ -180,7 +220,7 @@ int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, 
 {
     const auto trouble = [&err](const std::string& message) {
         err << "kesh-cli: " << message << '\n';
-        return ExitUsage;
+        return ExitTrouble;
     };
     GameData before(FolderOf(oldPath));
     GameData after(FolderOf(newPath));
@@ -198,16 +238,17 @@ int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, 
 
     const std::vector<FieldChange> changes = CompareGames(before, after);
     const auto text = [](const ChangeValue& value) { return ValueToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace); };
+    std::string reason;
     if (json) {
         Json list = Json::array();
         for (const FieldChange& change : changes)
             list.push_back(Json{{"path", change.Path}, {"old", ValueToJson(change.Old)}, {"new", ValueToJson(change.New)}});
-        out << list.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+        Put(out, list.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', reason);
     } else {
         for (const FieldChange& change : changes)
-            out << change.Path << ": " << text(change.Old) << " -> " << text(change.New) << '\n';
+            Put(out, change.Path + ": " + text(change.Old) + " -> " + text(change.New) + '\n', reason);
     }
-    return changes.empty() ? ExitOk : ExitRefused;
+    return Delivered(out, err, reason, changes.empty() ? ExitOk : ExitRefused);
 }
 
 } // namespace kesh::cli

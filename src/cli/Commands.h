@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <span>
 #include <optional>
@@ -9,20 +10,34 @@
 #include "overview/ExportWriters.h"
 
 #include "savegame/FileKind.h"
+#include "savegame/GameData.h"
 
 namespace kesh::cli {
 
-// The program's exit statuses.
+// The program's exit statuses. Trouble is wrong usage, output that could not be written, or (for
+// diff, as for diff(1)) a game that could not be compared.
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitRefused = 1;
-inline constexpr int ExitUsage = 2;
+inline constexpr int ExitTrouble = 2;
 
 // Each command reports its errors on err as one line, "kesh-cli: <message>", and returns an
-// exit status.
+// exit status. A command that prints checks that all of its output was written and flushed: when
+// not, it says why and returns ExitTrouble, whatever it found.
+
+// Flushes out and returns status, or, when out failed, says why and returns ExitTrouble.
+int Delivered(std::ostream& out, std::ostream& err, int status);
 
 // Every command takes the kind of game from the file's name unless kind names one. When the
 // content fits another kind clearly better than the one its name gives, dump warns and the
 // commands that save refuse, writing nothing.
+
+// Opens the file for writing (backing it up first when asked), lets edit change the document,
+// and saves. The file stays locked from the read to the end of the write, so that edits of
+// programs running at the same time apply one after the other. A failed backup stops before
+// anything is changed: the user asked for a copy of the file as it was, and did not get one.
+// When a program that takes no lock (the game) wrote the file meanwhile, nothing is written and
+// the message says that running the command again is safe.
+int Edit(const std::string& path, FileKind kind, bool backup, std::ostream& err, const std::function<void(GameData&)>& edit);
 
 // Prints the game as JSON; opens the file read-only and changes nothing.
 int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream& err);
@@ -38,6 +53,7 @@ int SetFromPatch(const std::string& path, FileKind kind, bool backup, const std:
 // Writes the overview's tables of each saved game to out; with several files, each row starts
 // with its file's path. A file that cannot be read is reported on err and left out; the others
 // are written all the same, and the status is ExitRefused. CSV holds one table, so it needs one.
+// Output that cannot be written is ExitTrouble, apart from a bad file's ExitRefused.
 int Export(std::span<const std::string> paths, FileKind kind, ExportFormat format, std::optional<OverviewTable> table,
            std::ostream& out, std::ostream& err);
 
@@ -46,7 +62,7 @@ int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostr
 
 // Prints the fields that differ between two saved games of the same kind, one line each
 // ("Heroes[3].Attack: 3 -> 5"), or as a JSON array of {path, old, new}. Returns as diff(1)
-// does: ExitOk when they are equal, ExitRefused when they differ, ExitUsage on trouble.
+// does: ExitOk when they are equal, ExitRefused when they differ, ExitTrouble on trouble.
 int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, bool json, std::ostream& out,
          std::ostream& err);
 

@@ -1,27 +1,134 @@
 #include "cli/Patch.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <unordered_map>
 
+#include "cli/Assignment.h"
 #include "cli/GameJson.h"
 
 namespace kesh::cli {
 
+namespace {
+
+const char* const NotAnObject = "expected a JSON object of path to value, such as {\"Heroes[0].Attack\": 12}";
+
+std::string SizeLimit()
+{
+    return "the " + std::to_string(MaxPatchSize) + " bytes (" + std::to_string(MaxPatchSize >> 20)
+        + " MiB) that a patch may hold";
+}
+
+// Digits with an optional minus: an integer as JSON writes one.
+bool IsIntegerText(std::string_view text)
+{
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    return !text.empty()
+        && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// The events of nlohmann's SAX reader, which keeps its own stack of open objects and lists rather
+// than recursing; any event that the patch may not hold stops the reading at once. The whole
+// text is never held as a document, whose object looks each key up one by one.
+class PatchReader {
+public:
+    explicit PatchReader(std::vector<std::string>& texts) : texts_(texts) {}
+
+    const std::string& Error() const { return error_; }
+
+    bool null() { return NotAnInteger("null"); }
+    bool boolean(bool value) { return NotAnInteger(value ? "true" : "false"); }
+    bool number_integer(Json::number_integer_t value) { return Take(std::to_string(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Take(std::to_string(value)); }
+    bool number_float(Json::number_float_t, const Json::string_t& written)
+    {
+        return IsIntegerText(written) ? Take(written) : NotAnInteger(written);
+    }
+    bool string(Json::string_t& value)
+    {
+        return NotAnInteger(Json(std::move(value)).dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+    bool binary(Json::binary_t&) { return NotAnInteger("binary data"); }
+
+    bool start_object(std::size_t)
+    {
+        if (inObject_)
+            return NotAnInteger("an object");
+        inObject_ = true;
+        return true;
+    }
+    bool start_array(std::size_t) { return inObject_ ? NotAnInteger("a list") : Refuse(NotAnObject); }
+    bool end_object() { return true; }
+    bool end_array() { return true; }
+
+    bool key(Json::string_t& path)
+    {
+        const auto [earlier, added] = paths_.try_emplace(PathKey(path), path);
+        if (!added) {
+            error_ = earlier->second == path ? Excerpt(path) + " is given twice"
+                                             : Excerpt(path) + " names the same field as " + Excerpt(earlier->second);
+            error_ += "; a patch gives each field once";
+            return false;
+        }
+        path_ = std::move(path);
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error)
+    {
+        // A number beyond a double's range is well-formed JSON all the same.
+        constexpr int NumberOverflow = 406;
+        if (error.id == NumberOverflow && inObject_)
+            return Refuse(Excerpt(path_) + ": " + Excerpt(token) + " is out of range of every field");
+        return Refuse("not JSON: the text goes wrong at byte " + std::to_string(position));
+    }
+
+private:
+    bool Take(const std::string& value)
+    {
+        if (!inObject_)
+            return Refuse(NotAnObject);
+        texts_.push_back(path_ + '=' + value);
+        return true;
+    }
+
+    bool NotAnInteger(const std::string& value)
+    {
+        if (!inObject_)
+            return Refuse(NotAnObject);
+        return Refuse(Excerpt(path_) + ": " + Excerpt(value) + " is not an integer; a patch is one flat object of path to integer");
+    }
+
+    bool Refuse(std::string error)
+    {
+        error_ = std::move(error);
+        return false;
+    }
+
+    std::vector<std::string>& texts_;
+    std::unordered_map<std::string, std::string> paths_;
+    std::string path_;
+    std::string error_;
+    bool inObject_ = false;
+};
+
+} // namespace
+
 std::string AssignmentsFromPatch(std::string_view patch, std::vector<std::string>& texts)
 {
-    const Json json = Json::parse(patch, nullptr, false);
-    if (json.is_discarded())
-        return "not JSON";
-    if (!json.is_object())
-        return "expected a JSON object of path to value, such as {\"Heroes[0].Attack\": 12}";
-    for (const auto& [path, value] : json.items()) {
-        if (value.is_number_integer())
-            texts.push_back(path + '=' + value.dump());
-        else
-            return path + ": " + value.dump(-1, ' ', false, Json::error_handler_t::replace) + " is not an integer";
-    }
+    if (patch.size() > MaxPatchSize)
+        return "the patch is " + std::to_string(patch.size()) + " bytes long, more than " + SizeLimit();
+    std::vector<std::string> read;
+    PatchReader reader(read);
+    if (!Json::sax_parse(patch, &reader))
+        return reader.Error();
+    texts.insert(texts.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
     return {};
 }
 
@@ -30,11 +137,15 @@ std::string AssignmentsFromPatchFile(const std::string& path, std::vector<std::s
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return "cannot read " + path + ": " + std::strerror(errno);
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (!file.good() && !file.eof())
+    // One byte more than the limit tells a patch too large without reading all of it.
+    std::string contents(MaxPatchSize + 1, '\0');
+    file.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    if (file.bad())
         return "cannot read " + path;
-    if (const std::string error = AssignmentsFromPatch(contents.str(), texts); !error.empty())
+    contents.resize(static_cast<std::size_t>(file.gcount()));
+    if (contents.size() > MaxPatchSize)
+        return path + ": the patch is longer than " + SizeLimit();
+    if (const std::string error = AssignmentsFromPatch(contents, texts); !error.empty())
         return path + ": " + error;
     return {};
 }

@@ -57,6 +57,8 @@ int main(int argc, char** argv)
     std::string format;
     std::string table;
     std::string kindText;
+    const char* const backupHelp = "Before changing the file, copy it beside itself with the extension .bak; as "
+                                   "GAME.GM1.bak when another game GAME.* lies beside it";
     const auto addKind = [&kindText](CLI::App* command) {
         command->add_option("--kind", kindText,
                             "The kind of game, when the file's name does not tell it rightly: gm (standard game), "
@@ -72,7 +74,7 @@ int main(int argc, char** argv)
 
     CLI::App* set = app.add_subcommand("set", "Assign values to fields and save the file in place. Every assignment "
                                               "is checked first; when one is bad, nothing is written.");
-    set->add_flag("--backup", backup, "Before changing the file, copy it beside itself with the extension .bak");
+    set->add_flag("--backup", backup, backupHelp);
     set->add_option("FILE", path, "Saved game file")->required();
     addKind(set);
     set->add_option("ASSIGNMENT", assignments,
@@ -105,7 +107,7 @@ int main(int argc, char** argv)
 
     CLI::App* uncover = app.add_subcommand("uncover-puzzle", "Uncover every piece of the ultimate artifact puzzle "
                                                              "and save the file in place.");
-    uncover->add_flag("--backup", backup, "Before changing the file, copy it beside itself with the extension .bak");
+    uncover->add_flag("--backup", backup, backupHelp);
     uncover->add_option("FILE", path, "Saved game file")->required();
     addKind(uncover);
 
@@ -124,10 +126,10 @@ int main(int argc, char** argv)
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
-            return app.exit(error);
+            return Delivered(std::cout, std::cerr, app.exit(error));
         const std::string unknown = UnknownCommand(app, argc, argv);
         std::cerr << "kesh-cli: " << (unknown.empty() ? error.what() : unknown) << '\n';
-        return ExitUsage;
+        return ExitTrouble;
     }
 
     try {
@@ -139,7 +141,7 @@ int main(int argc, char** argv)
                 return SetFromPatch(path, kind, backup, patch, assignments, std::cerr);
             if (assignments.empty()) {
                 std::cerr << "kesh-cli: set needs an ASSIGNMENT or --from PATCH.json\n";
-                return ExitUsage;
+                return ExitTrouble;
             }
             return Set(path, kind, backup, assignments, std::cerr);
         }
@@ -154,6 +156,6 @@ int main(int argc, char** argv)
     } catch (const std::exception& error) {
         // Whatever went wrong, say so on one line rather than abort.
         std::cerr << "kesh-cli: " << error.what() << '\n';
-        return diff->parsed() ? ExitUsage : ExitRefused;
+        return diff->parsed() ? ExitTrouble : ExitRefused;
     }
 }

@@ -175,8 +175,9 @@ Result GameData::checkSize(std::size_t size) const
     if (!layout_)
         return Result::Failure("its name does not end in .GM1 to .GM6, .GMC, .GX1 to .GX6 or .GXC, so it is not a saved game that Kesh knows");
     if (size < layout_->RequiredSize())
-        return Result::Failure("the file is " + std::to_string(size) + " bytes long, but a " + std::string(KindName(kind_))
-                               + " file holds at least " + std::to_string(layout_->RequiredSize()) + " bytes");
+        return Result::Failure("the file is " + std::to_string(size) + " bytes long, but a saved game of the kind "
+                               + std::string(KindName(kind_)) + " holds at least " + std::to_string(layout_->RequiredSize())
+                               + " bytes");
     return {};
 }
 

@@ -32,8 +32,8 @@ std::string Refusal(const struct stat& status)
     if (!S_ISREG(status.st_mode))
         return "it is not a regular file (a pipe, a device or the like), so it is no saved game";
     if (static_cast<std::uint64_t>(status.st_size) > MaxGameFileSize)
-        return "it is " + std::to_string(status.st_size) + " bytes long, more than the "
-            + std::to_string(MaxGameFileSize) + " bytes (16 MiB) that any saved game stays below";
+        return "it is " + std::to_string(status.st_size) + " bytes long; Kesh opens files of at most "
+            + std::to_string(MaxGameFileSize) + " bytes (16 MiB), more than any saved game holds";
     return {};
 }
 

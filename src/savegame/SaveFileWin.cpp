@@ -101,8 +101,8 @@ namespace {
 
 std::string TooLarge(std::uint64_t size)
 {
-    return "it is " + std::to_string(size) + " bytes long, more than the " + std::to_string(MaxGameFileSize)
-        + " bytes (16 MiB) that any saved game stays below";
+    return "it is " + std::to_string(size) + " bytes long; Kesh opens files of at most " + std::to_string(MaxGameFileSize)
+        + " bytes (16 MiB), more than any saved game holds";
 }
 
 // Why the open handle is no saved game: a pipe, a device or a console, or far too large.

@@ -208,30 +208,30 @@ TEST_F(AssignmentTest, SetsHeroFieldsWithinTheEditorsRanges)
     EXPECT_EQ(game_.Heroes(), expected);
 }
 
-// The hero editor's words with the range each field accepts, whatever the number, and nothing applied.
+// The range each field accepts, worded alike for every field whatever the number, and nothing applied.
 TEST_F(AssignmentTest, HeroValuesOutOfRangeAreRefusedWithTheAcceptedRange)
 {
     const struct {
         const char* Text;
         const char* Message;
     } cases[] = {
-        {"Heroes[0].Attack=128", "Please enter an integer between 0 and 127."},
-        {"Heroes[0].Defense=256", "Please enter an integer between 0 and 127."},
-        {"Heroes[0].Knowledge=-1", "Please enter an integer between 0 and 127."},
-        {"Heroes[0].SpellPower=+300", "Please enter an integer between 0 and 127."},
-        {"Heroes[0].SpellPoints=-1", "Please enter an integer between 0 and 32767."},
-        {"Heroes[0].SpellPoints=32768", "Please enter an integer between 0 and 32767."},
-        {"Heroes[0].Attack=-1", "Please enter an integer between 0 and 127."},
-        {"Heroes[0].SeaMovement=32768", "Please enter an integer between 0 and 32767."},
-        {"Heroes[0].LandMovement=99999999999999999999", "Please enter an integer between 0 and 32767."},
-        {"Heroes[0].Experience=2000000001", "Please enter an integer between 0 and 2000000000."},
-        {"Heroes[0].Experience=99999999999999999999", "Please enter an integer between 0 and 2000000000."},
-        {"Heroes[0].Experience=-5", "Please enter an integer between 0 and 2000000000."},
-        {"Heroes[0].ArmyCounts[2]=-2", "Please enter an integer between -1 and 32767."},
-        {"Heroes[0].ArmyCounts[2]=40000", "Please enter an integer between -1 and 32767."},
-        {"Heroes[0].ArmyTypes[1]=66", "value out of range (0 to 65, or 255)"},
-        {"Heroes[0].ArmyTypes[1]=200", "value out of range (0 to 65, or 255)"},
-        {"Heroes[0].ArmyTypes[1]=-1", "value out of range (0 to 65, or 255)"},
+        {"Heroes[0].Attack=128", "out of range; expected an integer from 0 to 127"},
+        {"Heroes[0].Defense=256", "out of range; expected an integer from 0 to 127"},
+        {"Heroes[0].Knowledge=-1", "out of range; expected an integer from 0 to 127"},
+        {"Heroes[0].SpellPower=+300", "out of range; expected an integer from 0 to 127"},
+        {"Heroes[0].SpellPoints=-1", "out of range; expected an integer from 0 to 32767"},
+        {"Heroes[0].SpellPoints=32768", "out of range; expected an integer from 0 to 32767"},
+        {"Heroes[0].Attack=-1", "out of range; expected an integer from 0 to 127"},
+        {"Heroes[0].SeaMovement=32768", "out of range; expected an integer from 0 to 32767"},
+        {"Heroes[0].LandMovement=99999999999999999999", "out of range; expected an integer from 0 to 32767"},
+        {"Heroes[0].Experience=2000000001", "out of range; expected an integer from 0 to 2000000000"},
+        {"Heroes[0].Experience=99999999999999999999", "out of range; expected an integer from 0 to 2000000000"},
+        {"Heroes[0].Experience=-5", "out of range; expected an integer from 0 to 2000000000"},
+        {"Heroes[0].ArmyCounts[2]=-2", "out of range; expected an integer from -1 to 32767"},
+        {"Heroes[0].ArmyCounts[2]=40000", "out of range; expected an integer from -1 to 32767"},
+        {"Heroes[0].ArmyTypes[1]=66", "out of range; expected an integer from 0 to 65, or 255"},
+        {"Heroes[0].ArmyTypes[1]=200", "out of range; expected an integer from 0 to 65, or 255"},
+        {"Heroes[0].ArmyTypes[1]=-1", "out of range; expected an integer from 0 to 65, or 255"},
     };
     const std::vector<HeroRecord> before = game_.Heroes();
     for (const auto& c : cases) {
@@ -301,31 +301,31 @@ TEST_F(AssignmentTest, BadAssignmentsNameThemselvesAndTheReason)
         {"Players[0].Resources.Gold=+-1", "malformed number"},
         {"Players[0].Resources.Gold=-", "malformed number"},
         {"Players[0].Resources.Gold=12abc", "malformed number"},
-        {"Heroes[0].SkillLevels[0]=4", "out of range (0 to 3)"},
+        {"Heroes[0].SkillLevels[0]=4", "out of range; expected an integer from 0 to 3"},
         {"Heroes[0].SkillLevels[14]=1", "index out of range (0 to 13)"},
         {"Heroes[0].SkillOrder[0]=1", "read-only"},
         {"Heroes[0].SkillCount=1", "read-only"},
-        {"Heroes[0].Spells[0]=2", "out of range (0 to 1)"},
+        {"Heroes[0].Spells[0]=2", "out of range; expected an integer from 0 to 1"},
         {"Heroes[0].Spells[65]=1", "index out of range (0 to 64)"},
-        {"Heroes[0].Artifacts[0]=256", "out of range (0 to 255)"},
+        {"Heroes[0].Artifacts[0]=256", "out of range; expected an integer from 0 to 255"},
         {"Heroes[0].Artifacts[0]=82", "Standard Game has no artifact 82"},
         {"Heroes[0].Artifacts[0]=88", "Standard Game has no artifact 88"},
         {"Heroes[0].Artifacts[0]=254", "Standard Game has no artifact 254"},
         {"Heroes[0].ArtifactNames[0]=1", "read-only"},
         {"Heroes[0].SpellNames=1", "needs an index"},
         {"Castles[72].Type=1", "index out of range"},
-        {"Castles[0].Type=6", "out of range (0 to 5)"},
-        {"Castles[0].Type=-1", "out of range (0 to 5)"},
-        {"Castles[0].MageGuildLevel=6", "out of range (0 to 5)"},
-        {"Castles[0].Buildings=-1", "out of range (0 to 4294967295)"},
-        {"Castles[0].Buildings=4294967296", "out of range (0 to 4294967295)"},
-        {"Castles[0].ArmyCounts[0]=32676", "Please enter an integer between 0 and 32675."},
-        {"Castles[0].ArmyCounts[0]=99999999999999999999", "Please enter an integer between 0 and 32675."},
-        {"Castles[0].ArmyCounts[4]=32766", "Please enter an integer between 0 and 32765."},
-        {"Castles[0].ArmyCounts[1]=-1", "Please enter an integer between 0 and 32765."},
+        {"Castles[0].Type=6", "out of range; expected an integer from 0 to 5"},
+        {"Castles[0].Type=-1", "out of range; expected an integer from 0 to 5"},
+        {"Castles[0].MageGuildLevel=6", "out of range; expected an integer from 0 to 5"},
+        {"Castles[0].Buildings=-1", "out of range; expected an integer from 0 to 4294967295"},
+        {"Castles[0].Buildings=4294967296", "out of range; expected an integer from 0 to 4294967295"},
+        {"Castles[0].ArmyCounts[0]=32676", "out of range; expected an integer from 0 to 32675"},
+        {"Castles[0].ArmyCounts[0]=99999999999999999999", "out of range; expected an integer from 0 to 32675"},
+        {"Castles[0].ArmyCounts[4]=32766", "out of range; expected an integer from 0 to 32765"},
+        {"Castles[0].ArmyCounts[1]=-1", "out of range; expected an integer from 0 to 32765"},
         {"Castles[0].ArmyCounts[5]=1", "index out of range"},
-        {"Castles[0].ArmyTypes[0]=66", "out of range (0 to 65, or 255)"},
-        {"Castles[0].ArmyTypes[2]=254", "out of range (0 to 65, or 255)"},
+        {"Castles[0].ArmyTypes[0]=66", "out of range; expected an integer from 0 to 65, or 255"},
+        {"Castles[0].ArmyTypes[2]=254", "out of range; expected an integer from 0 to 65, or 255"},
         {"Castles[0].GuildSlots[0]=1", "read-only"},
         {"Castles[0].TypeName=1", "read-only"},
         {"Castles[0].Name=1", "read-only"},
@@ -339,6 +339,30 @@ TEST_F(AssignmentTest, BadAssignmentsNameThemselvesAndTheReason)
         const std::string& error = parsed.Message();
         EXPECT_EQ(error.rfind(std::string(c.Text) + ": ", 0), 0u) << error;
         EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
+    }
+}
+
+// A refusal of a huge text quotes its start and says how long it was, on one line.
+TEST_F(AssignmentTest, AHugeAssignmentIsQuotedByItsStartAndLength)
+{
+    const struct {
+        std::string Text;
+        std::string Message;
+    } cases[] = {
+        {"Heroes[0].Attack=" + std::string(5'000'000, '9'),
+         "Heroes[0].Attack=" + std::string(43, '9') + "... (5000017 bytes in all): out of range; expected an integer from 0 to 127"},
+        {"Heroes[0].Attack=1" + std::string(100, 'x'),
+         "Heroes[0].Attack=1" + std::string(42, 'x') + "... (118 bytes in all): malformed number \"1" + std::string(59, 'x')
+             + "... (101 bytes in all)\"; expected a decimal integer"},
+        // Never half a character: "é" is two bytes, the 60th and 61st.
+        {std::string(59, 'a') + "\xC3\xA9" + std::string(40, 'b') + "=1",
+         std::string(59, 'a') + "... (103 bytes in all): malformed path"},
+        {"Heroes[0].Attack\n=1", "Heroes[0].Attack\\x0A=1: malformed path"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        const std::vector<std::string> texts = {c.Text};
+        EXPECT_EQ(ParseAssignments(game_, texts).Message(), c.Message);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,10 +68,10 @@ protected:
 
     // Starts the program without waiting for it. Each start has output files of its own: no
     // program writes where one before it did, which may not have let go of its files yet.
-    Started Start(std::vector<std::string> arguments)
+    Started Start(std::vector<std::string> arguments, std::optional<std::filesystem::path> out = std::nullopt)
     {
         const std::string number = std::to_string(++starts_);
-        Started started{{}, folder_ / ("stdout" + number + ".txt"), folder_ / ("stderr" + number + ".txt")};
+        Started started{{}, out.value_or(folder_ / ("stdout" + number + ".txt")), folder_ / ("stderr" + number + ".txt")};
         started.Child = test::StartChild(program_, arguments, started.Out, started.Err);
         if (started.Child.Id == -1)
             ADD_FAILURE() << "cannot start " << program_ << ": " << started.Child.Failure;
@@ -83,7 +84,9 @@ protected:
         if (started.Child.Id == -1)
             return outcome;
         outcome.Status = test::WaitChild(started.Child);
-        outcome.Out = TextOfFile(started.Out);
+        // A device (an output that is always full) would be read without end.
+        if (std::filesystem::is_regular_file(started.Out))
+            outcome.Out = TextOfFile(started.Out);
         outcome.Err = TextOfFile(started.Err);
         return outcome;
     }
@@ -633,6 +636,8 @@ TEST_F(CliProgramTest, BadPatchWritesNothing)
         {"{\"Players[0].Resources.Gold\": 1, \"Heroes[0].Attack\": 128}", "Heroes[0].Attack=128: "},
         {"{\"Heroes[0].Name\": 1}", "Heroes[0].Name=1: "},
         {"{}", "holds no assignment"},
+        {"{\"Heroes[7].Attack\": 200, \"Heroes[07].Attack\": 3}", "Heroes[07].Attack names the same field as Heroes[7].Attack"},
+        {"{\"Heroes[7].Attack\": 1e1}", "Heroes[7].Attack: 1e1 is not an integer"},
     };
     const auto patch = folder_ / "patch.json";
     for (const auto& c : cases) {
@@ -650,7 +655,95 @@ TEST_F(CliProgramTest, BadPatchWritesNothing)
     const Outcome missing = Run({"set", Game().string(), "--from", (folder_ / "none.json").string()});
     EXPECT_EQ(missing.Status, 1);
     EXPECT_NE(missing.Err.find("none.json"), std::string::npos) << missing.Err;
+
+    // Nested deeper than any stack holds, and larger than any patch: refused, on one short line.
+    const struct {
+        std::string Patch;
+        const char* Says;
+    } hostile[] = {
+        {"{\"Heroes[0].Attack\": " + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}",
+         "Heroes[0].Attack: a list is not an integer"},
+        {"{\"Heroes[0].Attack\": \"" + std::string(5'000'000, 'x') + "\"}", "the 4194304 bytes (4 MiB) that a patch may hold"},
+    };
+    for (const auto& c : hostile) {
+        SCOPED_TRACE(c.Says);
+        std::ofstream(patch, std::ios::trunc) << c.Patch;
+
+        const Outcome outcome = Run({"set", "--backup", Game().string(), "--from", patch.string()});
+
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_NE(outcome.Err.find(c.Says), std::string::npos) << outcome.Err.substr(0, 200);
+        EXPECT_LT(outcome.Err.size(), 300u);
+        EXPECT_EQ(test::ReadBytes(Game()), original_);
+        EXPECT_FALSE(std::filesystem::exists(Backup()));
+    }
 }
+
+// A backup of G.GX1 beside G.GM1 never replaces G.bak, which may be G.GM1's: each is named after
+// its whole file name.
+TEST_F(CliProgramTest, BackupsOfGamesOfOneNameAreKeptApart)
+{
+    const std::vector<std::uint8_t> earlierBackup(100, 7);
+    sample::WriteBytes(Backup(), earlierBackup);
+    const auto expansion = folder_ / "G.GX1";
+    const std::vector<std::uint8_t> expansionBytes = sample::MakeSampleGame(FileKind::ExpansionGame);
+    sample::WriteBytes(expansion, expansionBytes);
+
+    const Outcome first = Run({"set", "--backup", expansion.string(), "Players[0].Resources.Gold=5"});
+    const Outcome second = Run({"uncover-puzzle", "--backup", Game().string()});
+
+    EXPECT_EQ(first.Status, 0) << first.Err;
+    EXPECT_EQ(second.Status, 0) << second.Err;
+    EXPECT_EQ(test::ReadBytes(Backup()), earlierBackup);
+    EXPECT_EQ(test::ReadBytes(folder_ / "G.GX1.bak"), expansionBytes);
+    EXPECT_EQ(test::ReadBytes(folder_ / "G.GM1.bak"), original_);
+}
+
+// Output that cannot be written (here to a device that is always full) is trouble, whatever the
+// command found: exit status 2 and the system's reason, never success or "the games differ".
+struct FailedOutputCase {
+    const char* Name;
+    std::vector<std::string> Arguments; // GAME and OTHER stand for two games that differ
+};
+
+void PrintTo(const FailedOutputCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class FailedOutput : public CliProgramTest, public testing::WithParamInterface<FailedOutputCase> {};
+
+TEST_P(FailedOutput, ExitsTwoSayingWhy)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "/dev/full, a device that every write fills, is Linux's";
+#else
+    const auto other = folder_ / "O.GM1";
+    std::vector<std::uint8_t> otherBytes = original_;
+    test::PutNumber(otherBytes, layout_.PlayerOffset(2) + 139 + 24, 4, 99999);
+    sample::WriteBytes(other, otherBytes);
+    std::vector<std::string> arguments = GetParam().Arguments;
+    for (std::string& argument : arguments)
+        argument = argument == "GAME" ? Game().string() : argument == "OTHER" ? other.string() : argument;
+
+    const Outcome outcome = Finish(Start(arguments, "/dev/full"));
+
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_TRUE(outcome.Err.ends_with("kesh-cli: cannot write the output: No space left on device\n")) << outcome.Err;
+    EXPECT_EQ(test::ReadBytes(Game()), original_);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliProgramTest, FailedOutput,
+    testing::Values(FailedOutputCase{"Dump", {"dump", "GAME"}},
+                    FailedOutputCase{"Diff", {"diff", "GAME", "OTHER"}},
+                    FailedOutputCase{"DiffJsonOfEqualGames", {"diff", "--json", "GAME", "GAME"}},
+                    FailedOutputCase{"ExportJson", {"export", "--format", "json", "GAME"}},
+                    FailedOutputCase{"ExportCsvWithABadFile", {"export", "--format", "csv", "--table", "heroes", "GAME", "MISSING.GM1"}},
+                    FailedOutputCase{"Help", {"--help"}},
+                    FailedOutputCase{"Version", {"--version"}}),
+    [](const testing::TestParamInfo<FailedOutputCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace kesh::cli

@@ -76,20 +76,30 @@ TEST(Backup, IsTheFileBeforeThisOpenAndNotAfterTheSave)
     EXPECT_NE(ReadFile(path), bytes);
 }
 
-TEST(Backup, OpeningMyGmcReplacesTheBackupOfMyGm1)
+// Games that differ only in their extension never replace each other's backup: MY.bak stays
+// the backup of whichever game had it while alone, and each of them backs up to its whole name.
+TEST(Backup, GamesOfOneTitleKeepEachOthersBackup)
 {
     TempDir dir;
     const Bytes game = sample::MakeSampleGame(FileKind::StandardGame, 1);
     const Bytes campaign = sample::MakeSampleGame(FileKind::StandardCampaign, 2);
+    const Bytes expansion = sample::MakeSampleGame(FileKind::ExpansionGame, 3);
     WriteFile(dir / "MY.GM1", game);
-    WriteFile(dir / "MY.GMC", campaign);
     GameData doc(dir.Path().string());
     doc.Settings.MakeBackups = 1;
     ASSERT_TRUE(doc.OpenPath((dir / "MY.GM1").string()));
-    EXPECT_EQ(ReadFile(dir / "MY.bak"), game);
     doc.Close();
-    ASSERT_TRUE(doc.OpenPath((dir / "MY.GMC").string()));
-    EXPECT_EQ(ReadFile(dir / "MY.bak"), campaign);
+    EXPECT_EQ(ReadFile(dir / "MY.bak"), game) << "a game alone backs up to MY.bak";
+
+    WriteFile(dir / "MY.GMC", campaign);
+    WriteFile(dir / "my.gx1", expansion);
+    for (const auto& [name, bytes] : {std::pair{"MY.GMC", campaign}, std::pair{"my.gx1", expansion}, std::pair{"MY.GM1", game}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(doc.OpenPath((dir / name).string()));
+        doc.Close();
+        EXPECT_EQ(ReadFile(dir / (std::string(name) + ".bak")), bytes);
+        EXPECT_EQ(ReadFile(dir / "MY.bak"), game);
+    }
 }
 
 TEST(Backup, ADotInTheFolderNameIsKept)
