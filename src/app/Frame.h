@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QToolBar;
 
@@ -54,6 +55,9 @@ private:
     void openRecent(const QString& path);
     void fillRecentMenu();
     void fitToView();
+    // The status bar's lasting field: the game's file name, its kind, whether it is read-only
+    // and why, and whether it changed.
+    void showGame();
     // Writes the settings this copy changed; a failure is told when the window closes.
     SettingsSaved storeSettings();
 
@@ -64,6 +68,7 @@ private:
     View* view_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QLabel* gameField_ = nullptr;
 
     // The commands that the view carries out; the toolbar's Help has no menu item.
     QAction* open_ = nullptr;

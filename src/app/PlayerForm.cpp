@@ -275,14 +275,16 @@ void PlayerForm::Clear()
     emit statusText(QString());
 }
 
-void PlayerForm::EnableControls(bool on)
+void PlayerForm::EnableControls(bool on, bool editable)
 {
-    for (QWidget* control : {static_cast<QWidget*>(playerList_), static_cast<QWidget*>(heroList_), static_cast<QWidget*>(editHero_),
-                             static_cast<QWidget*>(castleList_), static_cast<QWidget*>(editCastle_)})
+    for (QWidget* control : {static_cast<QWidget*>(playerList_), static_cast<QWidget*>(heroList_), static_cast<QWidget*>(castleList_)})
         control->setEnabled(on);
+    const bool edits = on && editable;
+    editHero_->setEnabled(edits);
+    editCastle_->setEnabled(edits);
     for (ResourceControls& controls : resources_) {
-        controls.Edit->setEnabled(on);
-        controls.Max->setEnabled(on);
+        controls.Edit->setEnabled(edits);
+        controls.Max->setEnabled(edits);
     }
 }
 

@@ -137,6 +137,8 @@ int Export(std::span<const std::string> paths, FileKind kind, ExportFormat forma
             failed = true;
             continue;
         }
+        if (!game.KindWarning().empty())
+            err << "kesh-cli: warning: " << game.KindWarning() << '\n';
         GameOverview overview = OverviewOf(game);
         if (paths.size() > 1)
             overview.File = path;

@@ -141,16 +141,16 @@ Result GameData::OpenAndParse(OpenMode mode)
 Result GameData::takeIn(std::vector<std::uint8_t> image)
 {
     std::string kindWarning;
-    if (!kindGiven_) {
-        if (const FileKind better = BetterFittingKind(image, kind_); better != FileKind::None)
-            kindWarning = KindMismatchMessage(path_, kind_, better);
-    }
+    const FileKind better = kindGiven_ ? FileKind::None : BetterFittingKind(image, kind_);
+    if (better != FileKind::None)
+        kindWarning = KindMismatchMessage(path_, kind_, better);
     Result backup;
     if (Settings.MakeBackups != 0)
         backup = MakeBackup(path_, image);
     image_ = std::move(image);
     parseHeld();
     kindWarning_ = std::move(kindWarning);
+    fittingKind_ = better;
     return backup ? Result() : Result::DoneWithWarning(backup.Message());
 }
 
@@ -268,6 +268,7 @@ void GameData::Close()
     kind_ = FileKind::None;
     kindGiven_ = false;
     kindWarning_.clear();
+    fittingKind_ = FileKind::None;
 }
 
 void GameData::TakeGame(GameData&& opened)

@@ -404,10 +404,20 @@ TEST_F(CliProgramTest, AGameNamedAsAnotherKindIsNotWritten)
         EXPECT_FALSE(std::filesystem::exists(folder_ / "R.bak"));
     }
 
-    const Outcome dump = Run({"dump", renamed});
-    EXPECT_EQ(dump.Status, 0) << dump.Err;
-    EXPECT_EQ(dump.Err.rfind("kesh-cli: warning: [" + renamed + "] looks like a Standard Game", 0), 0u) << dump.Err;
-    EXPECT_EQ(Json::parse(dump.Out)["Kind"], static_cast<int>(FileKind::ExpansionGame));
+    // The commands that only read warn, once, that what they print is the game misread.
+    const std::vector<std::vector<std::string>> readers = {
+        {"dump", renamed},
+        {"export", "--format", "json", renamed},
+    };
+    for (const auto& command : readers) {
+        SCOPED_TRACE(testing::PrintToString(command));
+        const Outcome outcome = Run(command);
+        EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+        EXPECT_EQ(outcome.Err.rfind("kesh-cli: warning: [" + renamed + "] looks like a Standard Game", 0), 0u) << outcome.Err;
+        EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+        EXPECT_FALSE(outcome.Out.empty());
+    }
+    EXPECT_EQ(Json::parse(Run({"dump", renamed}).Out)["Kind"], static_cast<int>(FileKind::ExpansionGame));
 
     // The user who knows better names the kind; the game is then read and written as that kind.
     const Outcome forcedDump = Run({"dump", "--kind", "GM", renamed});
