@@ -83,6 +83,7 @@ void GameData::PrepareFile(std::string path, FileKind kind)
     kind_ = kindGiven_ ? kind : KindFromName(path_);
     layout_ = LayoutFor(kind_);
     title_ = TitleOf(path_);
+    fittingKind_ = FileKind::None;
 }
 
 void GameData::ChooseFile(std::string path)
@@ -133,7 +134,10 @@ Result GameData::OpenAndParse(OpenMode mode)
     }
     if (const Result fits = checkSize(image.size()); !fits) {
         file_.Close();
-        return cannot("open", fits.Message());
+        fittingKind_ = KindOfSize(image, kind_);
+        if (fittingKind_ == FileKind::None)
+            return cannot("open", fits.Message());
+        return cannot("open", fits.Message() + "; " + SizeFitsMessage(fittingKind_));
     }
     return takeIn(std::move(image));
 }

@@ -108,7 +108,8 @@ public:
     // the name gives (KindMismatchMessage); the game is shown as read, and a save is refused.
     // Empty when it may be saved.
     const std::string& KindWarning() const { return kindWarning_; }
-    // The kind that the content fits, with KindWarning; FileKind::None without.
+    // The kind that the content fits, with KindWarning, or whose size it has when the open was
+    // refused for a size too short for the named kind; FileKind::None otherwise.
     FileKind FittingKind() const { return fittingKind_; }
 
     FileKind Kind() const { return kind_; }

@@ -436,6 +436,34 @@ TEST_F(CliProgramTest, AGameNamedAsAnotherKindIsNotWritten)
     EXPECT_EQ(Run({"dump", "--kind", "gx9", Game().string()}).Status, 2);
 }
 
+// A standard game as short as the kind allows, named .GX1: too short for an expansion game, each
+// command refuses it naming the kind its size fits and both ways to read it as that.
+TEST_F(CliProgramTest, AGameWithTheSizeOfAnotherKindIsRefusedNamingIt)
+{
+    const std::string renamed = (folder_ / "S.GX1").string();
+    std::vector<std::uint8_t> bytes = original_;
+    bytes.resize(layout_.RequiredSize());
+    sample::WriteBytes(renamed, bytes);
+    const std::vector<std::vector<std::string>> commands = {
+        {"dump", renamed},
+        {"set", renamed, "Players[0].Resources.Gold=77"},
+        {"export", "--format", "json", renamed},
+        {"uncover-puzzle", renamed},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(testing::PrintToString(command));
+        const Outcome outcome = Run(command);
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_NE(outcome.Err.find("the size of a Standard Game: rename it .GM1"), std::string::npos) << outcome.Err;
+        EXPECT_NE(outcome.Err.find("--kind gm"), std::string::npos) << outcome.Err;
+        EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+        EXPECT_EQ(test::ReadBytes(renamed), bytes);
+    }
+    const Outcome asAdvised = Run({"dump", "--kind", "gm", renamed});
+    EXPECT_EQ(asAdvised.Status, 0) << asAdvised.Err;
+    EXPECT_EQ(asAdvised.Err, "");
+}
+
 TEST_F(CliProgramTest, DiffNamesEveryChangedFieldAndExitsAsDiffDoes)
 {
     const auto changed = folder_ / "N.GM1";
