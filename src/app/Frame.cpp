@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
@@ -54,7 +55,8 @@ struct ToolButton {
 Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent)
     : QMainWindow(parent)
     , game_(game)
-    , settingsStore_(std::move(settingsFile))
+    , settingsStore_(settingsFile)
+    , place_(settingsFile)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -88,7 +90,9 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     updateCommands();
     fitToView();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    // Each further copy a title bar's height lower and to the right, its title in sight.
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    move(screen.center() - rect().center() + QPoint(step, step) * place_.Number());
 }
 
 Frame::~Frame()

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "app/Settings.h"
+#include "app/WindowPlace.h"
 
 class QAction;
 class QLabel;
@@ -63,6 +64,7 @@ private:
 
     GameData& game_;
     SettingsStore settingsStore_;
+    WindowPlace place_;
     FrameSettings bars_;
     PlayerForm* form_ = nullptr;
     View* view_ = nullptr;
