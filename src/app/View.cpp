@@ -146,9 +146,10 @@ bool View::showOpened(const Result& result)
         const auto answer = MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"),
                                              QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it."),
                                              QMessageBox::Ok | QMessageBox::Open, QMessageBox::Ok, {{QMessageBox::Open, openAs}});
-        // Read and written as that kind from now on, under the name it has.
-        if (answer == QMessageBox::Open)
-            return openChosen(FileName(game_.Path()), game_.FittingKind());
+        // Read and written as that kind from now on, under the name it has; should that read
+        // fail, the game stays shown read-only.
+        if (answer == QMessageBox::Open && openChosen(FileName(game_.Path()), game_.FittingKind()))
+            return true;
     }
     form_.EnableControls(result.Ok(), !readOnly());
     if (result) {
