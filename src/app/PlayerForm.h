@@ -99,6 +99,8 @@ private:
     QPushButton* editHero_ = nullptr;
     QListWidget* castleList_ = nullptr;
     QPushButton* editCastle_ = nullptr;
+    // Whether the game shown may be changed: the editors' buttons follow it for each player.
+    bool editable_ = true;
     std::array<ResourceControls, ResourceKinds> resources_; // indexed by Resource
     QLabel* titleText_ = nullptr;
     QLabel* scenarioNameText_ = nullptr;
