@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
@@ -54,7 +55,8 @@ struct ToolButton {
 Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent)
     : QMainWindow(parent)
     , game_(game)
-    , settingsStore_(std::move(settingsFile))
+    , settingsStore_(settingsFile)
+    , place_(settingsFile)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -88,7 +90,9 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     updateCommands();
     fitToView();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    // Each further copy a title bar's height lower and to the right, its title in sight.
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    move(screen.center() - rect().center() + QPoint(step, step) * place_.Number());
 }
 
 Frame::~Frame()
@@ -228,6 +232,26 @@ void Frame::createStatusBar()
     statusBar()->setSizeGripEnabled(false);
     // The idle text; messages and prompts cover it while they show.
     statusBar()->addWidget(new QLabel(QStringLiteral(" "), statusBar()), 1);
+    // Which game this copy of Kesh shows stays in sight beside them.
+    gameField_ = new QLabel(statusBar());
+    gameField_->setObjectName(QStringLiteral("gameField"));
+    gameField_->setAccessibleName(tr("Game"));
+    gameField_->setTextFormat(Qt::PlainText);
+    statusBar()->addPermanentWidget(gameField_);
+}
+
+void Frame::showGame()
+{
+    QStringList parts;
+    if (game_.IsParsed()) {
+        parts << QFileInfo(QFile::decodeName(game_.Path().c_str())).fileName() << QLatin1String(KindName(game_.Kind()));
+        if (!game_.KindWarning().empty())
+            parts << tr("read-only: it looks like a %1").arg(QLatin1String(KindName(game_.FittingKind())));
+        if (game_.Dirty())
+            parts << tr("changed");
+    }
+    gameField_->setText(parts.join(QStringLiteral(", ")));
+    gameField_->setToolTip(QString::fromLocal8Bit(game_.KindWarning()));
 }
 
 void Frame::toggleBar(QWidget* bar, std::int32_t& flag, QAction* action)
@@ -290,15 +314,18 @@ void Frame::fitToView()
 
 void Frame::updateCommands()
 {
-    save_->setEnabled(game_.Dirty() && game_.KindWarning().empty());
+    const bool editable = game_.IsParsed() && game_.KindWarning().empty();
+    save_->setEnabled(game_.Dirty() && editable);
     close_->setEnabled(game_.IsOpen());
     reviewChanges_->setEnabled(game_.IsParsed());
     export_->setEnabled(game_.IsParsed());
     copyAttributes_->setEnabled(game_.IsParsed());
-    pasteAttributes_->setEnabled(game_.IsParsed());
+    pasteAttributes_->setEnabled(editable);
+    editAny_->setEnabled(game_.KindWarning().empty());
     // Uncovering needs a game to uncover; otherwise Save would be offered with nothing open.
-    uncoverPuzzle_->setEnabled(game_.IsParsed());
+    uncoverPuzzle_->setEnabled(editable);
     overview_->setEnabled(game_.IsParsed());
+    showGame();
 }
 
 void Frame::showStatus(const QString& text)

@@ -7,8 +7,10 @@
 #include <QMainWindow>
 
 #include "app/Settings.h"
+#include "app/WindowPlace.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QToolBar;
 
@@ -54,16 +56,21 @@ private:
     void openRecent(const QString& path);
     void fillRecentMenu();
     void fitToView();
+    // The status bar's lasting field: the game's file name, its kind, whether it is read-only
+    // and why, and whether it changed.
+    void showGame();
     // Writes the settings this copy changed; a failure is told when the window closes.
     SettingsSaved storeSettings();
 
     GameData& game_;
     SettingsStore settingsStore_;
+    WindowPlace place_;
     FrameSettings bars_;
     PlayerForm* form_ = nullptr;
     View* view_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QLabel* gameField_ = nullptr;
 
     // The commands that the view carries out; the toolbar's Help has no menu item.
     QAction* open_ = nullptr;

@@ -62,6 +62,10 @@ void HeroAttributeCommands::Paste(std::size_t position, QWidget* parent)
     if (!game_.IsParsed() || position >= game_.Heroes().size())
         return;
     const QString title = tr("Paste Attributes");
+    if (!game_.KindWarning().empty()) {
+        MessageBox::show(parent, QMessageBox::Warning, title, QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only."));
+        return;
+    }
     QString error;
     const std::optional<CopiedHero> copied = HeroFromClipboard(game_.Kind(), error);
     if (!copied) {

@@ -246,13 +246,13 @@ void PlayerForm::FillPlayerLists(const GameData& game, const PlayerRecord& playe
     for (std::size_t i = 0; i < heroes; ++i)
         heroList_->addItem(GameText(HeroName(game, player, i)));
     heroList_->setEnabled(heroes != 0);
-    editHero_->setEnabled(heroes != 0);
+    editHero_->setEnabled(heroes != 0 && editable_);
 
     const std::size_t castles = castlePositions_.size();
     for (std::size_t i = 0; i < castles; ++i)
         castleList_->addItem(GameText(CastleName(game, player, i)) + QLatin1Char('\t') + GameText(CastleTypeName(game, player, i)));
     castleList_->setEnabled(castles != 0);
-    editCastle_->setEnabled(castles != 0);
+    editCastle_->setEnabled(castles != 0 && editable_);
 }
 
 void PlayerForm::Clear()
@@ -275,14 +275,17 @@ void PlayerForm::Clear()
     emit statusText(QString());
 }
 
-void PlayerForm::EnableControls(bool on)
+void PlayerForm::EnableControls(bool on, bool editable)
 {
-    for (QWidget* control : {static_cast<QWidget*>(playerList_), static_cast<QWidget*>(heroList_), static_cast<QWidget*>(editHero_),
-                             static_cast<QWidget*>(castleList_), static_cast<QWidget*>(editCastle_)})
+    for (QWidget* control : {static_cast<QWidget*>(playerList_), static_cast<QWidget*>(heroList_), static_cast<QWidget*>(castleList_)})
         control->setEnabled(on);
+    editable_ = editable;
+    const bool edits = on && editable;
+    editHero_->setEnabled(edits);
+    editCastle_->setEnabled(edits);
     for (ResourceControls& controls : resources_) {
-        controls.Edit->setEnabled(on);
-        controls.Max->setEnabled(on);
+        controls.Edit->setEnabled(edits);
+        controls.Max->setEnabled(edits);
     }
 }
 

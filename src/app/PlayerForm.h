@@ -35,7 +35,9 @@ public:
     void FillPlayerLists(const GameData& game, const PlayerRecord& player);
     // Empties every control, as when no game is open.
     void Clear();
-    void EnableControls(bool on);
+    // The lists follow on; the fields, Max buttons and editors' buttons need editable as well,
+    // which a game shown read-only is not.
+    void EnableControls(bool on, bool editable = true);
 
     // The fields' texts, indexed by Resource.
     std::array<QString, ResourceKinds> FieldTexts() const;
@@ -97,6 +99,8 @@ private:
     QPushButton* editHero_ = nullptr;
     QListWidget* castleList_ = nullptr;
     QPushButton* editCastle_ = nullptr;
+    // Whether the game shown may be changed: the editors' buttons follow it for each player.
+    bool editable_ = true;
     std::array<ResourceControls, ResourceKinds> resources_; // indexed by Resource
     QLabel* titleText_ = nullptr;
     QLabel* scenarioNameText_ = nullptr;

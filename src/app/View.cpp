@@ -111,7 +111,7 @@ void View::openWithDialog()
     openChosen(path);
 }
 
-bool View::openChosen(const QString& path)
+bool View::openChosen(const QString& path, FileKind kind)
 {
     // The chosen game is read and checked beside the one shown, which it replaces only once it
     // opened: a failed open leaves the shown game and its changes as they were.
@@ -119,7 +119,7 @@ bool View::openChosen(const QString& path)
     GameData chosen(game_.GameFolder());
     chosen.Settings = game_.Settings;
     chosen.LockPatience = game_.LockPatience;
-    chosen.PrepareFile(FileName(path));
+    chosen.PrepareFile(FileName(path), kind);
     Result result = chosen.OpenAndParse();
     if (!result) {
         MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Message()));
@@ -141,10 +141,17 @@ bool View::showOpened(const Result& result)
         MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), QString::fromLocal8Bit(result.Warning()));
     if (!result)
         MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Message()));
-    if (result && !game_.KindWarning().empty())
-        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"),
-                         QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it."));
-    form_.EnableControls(result.Ok());
+    if (result && readOnly()) {
+        const QString openAs = tr("Open as %1").arg(QLatin1String(KindName(game_.FittingKind())));
+        const auto answer = MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"),
+                                             QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it."),
+                                             QMessageBox::Ok | QMessageBox::Open, QMessageBox::Ok, {{QMessageBox::Open, openAs}});
+        // Read and written as that kind from now on, under the name it has; should that read
+        // fail, the game stays shown read-only.
+        if (answer == QMessageBox::Open && openChosen(FileName(game_.Path()), game_.FittingKind()))
+            return true;
+    }
+    form_.EnableControls(result.Ok(), !readOnly());
     if (result) {
         selectPlayer(0);
         watch_->Watch(FileName(game_.Path()));
@@ -159,7 +166,7 @@ bool View::CloseGame()
 {
     if (!game_.IsOpen())
         return true;
-    if (game_.Dirty() && game_.Settings.ExitWithoutSaving == 0) {
+    if (game_.Dirty() && !readOnly() && game_.Settings.ExitWithoutSaving == 0) {
         const auto answer = MessageBox::show(window(), QMessageBox::Warning, tr("Save Game File"),
                                              tr("Current Game File has not been saved! Do You want to save your Changes?"),
                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
@@ -250,6 +257,7 @@ void View::checkDisk()
     const PlayerRecord* player = selection_.CurrentPlayer();
     const std::size_t shown = player != nullptr && static_cast<std::int32_t>(player->Index) < game_.NamedPlayerCount() ? player->Index : 0;
     showPlayer(shown);
+    form_.EnableControls(true, !readOnly());
     refreshOverview();
     updateChanged();
     QString said = tr("%1 has been changed by another program; Kesh has reloaded it.").arg(path);
@@ -319,7 +327,7 @@ void View::commitAmounts()
 void View::commitAmount(Resource resource)
 {
     PlayerRecord* player = selection_.CurrentPlayer();
-    if (viewEmpty_ || player == nullptr)
+    if (viewEmpty_ || player == nullptr || readOnly())
         return;
     const auto amount = ReadAmount(form_.FieldTexts()[static_cast<std::size_t>(resource)]);
     if (!amount || *amount == player->Resources[resource])
@@ -390,6 +398,8 @@ void View::onSettings()
 
 void View::onUncoverPuzzle()
 {
+    if (readOnly())
+        return;
     const RecordSet before{.Puzzle = game_.Puzzle()};
     game_.UncoverPuzzle();
     history_->Record(tr("Uncover Puzzle"), before);
@@ -442,7 +452,7 @@ void View::onAbout()
 
 void View::editHero(std::size_t position, QWidget* parent)
 {
-    if (position >= game_.Heroes().size())
+    if (position >= game_.Heroes().size() || readOnly())
         return;
     const RecordSet before{.Heroes = {game_.Heroes()[position]}};
     EditHero(game_, position, parent);
@@ -453,7 +463,7 @@ void View::editHero(std::size_t position, QWidget* parent)
 
 void View::editCastle(std::size_t position, QWidget* parent)
 {
-    if (!game_.IsParsed() || position >= game_.Castles().size())
+    if (!game_.IsParsed() || position >= game_.Castles().size() || readOnly())
         return;
     const RecordSet before{.Castles = {game_.Castles()[position]}};
     const EditOutcome outcome = EditCastle(game_, position, parent);
@@ -468,6 +478,8 @@ void View::editCastle(std::size_t position, QWidget* parent)
 
 void View::onEditAny()
 {
+    if (readOnly())
+        return;
     EditAnyDlg dialog(game_, window());
     connect(&dialog, &EditAnyDlg::heroChosen, this, [this, &dialog](std::size_t position) { editHero(position, &dialog); });
     connect(&dialog, &EditAnyDlg::castleChosen, this, [this, &dialog](std::size_t position) { editCastle(position, &dialog); });
@@ -516,6 +528,8 @@ void View::refreshOverview()
 
 void View::makeChange(const QString& name, const RecordSet& after)
 {
+    if (readOnly())
+        return;
     // Showing the records put back would drop amounts typed and not yet taken in.
     commitAmounts();
     history_->Replace(name, after);

@@ -76,6 +76,8 @@ signals:
 
 private:
     QWidget* window() const;
+    // A game whose content fits another kind than its name is shown as read: nothing changes it.
+    bool readOnly() const { return !game_.KindWarning().empty(); }
     void clearView();
     void selectPlayer(std::size_t position);
     // Shows a player's record as it is, without taking in what the fields hold.
@@ -83,7 +85,8 @@ private:
     // The open dialog's choice; empty when it was cancelled.
     QString chooseFile();
     void openWithDialog();
-    bool openChosen(const QString& path);
+    // Opens path as kind, or as its name says without one.
+    bool openChosen(const QString& path, FileKind kind = FileKind::None);
     bool showOpened(const Result& result);
     bool save();
     // The fields' texts into the amounts; with report set, a bad field shows the message and

@@ -65,6 +65,24 @@ int Delivered(std::ostream& out, std::ostream& err, std::string reason, int stat
 // What the user can do about a game whose content fits another kind than its name.
 const char* const KindHint = " Nothing was written; if the name is right after all, give the kind with --kind.";
 
+constexpr std::array<std::pair<std::string_view, FileKind>, 4> KindOptions = {{
+    {"gm", FileKind::StandardGame},
+    {"gmc", FileKind::StandardCampaign},
+    {"gx", FileKind::ExpansionGame},
+    {"gxc", FileKind::ExpansionCampaign},
+}};
+
+// Why the game did not open; one refused for a size that another kind has can be read as that
+// kind all the same.
+std::string OpenFailure(const GameData& game, const Result& opened)
+{
+    for (const auto& [option, kind] : KindOptions) {
+        if (kind == game.FittingKind())
+            return opened.Message() + " Or give the kind with --kind " + std::string(option) + ".";
+    }
+    return opened.Message();
+}
+
 } // namespace
 
 int Delivered(std::ostream& out, std::ostream& err, int status)
@@ -79,7 +97,7 @@ int Edit(const std::string& path, FileKind kind, bool backup, std::ostream& err,
     game.Settings.MakeBackups = backup ? 1 : 0;
     const Result opened = game.OpenPath(path, OpenMode::ReadWriteLocked, kind);
     if (!opened)
-        return Fail(err, opened.Message());
+        return Fail(err, OpenFailure(game, opened));
     if (!game.KindWarning().empty())
         return Fail(err, game.KindWarning() + KindHint);
     if (!opened.Warning().empty())
@@ -98,13 +116,7 @@ FileKind KindFromOption(const std::string& text)
     std::string lower;
     for (const char c : text)
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    static const std::array<std::pair<std::string_view, FileKind>, 4> names = {{
-        {"gm", FileKind::StandardGame},
-        {"gmc", FileKind::StandardCampaign},
-        {"gx", FileKind::ExpansionGame},
-        {"gxc", FileKind::ExpansionCampaign},
-    }};
-    for (const auto& [name, kind] : names) {
+    for (const auto& [name, kind] : KindOptions) {
         if (lower == name)
             return kind;
     }
@@ -116,7 +128,7 @@ int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream
     GameData game(FolderOf(path));
     const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
     if (!opened)
-        return Fail(err, opened.Message());
+        return Fail(err, OpenFailure(game, opened));
     if (!game.KindWarning().empty())
         err << "kesh-cli: warning: " << game.KindWarning() << '\n';
     // Paths come from the system and need not be valid UTF-8; the file's own texts always are.
@@ -134,7 +146,7 @@ int Set(const std::string& path, FileKind kind, bool backup, std::span<const std
         GameData game(FolderOf(path));
         const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
         if (!opened)
-            return Fail(err, opened.Message());
+            return Fail(err, OpenFailure(game, opened));
         if (!game.KindWarning().empty())
             return Fail(err, game.KindWarning() + KindHint);
         ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game, texts);
@@ -175,10 +187,12 @@ int Export(std::span<const std::string> paths, FileKind kind, ExportFormat forma
         GameData game(FolderOf(path));
         const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
         if (!opened) {
-            Fail(err, opened.Message());
+            Fail(err, OpenFailure(game, opened));
             failed = true;
             continue;
         }
+        if (!game.KindWarning().empty())
+            err << "kesh-cli: warning: " << game.KindWarning() << '\n';
         GameOverview overview = OverviewOf(game);
         if (paths.size() > 1)
             overview.File = path;
@@ -199,7 +213,7 @@ int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostr
         GameData game(FolderOf(path));
         const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
         if (!opened)
-            return Fail(err, opened.Message());
+            return Fail(err, OpenFailure(game, opened));
         if (!game.KindWarning().empty())
             return Fail(err, game.KindWarning() + KindHint);
     }
@@ -227,7 +241,7 @@ int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, 
     for (auto [game, path] : {std::pair{&before, &oldPath}, std::pair{&after, &newPath}}) {
         const Result opened = game->OpenPath(*path, OpenMode::ReadOnly, kind);
         if (!opened)
-            return trouble(opened.Message());
+            return trouble(OpenFailure(*game, opened));
         if (!game->KindWarning().empty())
             err << "kesh-cli: warning: " << game->KindWarning() << '\n';
     }

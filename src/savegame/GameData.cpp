@@ -83,6 +83,7 @@ void GameData::PrepareFile(std::string path, FileKind kind)
     kind_ = kindGiven_ ? kind : KindFromName(path_);
     layout_ = LayoutFor(kind_);
     title_ = TitleOf(path_);
+    fittingKind_ = FileKind::None;
 }
 
 void GameData::ChooseFile(std::string path)
@@ -133,7 +134,10 @@ Result GameData::OpenAndParse(OpenMode mode)
     }
     if (const Result fits = checkSize(image.size()); !fits) {
         file_.Close();
-        return cannot("open", fits.Message());
+        fittingKind_ = KindOfSize(image, kind_);
+        if (fittingKind_ == FileKind::None)
+            return cannot("open", fits.Message());
+        return cannot("open", fits.Message() + "; " + SizeFitsMessage(fittingKind_));
     }
     return takeIn(std::move(image));
 }
@@ -141,16 +145,16 @@ Result GameData::OpenAndParse(OpenMode mode)
 Result GameData::takeIn(std::vector<std::uint8_t> image)
 {
     std::string kindWarning;
-    if (!kindGiven_) {
-        if (const FileKind better = BetterFittingKind(image, kind_); better != FileKind::None)
-            kindWarning = KindMismatchMessage(path_, kind_, better);
-    }
+    const FileKind better = kindGiven_ ? FileKind::None : BetterFittingKind(image, kind_);
+    if (better != FileKind::None)
+        kindWarning = KindMismatchMessage(path_, kind_, better);
     Result backup;
     if (Settings.MakeBackups != 0)
         backup = MakeBackup(path_, image);
     image_ = std::move(image);
     parseHeld();
     kindWarning_ = std::move(kindWarning);
+    fittingKind_ = better;
     return backup ? Result() : Result::DoneWithWarning(backup.Message());
 }
 
@@ -269,6 +273,7 @@ void GameData::Close()
     kind_ = FileKind::None;
     kindGiven_ = false;
     kindWarning_.clear();
+    fittingKind_ = FileKind::None;
 }
 
 void GameData::TakeGame(GameData&& opened)

@@ -108,6 +108,9 @@ public:
     // the name gives (KindMismatchMessage); the game is shown as read, and a save is refused.
     // Empty when it may be saved.
     const std::string& KindWarning() const { return kindWarning_; }
+    // The kind that the content fits, with KindWarning, or whose size it has when the open was
+    // refused for a size too short for the named kind; FileKind::None otherwise.
+    FileKind FittingKind() const { return fittingKind_; }
 
     FileKind Kind() const { return kind_; }
     const std::string& Path() const { return path_; }
@@ -149,6 +152,7 @@ private:
     FileKind kind_ = FileKind::None;
     bool kindGiven_ = false;
     std::string kindWarning_;
+    FileKind fittingKind_ = FileKind::None;
     std::optional<SaveLayout> layout_;
 
     SaveFile file_;

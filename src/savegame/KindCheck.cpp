@@ -34,6 +34,9 @@ constexpr std::array<FileKind, 4> Kinds = {
 constexpr std::array<std::string_view, 4> Extensions = {
     ".GM1 to .GM6", ".GMC", ".GX1 to .GX6", ".GXC"};
 
+// The name a file of the kind is given by the game's first save slot.
+constexpr std::array<std::string_view, 4> FirstNames = {".GM1", ".GMC", ".GX1", ".GXC"};
+
 std::string WithArticle(const std::string& name)
 {
     return (name.starts_with("Expansion") ? "an " : "a ") + name;
@@ -85,6 +88,27 @@ FileKind BetterFittingKind(std::span<const std::uint8_t> image, FileKind named)
         }
     }
     return best != FileKind::None && bestBad * 3 <= namedBad ? best : FileKind::None;
+}
+
+FileKind KindOfSize(std::span<const std::uint8_t> image, FileKind named)
+{
+    FileKind best = FileKind::None;
+    std::size_t bestBad = HeroBlocks + CastleBlocks + 1;
+    for (const FileKind kind : Kinds) {
+        if (kind == named || image.size() < LayoutFor(kind)->RequiredSize())
+            continue;
+        if (const std::size_t bad = ImplausibleRecords(image, kind); bad < bestBad) {
+            best = kind;
+            bestBad = bad;
+        }
+    }
+    return best;
+}
+
+std::string SizeFitsMessage(FileKind kind)
+{
+    return "it has the size of " + WithArticle(std::string(KindName(kind))) + ": rename it "
+        + std::string(FirstNames[static_cast<std::size_t>(kind)]);
 }
 
 std::string KindWithExtensions(FileKind kind)

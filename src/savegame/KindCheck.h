@@ -21,6 +21,13 @@ std::size_t ImplausibleRecords(std::span<const std::uint8_t> image, FileKind kin
 // FileKind::None when the named kind fits as well as any (also for content that fits no kind).
 FileKind BetterFittingKind(std::span<const std::uint8_t> image, FileKind named);
 
+// For content too short for the named kind: the other kind whose size it has and whose layout
+// finds most of its records in order; FileKind::None when it is too short for every kind.
+FileKind KindOfSize(std::span<const std::uint8_t> image, FileKind named);
+
+// "it has the size of a Standard Game: rename it .GM1", for KindOfSize's kind.
+std::string SizeFitsMessage(FileKind kind);
+
 // "[path] looks like a Standard Game (.GM1 to .GM6), not an Expansion Game (.GX1 to .GX6) as its
 // name says: read as that, its heroes and castles make no sense." Ends with a full stop.
 std::string KindMismatchMessage(const std::string& path, FileKind named, FileKind better);

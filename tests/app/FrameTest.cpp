@@ -477,6 +477,28 @@ TEST_F(FrameTest, AcceleratorsInAndOutOfTextFields)
     EXPECT_FALSE(game_->IsOpen());
 }
 
+TEST_F(FrameTest, ASecondCopyOpensOffsetFromTheFirstAndAFreedPlaceIsTakenAgain)
+{
+    StartWithGame();
+    const QPoint first = frame_->pos();
+    const auto another = [this] {
+        auto game = std::make_unique<GameData>(folder_.path().toStdString());
+        auto frame = std::make_unique<Frame>(*game, settingsPath_.toStdString());
+        return std::pair{std::move(game), std::move(frame)};
+    };
+    auto second = another();
+    const QPoint offset = second.second->pos() - first;
+    EXPECT_GT(offset.x(), 0);
+    EXPECT_EQ(offset.x(), offset.y());
+    auto third = another();
+    EXPECT_EQ(third.second->pos() - first, offset * 2);
+
+    // The first copy's place is free once it ended.
+    Stop();
+    auto fourth = another();
+    EXPECT_EQ(fourth.second->pos(), first);
+}
+
 TEST_F(FrameTest, MnemonicsAndTabOrderReachTheControls)
 {
     StartWithGame();

@@ -407,10 +407,20 @@ TEST_F(CliProgramTest, AGameNamedAsAnotherKindIsNotWritten)
         EXPECT_FALSE(std::filesystem::exists(folder_ / "R.bak"));
     }
 
-    const Outcome dump = Run({"dump", renamed});
-    EXPECT_EQ(dump.Status, 0) << dump.Err;
-    EXPECT_EQ(dump.Err.rfind("kesh-cli: warning: [" + renamed + "] looks like a Standard Game", 0), 0u) << dump.Err;
-    EXPECT_EQ(Json::parse(dump.Out)["Kind"], static_cast<int>(FileKind::ExpansionGame));
+    // The commands that only read warn, once, that what they print is the game misread.
+    const std::vector<std::vector<std::string>> readers = {
+        {"dump", renamed},
+        {"export", "--format", "json", renamed},
+    };
+    for (const auto& command : readers) {
+        SCOPED_TRACE(testing::PrintToString(command));
+        const Outcome outcome = Run(command);
+        EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+        EXPECT_EQ(outcome.Err.rfind("kesh-cli: warning: [" + renamed + "] looks like a Standard Game", 0), 0u) << outcome.Err;
+        EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+        EXPECT_FALSE(outcome.Out.empty());
+    }
+    EXPECT_EQ(Json::parse(Run({"dump", renamed}).Out)["Kind"], static_cast<int>(FileKind::ExpansionGame));
 
     // The user who knows better names the kind; the game is then read and written as that kind.
     const Outcome forcedDump = Run({"dump", "--kind", "GM", renamed});
@@ -427,6 +437,34 @@ TEST_F(CliProgramTest, AGameNamedAsAnotherKindIsNotWritten)
     // A right name is never doubted, and --kind takes only the four kinds.
     EXPECT_EQ(Run({"dump", Game().string()}).Err, "");
     EXPECT_EQ(Run({"dump", "--kind", "gx9", Game().string()}).Status, 2);
+}
+
+// A standard game as short as the kind allows, named .GX1: too short for an expansion game, each
+// command refuses it naming the kind its size fits and both ways to read it as that.
+TEST_F(CliProgramTest, AGameWithTheSizeOfAnotherKindIsRefusedNamingIt)
+{
+    const std::string renamed = (folder_ / "S.GX1").string();
+    std::vector<std::uint8_t> bytes = original_;
+    bytes.resize(layout_.RequiredSize());
+    sample::WriteBytes(renamed, bytes);
+    const std::vector<std::vector<std::string>> commands = {
+        {"dump", renamed},
+        {"set", renamed, "Players[0].Resources.Gold=77"},
+        {"export", "--format", "json", renamed},
+        {"uncover-puzzle", renamed},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(testing::PrintToString(command));
+        const Outcome outcome = Run(command);
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_NE(outcome.Err.find("the size of a Standard Game: rename it .GM1"), std::string::npos) << outcome.Err;
+        EXPECT_NE(outcome.Err.find("--kind gm"), std::string::npos) << outcome.Err;
+        EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+        EXPECT_EQ(test::ReadBytes(renamed), bytes);
+    }
+    const Outcome asAdvised = Run({"dump", "--kind", "gm", renamed});
+    EXPECT_EQ(asAdvised.Status, 0) << asAdvised.Err;
+    EXPECT_EQ(asAdvised.Err, "");
 }
 
 TEST_F(CliProgramTest, DiffNamesEveryChangedFieldAndExitsAsDiffDoes)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+class QLockFile;
+
+namespace kesh {
+
+// The copies of Kesh that share a settings file each hold a numbered place beside it, the first
+// one free, so that a second copy opens offset from the first rather than on top of it. A place
+// is free again once its copy ended, even by a crash.
+class WindowPlace {
+public:
+    explicit WindowPlace(const std::filesystem::path& settingsFile);
+    ~WindowPlace();
+    WindowPlace(const WindowPlace&) = delete;
+    WindowPlace& operator=(const WindowPlace&) = delete;
+
+    // 0 for the first copy, 1 for the second and so on.
+    int Number() const { return number_; }
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    int number_ = 0;
+};
+
+} // namespace kesh
