@@ -6,6 +6,7 @@
 #include <set>
 #include <system_error>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -122,6 +123,17 @@ int SetFromPatch(const std::string& path, FileKind kind, bool backup, const std:
 
 namespace {
 
+// The game's tables, or none when it cannot be read, which is reported on err.
+std::optional<GameOverview> ReadOverview(const std::string& path, FileKind kind, std::ostream& err)
+{
+    GameData game(FolderOf(path));
+    if (const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind); !opened) {
+        Fail(err, opened.Message());
+        return std::nullopt;
+    }
+    return OverviewOf(game);
+}
+
 // Each game's tables in files of their own, as the window's "a file per table" writes them.
 int ExportFiles(std::span<const std::string> paths, FileKind kind, const ExportOptions& options, std::ostream& err)
 {
@@ -139,21 +151,18 @@ int ExportFiles(std::span<const std::string> paths, FileKind kind, const ExportO
     }
     bool failed = false;
     for (const std::string& path : paths) {
-        GameData game(FolderOf(path));
-        const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
-        if (!opened) {
-            Fail(err, opened.Message());
+        const std::optional<GameOverview> overview = ReadOverview(path, kind, err);
+        if (!overview) {
             failed = true;
             continue;
         }
-        const GameOverview overview = OverviewOf(game);
         for (const OverviewTable table : OverviewTables) {
             const std::string file
                 = (folder / fs::path(path).stem()).string() + '-' + std::string(TableWord(table)) + ".csv";
             if (fs::equivalent(file, path, error))
                 return Fail(err, "[" + file + "] is one of the saved games; nothing was written over it");
             std::string text;
-            WriteCsv(text, std::span(&overview, 1), ExportChoice{std::span(&table, 1), false, options.ByteOrderMark});
+            WriteCsv(text, std::span(&*overview, 1), ExportChoice{std::span(&table, 1), false, options.ByteOrderMark});
             const NewFileFailure written = WriteNewFile(file, std::vector<std::uint8_t>(text.begin(), text.end()), path);
             if (written.Step != nullptr)
                 return Fail(err, "cannot " + std::string(written.Step) + " [" + file + "]: " + SystemReason(written.Error));
@@ -187,17 +196,14 @@ int Export(std::span<const std::string> paths, FileKind kind, const ExportOption
     ExportBuilder builder(options.Format, choice);
     bool failed = false;
     for (const std::string& path : paths) {
-        GameData game(FolderOf(path));
-        const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
-        if (!opened) {
-            Fail(err, opened.Message());
+        std::optional<GameOverview> overview = ReadOverview(path, kind, err);
+        if (!overview) {
             failed = true;
             continue;
         }
-        GameOverview overview = OverviewOf(game);
         if (paths.size() > 1)
-            overview.File = path;
-        builder.Add(overview);
+            overview->File = path;
+        builder.Add(*overview);
     }
     if (builder.Empty())
         return ExitRefused;

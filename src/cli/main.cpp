@@ -93,8 +93,9 @@ int main(int argc, char** argv)
                     "together with any ASSIGNMENT given after it");
 
     CLI::App* exportCommand = app.add_subcommand(
-        "export", "Write the heroes, castles and players' resources of one or more saved games to standard output, "
-                  "as the overview shows them. The files are opened read-only and not changed. With several "
+        "export", "Write the heroes, castles and players' resources of one or more saved games to standard output "
+                  "(or, for CSV of every table, to the folder --output names), as the overview shows them. The "
+                  "files are opened read-only and not changed. With several "
                   "files each row starts with its file's name; a file that cannot be read is reported and the "
                   "others are written, and the exit status is 1.");
     exportCommand->add_option("--format", format,

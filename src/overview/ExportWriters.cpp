@@ -100,13 +100,13 @@ void AppendJsonCell(std::string& out, const OverviewCell& cell)
     } else if (const auto* text = std::get_if<std::string>(&cell)) {
         AppendJsonString(out, *text);
     } else if (const auto* skills = std::get_if<SkillList>(&cell)) {
-        AppendJsonList(out, *skills, [&out](const SkillEntry& entry) {
+        AppendJsonList(out, *skills, [&out](const SkillItem& entry) {
             AppendJsonField(out, "Skill", entry.Skill);
             out += ',';
             AppendJsonField(out, "Level", entry.Level);
         });
-    } else if (const auto* army = std::get_if<ArmyList>(&cell)) {
-        AppendJsonList(out, *army, [&out](const ArmyEntry& entry) {
+    } else if (const auto* army = std::get_if<TroopList>(&cell)) {
+        AppendJsonList(out, *army, [&out](const TroopItem& entry) {
             AppendJsonField(out, "Creature", entry.Creature);
             out += ',';
             AppendJsonKey(out, "Count");
@@ -114,7 +114,7 @@ void AppendJsonCell(std::string& out, const OverviewCell& cell)
         });
     } else {
         AppendJsonList(out, std::get<ArtifactList>(cell),
-                       [&out](const ArtifactEntry& entry) { AppendJsonField(out, "Artifact", entry.Artifact); });
+                       [&out](const ArtifactItem& entry) { AppendJsonField(out, "Artifact", entry.Artifact); });
     }
 }
 

@@ -118,9 +118,9 @@ std::span<const std::string_view> ColumnNames(OverviewTable table)
     return PlayerColumns;
 }
 
-ArmyList ArmyOf(std::span<const std::uint8_t> types, std::span<const std::int16_t> counts)
+TroopList ArmyOf(std::span<const std::uint8_t> types, std::span<const std::int16_t> counts)
 {
-    ArmyList army;
+    TroopList army;
     for (std::size_t i = 0; i < types.size() && i < counts.size(); ++i) {
         if (types[i] != EmptySlot && types[i] != NoCreature)
             army.push_back({CreatureLabel(types[i]), counts[i]});
@@ -230,21 +230,21 @@ std::string CellText(const OverviewCell& cell)
         std::string operator()(const SkillList& skills) const
         {
             std::string text;
-            for (const SkillEntry& entry : skills)
+            for (const SkillItem& entry : skills)
                 Append(text, entry.Level + ' ' + entry.Skill);
             return text;
         }
-        std::string operator()(const ArmyList& army) const
+        std::string operator()(const TroopList& army) const
         {
             std::string text;
-            for (const ArmyEntry& entry : army)
+            for (const TroopItem& entry : army)
                 Append(text, std::to_string(entry.Count) + ' ' + entry.Creature);
             return text;
         }
         std::string operator()(const ArtifactList& artifacts) const
         {
             std::string text;
-            for (const ArtifactEntry& entry : artifacts)
+            for (const ArtifactItem& entry : artifacts)
                 Append(text, entry.Artifact);
             return text;
         }

@@ -26,26 +26,26 @@ inline constexpr std::array<OverviewTable, OverviewTableCount> OverviewTables = 
 
 // The entries of a hero's or castle's lists, kept apart so that an export can give each part
 // its own field.
-struct SkillEntry {
+struct SkillItem {
     std::string Skill;
     std::string Level; // Basic, Advanced, Expert
-    bool operator==(const SkillEntry&) const = default;
+    bool operator==(const SkillItem&) const = default;
 };
-struct ArmyEntry {
+struct TroopItem {
     std::string Creature;
     std::int64_t Count = 0;
-    bool operator==(const ArmyEntry&) const = default;
+    bool operator==(const TroopItem&) const = default;
 };
-struct ArtifactEntry {
+struct ArtifactItem {
     std::string Artifact;
-    bool operator==(const ArtifactEntry&) const = default;
+    bool operator==(const ArtifactItem&) const = default;
 };
-using SkillList = std::vector<SkillEntry>;
-using ArmyList = std::vector<ArmyEntry>;
-using ArtifactList = std::vector<ArtifactEntry>;
+using SkillList = std::vector<SkillItem>;
+using TroopList = std::vector<TroopItem>;
+using ArtifactList = std::vector<ArtifactItem>;
 
 // A number stays a number, so that it sorts and exports as one; a list stays a list.
-using OverviewCell = std::variant<std::int64_t, std::string, SkillList, ArmyList, ArtifactList>;
+using OverviewCell = std::variant<std::int64_t, std::string, SkillList, TroopList, ArtifactList>;
 
 struct OverviewRow {
     // The record's position in the game's hero, castle or player list.
@@ -68,7 +68,7 @@ enum class HeroColumn : std::size_t {
 enum class CastleColumn : std::size_t { Name, Owner, Type, MageGuild, Buildings, Garrison };
 
 // The filled slots in slot order.
-ArmyList ArmyOf(std::span<const std::uint8_t> types, std::span<const std::int16_t> counts);
+TroopList ArmyOf(std::span<const std::uint8_t> types, std::span<const std::int16_t> counts);
 
 // A skill level as the skills dialog names it; a level the game never stores by its number.
 std::string SkillLevelWord(std::uint8_t level);

@@ -109,7 +109,7 @@ TEST_P(ExportWritersTest, JsonListsAreArraysOfObjects)
     game.Tables[static_cast<std::size_t>(OverviewTable::Heroes)].resize(1);
     std::vector<OverviewCell>& cells = game.Tables[static_cast<std::size_t>(OverviewTable::Heroes)][0].Cells;
     cells[static_cast<std::size_t>(HeroColumn::Skills)] = SkillList{{"Navigation", "Advanced"}, {"Wisdom", "Expert"}};
-    cells[static_cast<std::size_t>(HeroColumn::Army)] = ArmyList{{"Orc", 10}, {"Pikeman", -1}};
+    cells[static_cast<std::size_t>(HeroColumn::Army)] = TroopList{{"Orc", 10}, {"Pikeman", -1}};
     cells[static_cast<std::size_t>(HeroColumn::Artifacts)] = ArtifactList{{"Magic Book"}};
 
     std::string text;

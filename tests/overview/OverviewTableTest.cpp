@@ -64,7 +64,7 @@ TEST_P(OverviewTableTest, HeroRowShowsTheEditorsWordsAndNumbers)
         std::string("Lady \xC3\x89lla"), std::string("Red"), std::int64_t{2}, std::int64_t{2000}, std::int64_t{9},
         std::int64_t{0}, std::int64_t{127}, std::int64_t{3}, std::int64_t{30},
         SkillList{{"Archery", "Advanced"}, {"Logistics", "Expert"}},
-        ArmyList{{"Orc", 10}, {"Pikeman", 5}}, ArtifactList{{"Ultimate Sword of Dominion"}},
+        TroopList{{"Orc", 10}, {"Pikeman", 5}}, ArtifactList{{"Ultimate Sword of Dominion"}},
     };
     EXPECT_EQ(row.Cells, expected);
     EXPECT_EQ(row.Cells.size(), ColumnNames(OverviewTable::Heroes).size());
@@ -110,7 +110,7 @@ TEST_P(OverviewTableTest, CastleRowNamesTheBuildingsForItsType)
     const std::string tavern = IsExpansion(GetParam()) ? "Evil Shrine" : "Tavern";
     const std::vector<OverviewCell> expected = {
         std::string("Thornhold"), std::string("none"), std::string("Necromancer"), std::string("Level Two"),
-        tavern + ", Well", ArmyList{{CreatureLabel(60), 25}},
+        tavern + ", Well", TroopList{{CreatureLabel(60), 25}},
     };
     EXPECT_EQ(row.Cells, expected);
 }
@@ -156,8 +156,8 @@ TEST(ArmyOf, SkipsEmptySlotsAndNamesUnknownCreatures)
 {
     const std::array<std::uint8_t, 5> types = {EmptySlot, 0, 200, NoCreature, 65};
     const std::array<std::int16_t, 5> counts = {9, 1, -1, 3, 32767};
-    const ArmyList army = ArmyOf(types, counts);
-    EXPECT_EQ(army, (ArmyList{{"Peasant", 1}, {CreatureLabel(200), -1}, {CreatureLabel(65), 32767}}));
+    const TroopList army = ArmyOf(types, counts);
+    EXPECT_EQ(army, (TroopList{{"Peasant", 1}, {CreatureLabel(200), -1}, {CreatureLabel(65), 32767}}));
     EXPECT_EQ(CellText(army), "1 Peasant, -1 " + CreatureLabel(200) + ", 32767 " + CreatureLabel(65));
 }
 
