@@ -26,15 +26,18 @@ struct ExportFilter {
     ExportFormat Format;
     // For CSV: the one table, or every table in a file of its own.
     std::optional<OverviewTable> Table;
+    // For CSV: a byte-order mark, by which spreadsheets tell UTF-8 from their own code page.
+    bool ByteOrderMark = true;
 };
 
-const std::array<ExportFilter, 6> Filters = {{
+const std::array<ExportFilter, 7> Filters = {{
     {QT_TRANSLATE_NOOP("Export", "HTML page (*.html)"), ExportFormat::Html, std::nullopt},
     {QT_TRANSLATE_NOOP("Export", "JSON (*.json)"), ExportFormat::Json, std::nullopt},
     {QT_TRANSLATE_NOOP("Export", "CSV, a file per table (*.csv)"), ExportFormat::Csv, std::nullopt},
     {QT_TRANSLATE_NOOP("Export", "CSV, heroes (*.csv)"), ExportFormat::Csv, OverviewTable::Heroes},
     {QT_TRANSLATE_NOOP("Export", "CSV, castles (*.csv)"), ExportFormat::Csv, OverviewTable::Castles},
     {QT_TRANSLATE_NOOP("Export", "CSV, players' resources (*.csv)"), ExportFormat::Csv, OverviewTable::Players},
+    {QT_TRANSLATE_NOOP("Export", "CSV without byte-order mark, a file per table (*.csv)"), ExportFormat::Csv, std::nullopt, false},
 }};
 
 QString Tr(const char* text)
@@ -70,10 +73,11 @@ std::vector<Output> Outputs(const GameOverview& overview, const ExportFilter& fi
         break;
     case ExportFormat::Csv:
         if (filter.Table) {
-            WriteCsv(outputs.emplace_back(Output{path, {}}).Text, games, *filter.Table, false);
+            WriteCsv(outputs.emplace_back(Output{path, {}}).Text, games, {std::span(&*filter.Table, 1), false, filter.ByteOrderMark});
         } else {
-            for (const OverviewTable table : OverviewTables)
-                WriteCsv(outputs.emplace_back(Output{TablePath(path, table), {}}).Text, games, table, false);
+            for (const OverviewTable& table : OverviewTables)
+                WriteCsv(outputs.emplace_back(Output{TablePath(path, table), {}}).Text, games,
+                         {std::span(&table, 1), false, filter.ByteOrderMark});
         }
         break;
     }

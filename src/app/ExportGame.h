@@ -12,7 +12,8 @@ namespace kesh {
 class GameData;
 
 // The filters that the export's save dialog offers, in order: HTML, JSON, CSV of every table (one
-// file each), then CSV of each table alone.
+// file each), CSV of each table alone, then CSV of every table without the byte-order mark that
+// the others start with for spreadsheets.
 QStringList ExportFilters();
 
 // "Export...": asks for a file and a format and writes the overview's tables of the game there.

@@ -32,7 +32,7 @@ OverviewModel::ShownRow OverviewModel::Shown(OverviewRow row)
             shown.Texts << QString::number(*number);
             shown.SortValues << QVariant::fromValue<qlonglong>(*number);
         } else {
-            shown.Texts << QString::fromStdString(std::get<std::string>(cell));
+            shown.Texts << QString::fromStdString(CellText(cell));
             shown.SortValues << shown.Texts.back();
         }
     }

@@ -4,7 +4,9 @@
 
 namespace kesh {
 
-const std::array<ResourceRow, ResourceKinds> ResourceRows = {{
+namespace {
+
+constexpr std::array<ResourceRow, ResourceKinds> Rows = {{
     {Resource::Gold, "&Gold", "gold"},
     {Resource::Wood, "&Wood", "wood"},
     {Resource::Mercury, "&Mercury", "mercury"},
@@ -13,6 +15,21 @@ const std::array<ResourceRow, ResourceKinds> ResourceRows = {{
     {Resource::Crystal, "Crys&tal", "crystal"},
     {Resource::Gems, "G&ems", "gems"},
 }};
+
+// The overview's columns and every export list the resources as this group does.
+constexpr bool InShownOrder()
+{
+    for (std::size_t i = 0; i < ResourceKinds; ++i) {
+        if (Rows[i].Kind != ResourceShownOrder[i])
+            return false;
+    }
+    return true;
+}
+static_assert(InShownOrder());
+
+} // namespace
+
+const std::array<ResourceRow, ResourceKinds> ResourceRows = Rows;
 
 const std::array<Resource, ResourceKinds> ResourceReadOrder = {
     Resource::Gold, Resource::Gems, Resource::Crystal, Resource::Mercury,

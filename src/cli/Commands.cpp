@@ -4,7 +4,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <set>
+#include <system_error>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,6 +19,8 @@
 #include "overview/OverviewTable.h"
 #include "savegame/GameData.h"
 #include "savegame/GameDiff.h"
+#include "savegame/NewFile.h"
+#include "savegame/SaveFile.h"
 #include "savegame/PathRules.h"
 
 namespace kesh::cli {
@@ -169,34 +175,94 @@ int SetFromPatch(const std::string& path, FileKind kind, bool backup, const std:
     return Set(path, kind, backup, all, err);
 }
 
-int Export(std::span<const std::string> paths, FileKind kind, ExportFormat format, std::optional<OverviewTable> table,
-           std::ostream& out, std::ostream& err)
+namespace {
+
+// The game's tables, or none when it cannot be read, which is reported on err.
+std::optional<GameOverview> ReadOverview(const std::string& path, FileKind kind, std::ostream& err)
 {
-    if (format == ExportFormat::Csv && !table) {
-        err << "kesh-cli: CSV holds one table; choose it with --table heroes, castles or players\n";
-        return ExitTrouble;
+    GameData game(FolderOf(path));
+    if (const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind); !opened) {
+        Fail(err, OpenFailure(game, opened));
+        return std::nullopt;
     }
-    const std::array<OverviewTable, 1> chosen = {table.value_or(OverviewTable::Heroes)};
-    const ExportChoice choice{table ? std::span<const OverviewTable>(chosen) : std::span<const OverviewTable>(OverviewTables),
-                              paths.size() > 1};
-    // Each game's rows are written as it is read: a thousand games' rows held at once would
-    // take more time in growing the memory than in all else.
-    ExportBuilder builder(format, choice);
+    if (!game.KindWarning().empty())
+        err << "kesh-cli: warning: " << game.KindWarning() << '\n';
+    return OverviewOf(game);
+}
+
+// Each game's tables in files of their own, as the window's "a file per table" writes them.
+int ExportFiles(std::span<const std::string> paths, FileKind kind, const ExportOptions& options, std::ostream& err)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder(options.OutputFolder);
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return Fail(err, "[" + options.OutputFolder + "] is not a folder");
+    // Two games of one name would write the same files; found before anything is written.
+    std::set<fs::path> names;
+    for (const std::string& path : paths) {
+        if (!names.insert(fs::path(path).stem()).second)
+            return Fail(err, "two games are named " + fs::path(path).stem().string()
+                                 + "; their tables would go to the same files. Export them to different folders.");
+    }
     bool failed = false;
     for (const std::string& path : paths) {
-        GameData game(FolderOf(path));
-        const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
-        if (!opened) {
-            Fail(err, OpenFailure(game, opened));
+        const std::optional<GameOverview> overview = ReadOverview(path, kind, err);
+        if (!overview) {
             failed = true;
             continue;
         }
-        if (!game.KindWarning().empty())
-            err << "kesh-cli: warning: " << game.KindWarning() << '\n';
-        GameOverview overview = OverviewOf(game);
+        for (const OverviewTable table : OverviewTables) {
+            const std::string file
+                = (folder / fs::path(path).stem()).string() + '-' + std::string(TableWord(table)) + ".csv";
+            if (fs::equivalent(file, path, error))
+                return Fail(err, "[" + file + "] is one of the saved games; nothing was written over it");
+            std::string text;
+            WriteCsv(text, std::span(&*overview, 1), ExportChoice{std::span(&table, 1), false, options.ByteOrderMark});
+            const NewFileFailure written = WriteNewFile(file, std::vector<std::uint8_t>(text.begin(), text.end()), path);
+            // Output that cannot be written is trouble, as for standard output, apart from a bad game.
+            if (written.Step != nullptr) {
+                Fail(err, "cannot " + std::string(written.Step) + " [" + file + "]: " + SystemReason(written.Error));
+                return ExitTrouble;
+            }
+        }
+    }
+    return failed ? ExitRefused : ExitOk;
+}
+
+} // namespace
+
+int Export(std::span<const std::string> paths, FileKind kind, const ExportOptions& options, std::ostream& out,
+           std::ostream& err)
+{
+    if (!options.OutputFolder.empty()) {
+        if (options.Format != ExportFormat::Csv || options.Table) {
+            err << "kesh-cli: --output is for CSV of every table; other exports go to standard output\n";
+            return ExitTrouble;
+        }
+        return ExportFiles(paths, kind, options, err);
+    }
+    if (options.Format == ExportFormat::Csv && !options.Table) {
+        err << "kesh-cli: CSV holds one table: choose it with --table heroes, castles or players, or give a "
+               "folder with --output DIR for every table in a file of its own\n";
+        return ExitTrouble;
+    }
+    const std::array<OverviewTable, 1> chosen = {options.Table.value_or(OverviewTable::Heroes)};
+    const ExportChoice choice{options.Table ? std::span<const OverviewTable>(chosen) : std::span<const OverviewTable>(OverviewTables),
+                              paths.size() > 1, options.ByteOrderMark};
+    // Each game's rows are written as it is read: a thousand games' rows held at once would
+    // take more time in growing the memory than in all else.
+    ExportBuilder builder(options.Format, choice);
+    bool failed = false;
+    for (const std::string& path : paths) {
+        std::optional<GameOverview> overview = ReadOverview(path, kind, err);
+        if (!overview) {
+            failed = true;
+            continue;
+        }
         if (paths.size() > 1)
-            overview.File = path;
-        builder.Add(overview);
+            overview->File = path;
+        builder.Add(*overview);
     }
     if (builder.Empty())
         return ExitRefused;

@@ -50,12 +50,23 @@ int Set(const std::string& path, FileKind kind, bool backup, std::span<const std
 int SetFromPatch(const std::string& path, FileKind kind, bool backup, const std::string& patchPath, std::span<const std::string> texts,
                  std::ostream& err);
 
+// What export writes and where: Table picks one table; ByteOrderMark starts CSV with one; a
+// folder in OutputFolder takes CSV of every table, a file per table and game.
+struct ExportOptions {
+    ExportFormat Format = ExportFormat::Json;
+    std::optional<OverviewTable> Table;
+    bool ByteOrderMark = false;
+    std::string OutputFolder;
+};
+
 // Writes the overview's tables of each saved game to out; with several files, each row starts
 // with its file's path. A file that cannot be read is reported on err and left out; the others
-// are written all the same, and the status is ExitRefused. CSV holds one table, so it needs one.
-// Output that cannot be written is ExitTrouble, apart from a bad file's ExitRefused.
-int Export(std::span<const std::string> paths, FileKind kind, ExportFormat format, std::optional<OverviewTable> table,
-           std::ostream& out, std::ostream& err);
+// are written all the same, and the status is ExitRefused. CSV holds one table, so it needs one,
+// or an output folder, where each game's tables go to GAME-heroes.csv, GAME-castles.csv and
+// GAME-players.csv, named after the game's file without its extension. Output that cannot be
+// written is ExitTrouble, apart from a bad file's ExitRefused.
+int Export(std::span<const std::string> paths, FileKind kind, const ExportOptions& options, std::ostream& out,
+           std::ostream& err);
 
 // Marks every puzzle piece uncovered and saves.
 int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostream& err);

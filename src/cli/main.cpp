@@ -56,6 +56,8 @@ int main(int argc, char** argv)
     std::vector<std::string> paths;
     std::string format;
     std::string table;
+    bool bom = false;
+    std::string outputFolder;
     std::string kindText;
     const char* const backupHelp = "Before changing the file, copy it beside itself with the extension .bak; as "
                                    "GAME.GM1.bak when another game GAME.* lies beside it";
@@ -93,15 +95,24 @@ int main(int argc, char** argv)
                     "together with any ASSIGNMENT given after it");
 
     CLI::App* exportCommand = app.add_subcommand(
-        "export", "Write the heroes, castles and players' resources of one or more saved games to standard output, "
-                  "as the overview shows them. The files are opened read-only and not changed. With several "
+        "export", "Write the heroes, castles and players' resources of one or more saved games to standard output "
+                  "(or, for CSV of every table, to the folder --output names), as the overview shows them. The "
+                  "files are opened read-only and not changed. With several "
                   "files each row starts with its file's name; a file that cannot be read is reported and the "
                   "others are written, and the exit status is 1.");
-    exportCommand->add_option("--format", format, "csv (one table, RFC 4180), json or html (one page)")
+    exportCommand->add_option("--format", format,
+                              "csv (one table, RFC 4180; a text cell starting with =, +, -, @, tab or carriage "
+                              "return gets a leading apostrophe, so that a spreadsheet shows it and never runs it), "
+                              "json or html (one page)")
         ->required()
         ->check(CLI::IsMember({"csv", "json", "html"}));
     exportCommand->add_option("--table", table, "Only this table: heroes, castles or players")
         ->check(CLI::IsMember({"heroes", "castles", "players"}));
+    exportCommand->add_flag("--bom", bom, "Start CSV with a byte-order mark, by which spreadsheets tell UTF-8 text");
+    exportCommand->add_option("--output", outputFolder,
+                              "With --format csv and no --table: write every table into this folder, a file per "
+                              "table and game, GAME-heroes.csv, GAME-castles.csv and GAME-players.csv, named after "
+                              "the game's file");
     exportCommand->add_option("FILE", paths, "Saved game files")->required();
     addKind(exportCommand);
 
@@ -147,8 +158,9 @@ int main(int argc, char** argv)
         }
         if (exportCommand->parsed()) {
             std::ios::sync_with_stdio(false);
-            return Export(paths, kind, *kesh::FormatFromWord(format),
-                          table.empty() ? std::nullopt : kesh::TableFromWord(table), std::cout, std::cerr);
+            const ExportOptions options{*kesh::FormatFromWord(format), table.empty() ? std::nullopt : kesh::TableFromWord(table),
+                                        bom, outputFolder};
+            return Export(paths, kind, options, std::cout, std::cerr);
         }
         if (diff->parsed())
             return Diff(path, newPath, kind, json, std::cout, std::cerr);

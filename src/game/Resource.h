@@ -11,6 +11,11 @@ enum class Resource : std::size_t { Wood, Mercury, Ore, Sulfur, Crystal, Gems, G
 
 inline constexpr std::size_t ResourceKinds = 7;
 
+// The order in which the player view lists them, gold first, and the overview's columns follow.
+inline constexpr std::array<Resource, ResourceKinds> ResourceShownOrder = {
+    Resource::Gold, Resource::Wood, Resource::Mercury, Resource::Ore, Resource::Sulfur, Resource::Crystal, Resource::Gems,
+};
+
 // Field names as the saved game's resource set calls them, indexed by Resource.
 extern const std::array<std::string_view, ResourceKinds> ResourceNames;
 

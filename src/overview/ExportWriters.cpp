@@ -25,20 +25,23 @@ void AppendNumber(std::string& out, std::int64_t number)
     out.append(digits, result.ptr);
 }
 
-// RFC 4180: a field with a comma, quote or line break goes in quotes, its quotes doubled.
+// RFC 4180: a field with a comma, quote or line break goes in quotes, its quotes doubled. A text
+// cell that a spreadsheet would run as a formula starts with an apostrophe, which the spreadsheet
+// takes as "this is text" and does not show.
 void AppendCsvField(std::string& out, std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    out += '"';
+    const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos;
+    if (quoted)
+        out += '"';
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+        out += '\'';
     for (const char c : text) {
         if (c == '"')
             out += '"';
         out += c;
     }
-    out += '"';
+    if (quoted)
+        out += '"';
 }
 
 void AppendJsonString(std::string& out, std::string_view text)
@@ -69,6 +72,50 @@ void AppendJsonKey(std::string& out, std::string_view column)
             out += c;
     }
     out += "\":";
+}
+
+// A list as an array of objects, each written by appendFields without its braces.
+template <typename Entry, typename AppendFields>
+void AppendJsonList(std::string& out, const std::vector<Entry>& entries, AppendFields appendFields)
+{
+    out += '[';
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        out += i == 0 ? "{" : ",{";
+        appendFields(entries[i]);
+        out += '}';
+    }
+    out += ']';
+}
+
+void AppendJsonField(std::string& out, std::string_view key, std::string_view text)
+{
+    AppendJsonKey(out, key);
+    AppendJsonString(out, text);
+}
+
+void AppendJsonCell(std::string& out, const OverviewCell& cell)
+{
+    if (const auto* number = std::get_if<std::int64_t>(&cell)) {
+        AppendNumber(out, *number);
+    } else if (const auto* text = std::get_if<std::string>(&cell)) {
+        AppendJsonString(out, *text);
+    } else if (const auto* skills = std::get_if<SkillList>(&cell)) {
+        AppendJsonList(out, *skills, [&out](const SkillItem& entry) {
+            AppendJsonField(out, "Skill", entry.Skill);
+            out += ',';
+            AppendJsonField(out, "Level", entry.Level);
+        });
+    } else if (const auto* army = std::get_if<TroopList>(&cell)) {
+        AppendJsonList(out, *army, [&out](const TroopItem& entry) {
+            AppendJsonField(out, "Creature", entry.Creature);
+            out += ',';
+            AppendJsonKey(out, "Count");
+            AppendNumber(out, entry.Count);
+        });
+    } else {
+        AppendJsonList(out, std::get<ArtifactList>(cell),
+                       [&out](const ArtifactItem& entry) { AppendJsonField(out, "Artifact", entry.Artifact); });
+    }
 }
 
 // Text for an element's content or a quoted attribute; also well-formed XML.
@@ -120,7 +167,7 @@ void AppendCsvRow(std::string& out, const OverviewRow& row, std::string_view fil
         if (const auto* number = std::get_if<std::int64_t>(&row.Cells[i]))
             AppendNumber(out, *number);
         else
-            AppendCsvField(out, std::get<std::string>(row.Cells[i]));
+            AppendCsvField(out, CellText(row.Cells[i]));
     }
     out += "\r\n";
 }
@@ -139,10 +186,7 @@ void AppendJsonRow(std::string& out, const OverviewRow& row, std::span<const std
     for (std::size_t i = 0; i < row.Cells.size(); ++i) {
         out += ',';
         AppendJsonKey(out, columns[i]);
-        if (const auto* number = std::get_if<std::int64_t>(&row.Cells[i]))
-            AppendNumber(out, *number);
-        else
-            AppendJsonString(out, std::get<std::string>(row.Cells[i]));
+        AppendJsonCell(out, row.Cells[i]);
     }
     out += '}';
 }
@@ -161,7 +205,7 @@ void AppendHtmlRow(std::string& out, const OverviewRow& row, std::string_view fi
             AppendNumber(out, *number);
         } else {
             out += "<td>";
-            AppendEscaped(out, std::get<std::string>(cell));
+            AppendEscaped(out, CellText(cell));
         }
         out += "</td>";
     }
@@ -322,6 +366,8 @@ void ExportBuilder::Finish(const std::function<void(std::string_view)>& write) c
 {
     // The text around the rows is gathered here and goes out before each table's rows.
     std::string text;
+    if (format_ == ExportFormat::Csv && choice_.ByteOrderMark)
+        text += "\xEF\xBB\xBF";
     if (format_ == ExportFormat::Json)
         AppendJsonGames(text, games_);
     else if (format_ == ExportFormat::Html)
@@ -372,6 +418,11 @@ void Write(std::string& out, ExportFormat format, std::span<const GameOverview> 
 void WriteCsv(std::string& out, std::span<const GameOverview> games, OverviewTable table, bool fileColumn)
 {
     Write(out, ExportFormat::Csv, games, {std::span(&table, 1), fileColumn});
+}
+
+void WriteCsv(std::string& out, std::span<const GameOverview> games, const ExportChoice& choice)
+{
+    Write(out, ExportFormat::Csv, games, choice);
 }
 
 void WriteJson(std::string& out, std::span<const GameOverview> games, const ExportChoice& choice)

@@ -23,8 +23,9 @@ constexpr std::array<std::string_view, 12> HeroColumns = {
 constexpr std::array<std::string_view, 6> CastleColumns = {
     "Name", "Owner", "Type", "Mage Guild", "Buildings", "Garrison",
 };
+// The resources in the player view's order.
 constexpr std::array<std::string_view, 1 + ResourceKinds> PlayerColumns = {
-    "Player", "Wood", "Mercury", "Ore", "Sulfur", "Crystal", "Gems", "Gold",
+    "Player", "Gold", "Wood", "Mercury", "Ore", "Sulfur", "Crystal", "Gems",
 };
 
 struct TableNames {
@@ -50,24 +51,24 @@ std::string OwnerText(const std::string& owner)
     return owner.empty() ? std::string("none") : Utf8FromLatin1(owner);
 }
 
-std::string SkillsText(const HeroRecord& hero)
+SkillList SkillsOf(const HeroRecord& hero)
 {
-    std::string text;
+    SkillList skills;
     for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
         if (hero.SkillLevels[skill] != 0)
-            Append(text, std::string(SecondarySkillNames[skill]) + ' ' + std::to_string(hero.SkillLevels[skill]));
+            skills.push_back({std::string(SecondarySkillNames[skill]), SkillLevelWord(hero.SkillLevels[skill])});
     }
-    return text;
+    return skills;
 }
 
-std::string ArtifactsText(const HeroRecord& hero, FileKind kind)
+ArtifactList ArtifactsOf(const HeroRecord& hero, FileKind kind)
 {
-    std::string text;
+    ArtifactList artifacts;
     for (const std::uint8_t id : hero.Artifacts) {
         if (id != NoArtifact)
-            Append(text, ArtifactName(id, IsExpansion(kind)));
+            artifacts.push_back({ArtifactName(id, IsExpansion(kind))});
     }
-    return text;
+    return artifacts;
 }
 
 std::string BuildingsText(const CastleRecord& castle, FileKind kind)
@@ -117,15 +118,19 @@ std::span<const std::string_view> ColumnNames(OverviewTable table)
     return PlayerColumns;
 }
 
-std::string ArmyText(std::span<const std::uint8_t> types, std::span<const std::int16_t> counts)
+TroopList ArmyOf(std::span<const std::uint8_t> types, std::span<const std::int16_t> counts)
 {
-    std::string text;
+    TroopList army;
     for (std::size_t i = 0; i < types.size() && i < counts.size(); ++i) {
-        if (types[i] == EmptySlot || types[i] == NoCreature)
-            continue;
-        Append(text, std::to_string(counts[i]) + ' ' + CreatureLabel(types[i]));
+        if (types[i] != EmptySlot && types[i] != NoCreature)
+            army.push_back({CreatureLabel(types[i]), counts[i]});
     }
-    return text;
+    return army;
+}
+
+std::string SkillLevelWord(std::uint8_t level)
+{
+    return level < SkillLevelCount ? std::string(SkillLevelNames[level]) : "Level " + std::to_string(level);
 }
 
 OverviewRow HeroRow(const HeroRecord& hero, FileKind kind)
@@ -141,9 +146,9 @@ OverviewRow HeroRow(const HeroRecord& hero, FileKind kind)
                 std::int64_t{hero.SpellPower},
                 std::int64_t{hero.Knowledge},
                 std::int64_t{hero.SpellPoints},
-                SkillsText(hero),
-                ArmyText(hero.ArmyTypes, hero.ArmyCounts),
-                ArtifactsText(hero, kind),
+                SkillsOf(hero),
+                ArmyOf(hero.ArmyTypes, hero.ArmyCounts),
+                ArtifactsOf(hero, kind),
             }};
 }
 
@@ -156,15 +161,15 @@ OverviewRow CastleRow(const CastleRecord& castle, FileKind kind)
                 std::string(CastleTypeName(castle.Type)),
                 std::string(MageGuildLevelName(castle.MageGuildLevel)),
                 BuildingsText(castle, kind),
-                ArmyText(castle.ArmyTypes, castle.ArmyCounts),
+                ArmyOf(castle.ArmyTypes, castle.ArmyCounts),
             }};
 }
 
 OverviewRow PlayerRow(const PlayerRecord& player)
 {
     OverviewRow row{player.Index, {Utf8FromLatin1(player.Name)}};
-    for (std::size_t i = 0; i < ResourceKinds; ++i)
-        row.Cells.emplace_back(std::int64_t{player.Resources[static_cast<Resource>(i)]});
+    for (const Resource resource : ResourceShownOrder)
+        row.Cells.emplace_back(std::int64_t{player.Resources[resource]});
     return row;
 }
 
@@ -219,9 +224,32 @@ GameOverview OverviewOf(const GameData& game)
 
 std::string CellText(const OverviewCell& cell)
 {
-    if (const auto* number = std::get_if<std::int64_t>(&cell))
-        return std::to_string(*number);
-    return std::get<std::string>(cell);
+    struct Text {
+        std::string operator()(std::int64_t number) const { return std::to_string(number); }
+        std::string operator()(const std::string& text) const { return text; }
+        std::string operator()(const SkillList& skills) const
+        {
+            std::string text;
+            for (const SkillItem& entry : skills)
+                Append(text, entry.Level + ' ' + entry.Skill);
+            return text;
+        }
+        std::string operator()(const TroopList& army) const
+        {
+            std::string text;
+            for (const TroopItem& entry : army)
+                Append(text, std::to_string(entry.Count) + ' ' + entry.Creature);
+            return text;
+        }
+        std::string operator()(const ArtifactList& artifacts) const
+        {
+            std::string text;
+            for (const ArtifactItem& entry : artifacts)
+                Append(text, entry.Artifact);
+            return text;
+        }
+    };
+    return std::visit(Text{}, cell);
 }
 
 } // namespace kesh

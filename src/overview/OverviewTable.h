@@ -24,8 +24,28 @@ inline constexpr std::size_t OverviewTableCount = 3;
 inline constexpr std::array<OverviewTable, OverviewTableCount> OverviewTables = {
     OverviewTable::Heroes, OverviewTable::Castles, OverviewTable::Players};
 
-// A number stays a number, so that it sorts and exports as one.
-using OverviewCell = std::variant<std::int64_t, std::string>;
+// The entries of a hero's or castle's lists, kept apart so that an export can give each part
+// its own field.
+struct SkillItem {
+    std::string Skill;
+    std::string Level; // Basic, Advanced, Expert
+    bool operator==(const SkillItem&) const = default;
+};
+struct TroopItem {
+    std::string Creature;
+    std::int64_t Count = 0;
+    bool operator==(const TroopItem&) const = default;
+};
+struct ArtifactItem {
+    std::string Artifact;
+    bool operator==(const ArtifactItem&) const = default;
+};
+using SkillList = std::vector<SkillItem>;
+using TroopList = std::vector<TroopItem>;
+using ArtifactList = std::vector<ArtifactItem>;
+
+// A number stays a number, so that it sorts and exports as one; a list stays a list.
+using OverviewCell = std::variant<std::int64_t, std::string, SkillList, TroopList, ArtifactList>;
 
 struct OverviewRow {
     // The record's position in the game's hero, castle or player list.
@@ -47,8 +67,11 @@ enum class HeroColumn : std::size_t {
 };
 enum class CastleColumn : std::size_t { Name, Owner, Type, MageGuild, Buildings, Garrison };
 
-// "10 Orc, 5 Pikeman": the filled slots in slot order.
-std::string ArmyText(std::span<const std::uint8_t> types, std::span<const std::int16_t> counts);
+// The filled slots in slot order.
+TroopList ArmyOf(std::span<const std::uint8_t> types, std::span<const std::int16_t> counts);
+
+// A skill level as the skills dialog names it; a level the game never stores by its number.
+std::string SkillLevelWord(std::uint8_t level);
 
 OverviewRow HeroRow(const HeroRecord& hero, FileKind kind);
 OverviewRow CastleRow(const CastleRecord& castle, FileKind kind);
@@ -74,7 +97,8 @@ struct GameOverview {
 
 GameOverview OverviewOf(const GameData& game);
 
-// The cell's text: a number in decimal digits.
+// The cell's text: a number in decimal digits, a list's entries joined by commas, such as
+// "Advanced Archery, Expert Logistics" or "10 Orc, 5 Pikeman".
 std::string CellText(const OverviewCell& cell);
 
 } // namespace kesh

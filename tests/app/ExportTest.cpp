@@ -1,6 +1,9 @@
 // File > Export...: the overview's tables of the open game as CSV, JSON or an HTML page.
 
 #include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
 #include <ostream>
 
 #include <QAction>
@@ -23,12 +26,24 @@ namespace {
 
 using Json = nlohmann::json;
 
-enum Filter { Html, JsonFile, CsvEach, CsvHeroes, CsvCastles, CsvPlayers };
+enum Filter { Html, JsonFile, CsvEach, CsvHeroes, CsvCastles, CsvPlayers, CsvEachWithoutMark };
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The records of a CSV file that starts with a byte-order mark, as the window's CSV filters but
+// the last write it for spreadsheets; none when the mark is missing or the text is not CSV.
+std::optional<std::vector<std::vector<std::string>>> MarkedCsv(const QString& path)
+{
+    const std::string text = ReadAll(path).toStdString();
+    if (!text.starts_with(ByteOrderMark))
+        return std::nullopt;
+    return test::ReadCsv(std::string_view(text).substr(ByteOrderMark.size()));
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -121,7 +136,7 @@ TEST_P(ExportKindsTest, EachFormatReadsBackWithEveryRow)
     for (const TableNames& table : Tables) {
         const QString file = QStringLiteral("out-%1.csv").arg(QLatin1String(table.Word));
         SCOPED_TRACE(file.toStdString());
-        const auto records = test::ReadCsv(ReadAll(folder_.filePath(file)).toStdString());
+        const auto records = MarkedCsv(folder_.filePath(file));
         ASSERT_TRUE(records);
         ASSERT_FALSE(records->empty());
         EXPECT_EQ(records->front().size(), table.Columns);
@@ -181,13 +196,28 @@ TEST_F(ExportTest, OneTableGoesToTheFileChosen)
     StartWithGame();
     Export(QStringLiteral("towns.csv"), CsvCastles);
 
-    const auto records = test::ReadCsv(ReadAll(folder_.filePath(QStringLiteral("towns.csv"))).toStdString());
+    const auto records = MarkedCsv(folder_.filePath(QStringLiteral("towns.csv")));
     ASSERT_TRUE(records);
     EXPECT_EQ(records->front().front(), "Name");
     EXPECT_EQ(records->front()[2], "Type");
     EXPECT_EQ(records->size(), static_cast<std::size_t>(1 + Names(OverviewTable::Castles).size()));
     EXPECT_FALSE(Files().contains(QStringLiteral("towns-heroes.csv")));
     EXPECT_FALSE(Files().contains(QStringLiteral("towns-castles.csv")));
+}
+
+TEST_F(ExportTest, CsvForOtherProgramsHasNoByteOrderMark)
+{
+    StartWithGame();
+    Export(QStringLiteral("marked.csv"), CsvEach);
+    Export(QStringLiteral("plain.csv"), CsvEachWithoutMark);
+
+    for (const TableNames& table : Tables) {
+        const QString suffix = QStringLiteral("-%1.csv").arg(QLatin1String(table.Word));
+        const QByteArray plain = ReadAll(folder_.filePath(QStringLiteral("plain") + suffix));
+        EXPECT_TRUE(plain.startsWith(table.FirstHeading)) << table.Word;
+        EXPECT_EQ(ReadAll(folder_.filePath(QStringLiteral("marked") + suffix)), QByteArray(ByteOrderMark.data(), ByteOrderMark.size()) + plain);
+    }
+    EXPECT_TRUE(MessageBox::history().isEmpty());
 }
 
 TEST_F(ExportTest, AnAmountTypedIsExportedAsShown)
@@ -278,7 +308,7 @@ TEST_F(ExportTest, AnotherTablesFileIsReplacedOnlyWhenTheUserSaysSo)
 
     MessageBox::setNextAnswer(QMessageBox::Yes);
     Export(QStringLiteral("out.csv"), CsvEach);
-    EXPECT_TRUE(ReadAll(castles).startsWith("Name,Owner,Type,"));
+    EXPECT_TRUE(ReadAll(castles).startsWith(QByteArray(ByteOrderMark.data(), ByteOrderMark.size()) + "Name,Owner,Type,"));
     EXPECT_TRUE(QFile::exists(folder_.filePath(QStringLiteral("out-heroes.csv"))));
 }
 

@@ -619,7 +619,7 @@ TEST_F(CliProgramTest, ExportJsonOfSeveralGamesReportsTheBadOneAndWritesTheOther
     for (const Json& hero : json["Heroes"])
         EXPECT_NE(std::find(arguments.begin(), arguments.end(), hero["File"].get<std::string>()), arguments.end());
     EXPECT_EQ(json["Heroes"].back()["File"], (folder_ / "D.GXC").string());
-    EXPECT_TRUE(json["Castles"][0]["Garrison"].is_string());
+    EXPECT_TRUE(json["Castles"][0]["Garrison"].is_array());
     EXPECT_TRUE(json["Players"][0]["Gold"].is_number_integer());
 }
 
@@ -639,10 +639,89 @@ TEST_F(CliProgramTest, ExportWritesTheChosenTableAndChangesNothing)
     EXPECT_EQ(noTable.Status, 2);
     EXPECT_EQ(noTable.Out, "");
     EXPECT_NE(noTable.Err.find("--table"), std::string::npos) << noTable.Err;
+    EXPECT_NE(noTable.Err.find("--output"), std::string::npos) << noTable.Err;
     EXPECT_EQ(badFormat.Status, 2);
     EXPECT_EQ(test::ReadBytes(Game()), original_);
     EXPECT_FALSE(std::filesystem::exists(Backup()));
 }
+
+TEST_F(CliProgramTest, ExportCsvToAFolderWritesEveryTableOfEachGame)
+{
+    const auto other = folder_ / "Other.GX1";
+    sample::WriteBytes(other, sample::MakeSampleGame(FileKind::ExpansionGame, 3));
+    const auto plain = folder_ / "plain";
+    const auto marked = folder_ / "marked";
+    std::filesystem::create_directory(plain);
+    std::filesystem::create_directory(marked);
+
+    const Outcome withoutMark = Run({"export", "--format", "csv", "--output", plain.string(), Game().string(), other.string()});
+    const Outcome withMark = Run({"export", "--format", "csv", "--bom", "--output", marked.string(), Game().string()});
+
+    ASSERT_EQ(withoutMark.Status, 0) << withoutMark.Err;
+    EXPECT_EQ(withoutMark.Out, "");
+    const Outcome castles = Run({"export", "--format", "csv", "--table", "castles", other.string()});
+    EXPECT_EQ(TextOfFile(plain / "Other-castles.csv"), castles.Out);
+    const std::pair<const char*, const char*> heads[] = {
+        {"G-heroes.csv", "Name,Owner,Level,"}, {"G-castles.csv", "Name,Owner,Type,"}, {"G-players.csv", "Player,Gold,Wood,"},
+        {"Other-heroes.csv", "Name,Owner,Level,"}, {"Other-players.csv", "Player,Gold,Wood,"},
+    };
+    for (const auto& [file, head] : heads)
+        EXPECT_EQ(TextOfFile(plain / file).rfind(head, 0), 0u) << file;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(plain), std::filesystem::directory_iterator()), 6);
+
+    ASSERT_EQ(withMark.Status, 0) << withMark.Err;
+    EXPECT_EQ(TextOfFile(marked / "G-players.csv"), "\xEF\xBB\xBF" + TextOfFile(plain / "G-players.csv"));
+    EXPECT_EQ(test::ReadBytes(Game()), original_);
+}
+
+struct RefusedExport {
+    const char* Name;
+    std::vector<std::string> Arguments; // after "export"; DIR is the test's folder, GAME its game
+    const char* Said;
+};
+
+void PrintTo(const RefusedExport& refused, std::ostream* out)
+{
+    *out << refused.Name;
+}
+
+class CliExportRefusedTest : public CliProgramTest, public testing::WithParamInterface<RefusedExport> {};
+
+TEST_P(CliExportRefusedTest, SaysWhyAndWritesNothing)
+{
+    std::filesystem::create_directory(folder_ / "sub");
+    sample::WriteBytes(folder_ / "sub" / "G.GM1", original_);
+    std::vector<std::string> arguments = {"export"};
+    for (const std::string& argument : GetParam().Arguments) {
+        if (argument == "DIR")
+            arguments.push_back(folder_.Path().string());
+        else if (argument == "GAME")
+            arguments.push_back(Game().string());
+        else if (argument == "TWIN")
+            arguments.push_back((folder_ / "sub" / "G.GM1").string());
+        else
+            arguments.push_back(argument);
+    }
+    const auto before = std::distance(std::filesystem::directory_iterator(folder_.Path()), std::filesystem::directory_iterator());
+
+    const Outcome outcome = Run(arguments);
+
+    EXPECT_NE(outcome.Status, 0);
+    EXPECT_EQ(outcome.Out, "");
+    EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
+    EXPECT_NE(outcome.Err.find(GetParam().Said), std::string::npos) << outcome.Err;
+    // Only the program's own output files are new.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), std::filesystem::directory_iterator()), before + 2);
+    EXPECT_EQ(test::ReadBytes(Game()), original_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliExportRefusedTest,
+    testing::Values(RefusedExport{"OutputIsAFile", {"--format", "csv", "--output", "GAME", "GAME"}, "is not a folder"},
+                    RefusedExport{"OutputWithATable", {"--format", "csv", "--table", "heroes", "--output", "DIR", "GAME"}, "--output"},
+                    RefusedExport{"OutputOfJson", {"--format", "json", "--output", "DIR", "GAME"}, "--output"},
+                    RefusedExport{"TwoGamesOfOneName", {"--format", "csv", "--output", "DIR", "GAME", "TWIN"}, "two games are named G"}),
+    [](const testing::TestParamInfo<RefusedExport>& info) { return std::string(info.param.Name); });
 
 TEST_F(CliProgramTest, SetFromPatchWritesWhatTheSameArgumentsWrite)
 {

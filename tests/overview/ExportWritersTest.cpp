@@ -12,6 +12,7 @@
 
 #include "CsvReader.h"
 #include "SampleGame.h"
+#include "game/Resource.h"
 #include "overview/ExportWriters.h"
 #include "savegame/GameData.h"
 
@@ -85,13 +86,39 @@ TEST_P(ExportWritersTest, JsonReadsBackWithNumbersAsNumbers)
             for (std::size_t c = 0; c < rows[r].Cells.size(); ++c) {
                 std::string key(ColumnNames(table)[c]);
                 std::erase(key, ' ');
-                std::visit([&](const auto& value) { expected[key] = value; }, rows[r].Cells[c]);
+                // Lists are arrays, whose entries JsonListsAreArraysOfObjects looks at.
+                std::visit(
+                    [&]<typename Value>(const Value& value) {
+                        if constexpr (std::is_same_v<Value, std::int64_t> || std::is_same_v<Value, std::string>)
+                            expected[key] = value;
+                        else if (list[r][key].is_array() && list[r][key].size() == value.size())
+                            expected[key] = list[r][key];
+                    },
+                    rows[r].Cells[c]);
             }
             EXPECT_EQ(list[r], expected);
         }
     }
     EXPECT_EQ(json["Heroes"][0]["Name"], AwkwardUtf8);
     EXPECT_TRUE(json["Heroes"][0]["Experience"].is_number_integer());
+}
+
+TEST_P(ExportWritersTest, JsonListsAreArraysOfObjects)
+{
+    GameOverview& game = games_[0];
+    game.Tables[static_cast<std::size_t>(OverviewTable::Heroes)].resize(1);
+    std::vector<OverviewCell>& cells = game.Tables[static_cast<std::size_t>(OverviewTable::Heroes)][0].Cells;
+    cells[static_cast<std::size_t>(HeroColumn::Skills)] = SkillList{{"Navigation", "Advanced"}, {"Wisdom", "Expert"}};
+    cells[static_cast<std::size_t>(HeroColumn::Army)] = TroopList{{"Orc", 10}, {"Pikeman", -1}};
+    cells[static_cast<std::size_t>(HeroColumn::Artifacts)] = ArtifactList{{"Magic Book"}};
+
+    std::string text;
+    WriteJson(text, games_, {});
+
+    const Json hero = Json::parse(text)["Heroes"][0];
+    EXPECT_EQ(hero["Skills"], Json::parse(R"([{"Skill":"Navigation","Level":"Advanced"},{"Skill":"Wisdom","Level":"Expert"}])"));
+    EXPECT_EQ(hero["Army"], Json::parse(R"([{"Creature":"Orc","Count":10},{"Creature":"Pikeman","Count":-1}])"));
+    EXPECT_EQ(hero["Artifacts"], Json::parse(R"([{"Artifact":"Magic Book"}])"));
 }
 
 TEST_P(ExportWritersTest, SeveralGamesPutTheFileFirstInEveryRow)
@@ -116,6 +143,68 @@ TEST_P(ExportWritersTest, SeveralGamesPutTheFileFirstInEveryRow)
     ASSERT_EQ(parsed["Castles"].size(), 2 * perGame);
     EXPECT_EQ(parsed["Castles"][perGame]["File"], "other/B\xEF\xBF\xBD.GM1");
     EXPECT_EQ(nlohmann::ordered_json::parse(json)["Castles"][perGame].begin().key(), "File");
+}
+
+// A game with one player, whose name is the text under test and whose gold is -5.
+GameOverview PlayerGame(const std::string& file, const std::string& player)
+{
+    GameOverview game{file, "Scenario", {}};
+    OverviewRow row{0, {player}};
+    for (std::size_t i = 0; i < ResourceKinds; ++i)
+        row.Cells.emplace_back(std::int64_t{i == 0 ? -5 : 0});
+    game.Tables[static_cast<std::size_t>(OverviewTable::Players)].push_back(row);
+    return game;
+}
+
+struct FormulaCase {
+    const char* Name;
+    std::string Text;
+    std::string Read; // the cell as a spreadsheet gets it
+};
+
+class CsvFormulaTest : public testing::TestWithParam<FormulaCase> {};
+
+TEST_P(CsvFormulaTest, TextThatASpreadsheetWouldRunIsWrittenAsText)
+{
+    const std::vector<GameOverview> games = {PlayerGame(GetParam().Text + ".GM1", GetParam().Text)};
+    std::string text;
+    WriteCsv(text, games, OverviewTable::Players, true);
+
+    const auto records = test::ReadCsv(text);
+    ASSERT_TRUE(records) << text;
+    ASSERT_EQ(records->size(), 2u);
+    const std::vector<std::string>& row = (*records)[1];
+    EXPECT_EQ(row[0], GetParam().Read + ".GM1") << "the file's name is text too";
+    EXPECT_EQ(row[1], GetParam().Read);
+    EXPECT_EQ(row[2], "-5") << "a negative number is a number, not a formula";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CsvFormulaTest,
+    testing::Values(FormulaCase{"Equals", "=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"}, FormulaCase{"Plus", "+1", "'+1"},
+                    FormulaCase{"Minus", "-1+2", "'-1+2"}, FormulaCase{"At", "@SUM(A1)", "'@SUM(A1)"},
+                    FormulaCase{"Tab", "\t=1", "'\t=1"}, FormulaCase{"CarriageReturn", "\r=1", "'\r=1"},
+                    FormulaCase{"InsideOnly", "a=b-c", "a=b-c"}, FormulaCase{"Apostrophe", "'quoted", "'quoted"}),
+    [](const testing::TestParamInfo<FormulaCase>& info) { return std::string(info.param.Name); });
+
+TEST(CsvByteOrderMark, StartsTheTextOnlyWhenChosen)
+{
+    const std::vector<GameOverview> games = {PlayerGame("A.GM1", "Blue"), PlayerGame("B.GM1", "Red")};
+    const std::array<OverviewTable, 1> players = {OverviewTable::Players};
+    for (const bool mark : {false, true}) {
+        std::string text;
+        WriteCsv(text, games, {players, true, mark});
+        const std::string_view bom = "\xEF\xBB\xBF";
+        EXPECT_EQ(text.starts_with(bom), mark) << text;
+        const auto records = test::ReadCsv(mark ? text.substr(bom.size()) : text);
+        ASSERT_TRUE(records) << text;
+        EXPECT_EQ(records->size(), 3u);
+        EXPECT_EQ((*records)[0][0], "File");
+        EXPECT_EQ(text.find(bom, 1), std::string::npos) << "one mark, at the start";
+    }
+    std::string json;
+    WriteJson(json, games, {players, true, true});
+    EXPECT_TRUE(json.starts_with('{')) << "JSON never starts with a mark";
 }
 
 std::string NumberedFile(std::size_t number)

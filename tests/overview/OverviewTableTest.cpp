@@ -4,6 +4,7 @@
 
 #include "SampleGame.h"
 #include "game/Creature.h"
+#include "game/Resource.h"
 #include "overview/OverviewTable.h"
 #include "savegame/GameData.h"
 
@@ -61,11 +62,36 @@ TEST_P(OverviewTableTest, HeroRowShowsTheEditorsWordsAndNumbers)
     EXPECT_EQ(row.Position, 7u);
     const std::vector<OverviewCell> expected = {
         std::string("Lady \xC3\x89lla"), std::string("Red"), std::int64_t{2}, std::int64_t{2000}, std::int64_t{9},
-        std::int64_t{0}, std::int64_t{127}, std::int64_t{3}, std::int64_t{30}, std::string("Archery 2, Logistics 3"),
-        std::string("10 Orc, 5 Pikeman"), std::string("Ultimate Sword of Dominion"),
+        std::int64_t{0}, std::int64_t{127}, std::int64_t{3}, std::int64_t{30},
+        SkillList{{"Archery", "Advanced"}, {"Logistics", "Expert"}},
+        TroopList{{"Orc", 10}, {"Pikeman", 5}}, ArtifactList{{"Ultimate Sword of Dominion"}},
     };
     EXPECT_EQ(row.Cells, expected);
     EXPECT_EQ(row.Cells.size(), ColumnNames(OverviewTable::Heroes).size());
+    const auto column = [&row](HeroColumn c) { return CellText(row.Cells[static_cast<std::size_t>(c)]); };
+    EXPECT_EQ(column(HeroColumn::Skills), "Advanced Archery, Expert Logistics");
+    EXPECT_EQ(column(HeroColumn::Army), "10 Orc, 5 Pikeman");
+    EXPECT_EQ(column(HeroColumn::Artifacts), "Ultimate Sword of Dominion");
+}
+
+TEST_P(OverviewTableTest, PlayerRowListsTheResourcesAsThePlayerViewDoes)
+{
+    PlayerRecord& player = game_.Players()[1];
+    player.Name = "Blue";
+    const std::array<std::int32_t, ResourceKinds> amounts = {1, 2, 3, 4, 5, 6, 7}; // by the stored order
+    for (std::size_t i = 0; i < ResourceKinds; ++i)
+        player.Resources[static_cast<Resource>(i)] = amounts[i];
+
+    const OverviewRow row = PlayerRow(player);
+
+    const std::vector<OverviewCell> expected = {
+        std::string("Blue"), std::int64_t{7}, std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, std::int64_t{4},
+        std::int64_t{5}, std::int64_t{6},
+    };
+    EXPECT_EQ(row.Cells, expected);
+    const std::vector<std::string_view> columns(ColumnNames(OverviewTable::Players).begin(), ColumnNames(OverviewTable::Players).end());
+    const std::vector<std::string_view> shown = {"Player", "Gold", "Wood", "Mercury", "Ore", "Sulfur", "Crystal", "Gems"};
+    EXPECT_EQ(columns, shown);
 }
 
 TEST_P(OverviewTableTest, CastleRowNamesTheBuildingsForItsType)
@@ -84,7 +110,7 @@ TEST_P(OverviewTableTest, CastleRowNamesTheBuildingsForItsType)
     const std::string tavern = IsExpansion(GetParam()) ? "Evil Shrine" : "Tavern";
     const std::vector<OverviewCell> expected = {
         std::string("Thornhold"), std::string("none"), std::string("Necromancer"), std::string("Level Two"),
-        tavern + ", Well", "25 " + CreatureLabel(60),
+        tavern + ", Well", TroopList{{CreatureLabel(60), 25}},
     };
     EXPECT_EQ(row.Cells, expected);
 }
@@ -126,12 +152,32 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OverviewTableTest,
                              return std::string(KindName(info.param)).erase(std::string(KindName(info.param)).find(' '), 1);
                          });
 
-TEST(ArmyText, SkipsEmptySlotsAndNamesUnknownCreatures)
+TEST(ArmyOf, SkipsEmptySlotsAndNamesUnknownCreatures)
 {
     const std::array<std::uint8_t, 5> types = {EmptySlot, 0, 200, NoCreature, 65};
     const std::array<std::int16_t, 5> counts = {9, 1, -1, 3, 32767};
-    EXPECT_EQ(ArmyText(types, counts), "1 Peasant, -1 " + CreatureLabel(200) + ", 32767 " + CreatureLabel(65));
+    const TroopList army = ArmyOf(types, counts);
+    EXPECT_EQ(army, (TroopList{{"Peasant", 1}, {CreatureLabel(200), -1}, {CreatureLabel(65), 32767}}));
+    EXPECT_EQ(CellText(army), "1 Peasant, -1 " + CreatureLabel(200) + ", 32767 " + CreatureLabel(65));
 }
+
+struct LevelCase {
+    std::uint8_t Level;
+    const char* Word;
+};
+
+class SkillLevelWordTest : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(SkillLevelWordTest, NamesTheLevelAsTheSkillsDialogDoes)
+{
+    EXPECT_EQ(SkillLevelWord(GetParam().Level), GetParam().Word);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SkillLevelWordTest,
+                         testing::Values(LevelCase{1, "Basic"}, LevelCase{2, "Advanced"}, LevelCase{3, "Expert"},
+                                         // A file may hold a level the game never writes.
+                                         LevelCase{4, "Level 4"}, LevelCase{255, "Level 255"}),
+                         [](const testing::TestParamInfo<LevelCase>& info) { return "Level" + std::to_string(info.param.Level); });
 
 } // namespace
 } // namespace kesh
