@@ -4,7 +4,8 @@
 
 namespace kesh {
 
-const std::array<OpenFilter, 5> OpenFilters = {{
+const std::array<OpenFilter, 6> OpenFilters = {{
+    {"All Saved Games (*.GM? *.GMC *.GX? *.GXC)", "*.GM? *.GMC *.GX? *.GXC"},
     {"Standard Game (*.GM?)", "*.GM?"},
     {"Standard Campaign (*.GMC)", "*.GMC"},
     {"Expansion Game (*.GX?)", "*.GX?"},

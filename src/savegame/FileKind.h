@@ -27,7 +27,7 @@ struct OpenFilter {
     std::string_view Pattern;
 };
 
-// The open dialog's filters, in the order offered; the first is selected.
-extern const std::array<OpenFilter, 5> OpenFilters;
+// The open dialog's filters, in the order offered; the first, selected, offers every kind.
+extern const std::array<OpenFilter, 6> OpenFilters;
 
 } // namespace kesh

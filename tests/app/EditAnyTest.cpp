@@ -13,10 +13,11 @@
 #include "WindowFixture.h"
 #include "app/EditAnyDlg.h"
 #include "castle/CastleDlg.h"
+#include "dialogs/GameText.h"
 #include "dialogs/Help.h"
-#include "hero/HeroDlg.h"
 #include "dialogs/HelpWindow.h"
 #include "game/CastleType.h"
+#include "hero/HeroDlg.h"
 #include "support/Widgets.h"
 
 namespace kesh::testing {
@@ -96,7 +97,7 @@ TEST_F(EditAnyTest, CtrlAOutsideATextFieldOpensItOnEveryHeroInAlphabeticalOrder)
                 ASSERT_LT(position, game_->Heroes().size());
                 positions.insert(position);
                 const HeroRecord& hero = game_->Heroes()[position];
-                EXPECT_EQ(list->item(i)->text(), Latin1(TextOf(hero.Name)) + QLatin1Char('\t') + Latin1(hero.Owner));
+                EXPECT_EQ(list->item(i)->text(), GameText(TextOf(hero.Name)) + QLatin1Char('\t') + GameText(hero.Owner));
                 ownerless = ownerless || hero.Owner.empty();
             }
             EXPECT_EQ(positions.size(), game_->Heroes().size()); // every hero once
@@ -125,7 +126,7 @@ TEST_F(EditAnyTest, CastlesTabListsNamedCastlesOnly)
         QStringList expected;
         for (const CastleRecord& castle : game_->Castles()) {
             if (!TextOf(castle.Name).empty())
-                expected << Latin1(TextOf(castle.Name)) + QLatin1Char('\t') + Latin1(std::string(CastleTypeName(castle.Type)));
+                expected << GameText(TextOf(castle.Name)) + QLatin1Char('\t') + GameText(std::string(CastleTypeName(castle.Type)));
         }
         ASSERT_LT(expected.size(), static_cast<qsizetype>(game_->Castles().size()));
         QStringList shown = Lines(list);
@@ -150,7 +151,7 @@ TEST_F(EditAnyTest, EditingAHeroLineEditsThatHero)
         const int line = list->count() / 2;
         const std::size_t position = PositionOf(list->item(line));
         ASSERT_NE(position, static_cast<std::size_t>(line));
-        const QString name = Latin1(TextOf(game_->Heroes()[position].Name));
+        const QString name = GameText(TextOf(game_->Heroes()[position].Name));
         list->setCurrentRow(line);
         QString title;
         const bool shown = WithDialog<HeroDlg>([&] { QTest::mouseClick(Part<QPushButton>(dialog, "edit"), Qt::LeftButton); },
@@ -167,7 +168,7 @@ TEST_F(EditAnyTest, EnterInTheListEditsTheLineAndKeepsTheDialogOpen)
     EditAny([this](EditAnyDlg& dialog) {
         auto* list = Part<QListWidget>(dialog, "list");
         const int line = 3;
-        const QString name = Latin1(TextOf(game_->Heroes()[PositionOf(list->item(line))].Name));
+        const QString name = GameText(TextOf(game_->Heroes()[PositionOf(list->item(line))].Name));
         list->setCurrentRow(line);
         list->setFocus();
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -197,7 +198,7 @@ TEST_F(EditAnyTest, EditingALineEditsItsCastleAndShowsItsNewType)
         edited = PositionOf(list->item(line));
         ASSERT_NE(edited, static_cast<std::size_t>(line));
         newType = static_cast<std::uint8_t>((game_->Castles()[edited].Type + 1) % CastleTypeCount);
-        name = Latin1(TextOf(game_->Castles()[edited].Name));
+        name = GameText(TextOf(game_->Castles()[edited].Name));
 
         const bool shown = EditLine(dialog, line, [&](CastleDlg& editor) {
             EXPECT_EQ(editor.windowTitle(), QStringLiteral("Editing Castle - ") + name);
@@ -205,13 +206,13 @@ TEST_F(EditAnyTest, EditingALineEditsItsCastleAndShowsItsNewType)
             editor.accept();
         });
         ASSERT_TRUE(shown);
-        EXPECT_TRUE(Lines(list).contains(name + QLatin1Char('\t') + Latin1(std::string(CastleTypeName(newType)))));
+        EXPECT_TRUE(Lines(list).contains(name + QLatin1Char('\t') + GameText(std::string(CastleTypeName(newType)))));
         ASSERT_NE(list->currentItem(), nullptr);
         EXPECT_EQ(PositionOf(list->currentItem()), edited); // still the chosen line
 
         // A double-click edits the line clicked.
         QListWidgetItem* last = list->item(list->count() - 1);
-        const QString lastName = Latin1(TextOf(game_->Castles()[PositionOf(last)].Name));
+        const QString lastName = GameText(TextOf(game_->Castles()[PositionOf(last)].Name));
         QString title;
         EXPECT_TRUE(WithDialog<CastleDlg>(
             [&] {

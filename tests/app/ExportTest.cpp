@@ -18,6 +18,7 @@
 #include "WindowFixture.h"
 #include "app/ExportGame.h"
 #include "dialogs/FileDialog.h"
+#include "dialogs/GameText.h"
 #include "dialogs/MessageBox.h"
 #include "overview/OverviewTable.h"
 
@@ -70,7 +71,7 @@ protected:
         QStringList names;
         const auto add = [&names](const std::string& name) {
             if (!name.empty())
-                names << Latin1(name);
+                names << GameText(name);
         };
         switch (table) {
         case OverviewTable::Heroes:

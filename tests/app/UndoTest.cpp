@@ -19,6 +19,7 @@
 #include "app/ReviewChangesDlg.h"
 #include "castle/CastleDlg.h"
 #include "dialogs/FileDialog.h"
+#include "dialogs/GameText.h"
 #include "dialogs/MessageBox.h"
 #include "game/CastleType.h"
 #include "hero/HeroDlg.h"
@@ -106,7 +107,7 @@ const StepCase StepCases[] = {
              attack->setText(QString::number(attack->text().toInt() + 7));
          }));
      },
-     [](const UndoTest& test) { return QStringLiteral("Edit Hero ") + Latin1(TextOf(test.FirstHero().Name)); },
+     [](const UndoTest& test) { return QStringLiteral("Edit Hero ") + GameText(TextOf(test.FirstHero().Name)); },
      [](const UndoTest& test) { return QString::number(test.FirstHero().Attack); }},
     {"EditCastle",
      [](const UndoTest& test) {
@@ -115,7 +116,7 @@ const StepCase StepCases[] = {
              dialog.findChild<QComboBox*>(QStringLiteral("castleType"))->setCurrentIndex(next);
          }));
      },
-     [](const UndoTest& test) { return QStringLiteral("Edit Castle ") + Latin1(TextOf(test.FirstCastle().Name)); },
+     [](const UndoTest& test) { return QStringLiteral("Edit Castle ") + GameText(TextOf(test.FirstCastle().Name)); },
      [](const UndoTest& test) { return test.CastlesShown(); }},
     {"ChangeGold", [](const UndoTest& test) { test.ChangeGold(QStringLiteral("99999")); },
      [](const UndoTest&) { return QStringLiteral("Change Gold"); }, [](const UndoTest& test) { return test.GoldShown(); }},
@@ -378,7 +379,7 @@ TEST_F(UndoTest, ReviewChangesNamesEveryChangedValue)
 
     const QString text = shownChanges();
     EXPECT_TRUE(text.contains(QStringLiteral(": Gold ") + gold + QStringLiteral(" -> 99999"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(Latin1(TextOf(FirstHero().Name)) + QStringLiteral(": Attack Skill ") + QString::number(attack)
+    EXPECT_TRUE(text.contains(GameText(TextOf(FirstHero().Name)) + QStringLiteral(": Attack Skill ") + QString::number(attack)
                               + QStringLiteral(" -> ") + QString::number(attack + 2)))
         << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral(" -> ")), 2) << text.toStdString();

@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "dialogs/FileDialog.h"
+#include "dialogs/GameText.h"
+#include "savegame/FileKind.h"
 #include "support/Modal.h"
 
 namespace kesh {
@@ -48,6 +50,25 @@ TEST(FileDialog, OffersSavedGamesWhateverTheCaseOfTheirNames)
     EXPECT_TRUE(offered.contains(QStringLiteral("SAVE2.GM3")));
     EXPECT_FALSE(offered.contains(QStringLiteral("notes.txt")));
     EXPECT_FALSE(offered.contains(QStringLiteral("old.gx1")));
+}
+
+// The first filter, the one selected, offers the saved games of every kind and nothing else.
+TEST(FileDialog, TheFirstFilterOffersEveryKindOfSavedGame)
+{
+    QTemporaryDir folder;
+    const QStringList games = {QStringLiteral("save.gm1"), QStringLiteral("CAMP.GMC"), QStringLiteral("exp.GX6"), QStringLiteral("ecamp.gxc")};
+    for (const QString& name : games + QStringList{QStringLiteral("notes.txt"), QStringLiteral("save.bak")}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList filters;
+    for (const OpenFilter& filter : OpenFilters)
+        filters << GameText(filter.Label);
+    QStringList offered = OfferedNames(folder.path(), filters);
+    offered.sort(Qt::CaseInsensitive);
+    QStringList expected = games;
+    expected.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(offered, expected) << offered.join(' ').toStdString();
 }
 
 TEST(FileDialog, SaveDialogReturnsTheNameAndTheFilterChosen)

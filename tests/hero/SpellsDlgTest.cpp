@@ -5,9 +5,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/Widgets.h"
+#include "dialogs/GameText.h"
 #include "game/Spell.h"
 #include "hero/SpellsDlg.h"
+#include "support/Widgets.h"
 
 namespace kesh::testing {
 namespace {
@@ -34,7 +35,7 @@ protected:
 
     QCheckBox* Box(const SpellInfo& spell) const
     {
-        auto* box = Named<QCheckBox>(dialog_.get(), Latin1(spell.Name));
+        auto* box = Named<QCheckBox>(dialog_.get(), GameText(spell.Name));
         EXPECT_NE(box, nullptr) << spell.Name;
         return box;
     }
@@ -52,11 +53,11 @@ TEST_F(SpellsDlgTest, EachSpellIsANamedBoxInItsGroupCheckedOnlyForAOne)
     for (const SpellInfo& spell : Spells) {
         QCheckBox* box = Box(spell);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(), Latin1(spell.Name));
+        EXPECT_EQ(box->text(), GameText(spell.Name));
         EXPECT_EQ(box->isChecked(), before_.Spells[spell.Id] == 1) << spell.Name;
         auto* group = qobject_cast<QGroupBox*>(box->parentWidget());
         ASSERT_NE(group, nullptr) << spell.Name;
-        EXPECT_EQ(group->title(), Latin1(SpellGroupNames[static_cast<std::size_t>(spell.Group)])) << spell.Name;
+        EXPECT_EQ(group->title(), GameText(SpellGroupNames[static_cast<std::size_t>(spell.Group)])) << spell.Name;
     }
 }
 

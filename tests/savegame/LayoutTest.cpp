@@ -56,17 +56,18 @@ TEST(FileKind, Names)
 
 TEST(FileKind, OpenDialogFiltersInOrder)
 {
-    ASSERT_EQ(OpenFilters.size(), 5u);
-    EXPECT_EQ(OpenFilters[0].Label, "Standard Game (*.GM?)");
-    EXPECT_EQ(OpenFilters[0].Pattern, "*.GM?");
-    EXPECT_EQ(OpenFilters[1].Label, "Standard Campaign (*.GMC)");
-    EXPECT_EQ(OpenFilters[1].Pattern, "*.GMC");
-    EXPECT_EQ(OpenFilters[2].Label, "Expansion Game (*.GX?)");
-    EXPECT_EQ(OpenFilters[2].Pattern, "*.GX?");
-    EXPECT_EQ(OpenFilters[3].Label, "Expansion Campaign (*.GXC)");
-    EXPECT_EQ(OpenFilters[3].Pattern, "*.GXC");
-    EXPECT_EQ(OpenFilters[4].Label, "All Files (*.*)");
-    EXPECT_EQ(OpenFilters[4].Pattern, "*.*");
+    const std::array<OpenFilter, 6> expected = {{
+        {"All Saved Games (*.GM? *.GMC *.GX? *.GXC)", "*.GM? *.GMC *.GX? *.GXC"},
+        {"Standard Game (*.GM?)", "*.GM?"},
+        {"Standard Campaign (*.GMC)", "*.GMC"},
+        {"Expansion Game (*.GX?)", "*.GX?"},
+        {"Expansion Campaign (*.GXC)", "*.GXC"},
+        {"All Files (*.*)", "*.*"},
+    }};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(OpenFilters[i].Label, expected[i].Label) << i;
+        EXPECT_EQ(OpenFilters[i].Pattern, expected[i].Pattern) << i;
+    }
 }
 
 TEST(SaveLayout, NoLayoutWithoutKind)

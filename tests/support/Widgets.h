@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include <QString>
 #include <QWidget>
 
@@ -23,12 +21,6 @@ QString AccessibleLabel(QWidget* widget);
 // its name; other platforms report the name given to the list or else the text of its label, and
 // so does this.
 QString AccessibleName(QWidget* widget);
-
-// A text of the game or its tables, one byte a letter as the game writes it, as the window shows it.
-inline QString Latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The one child of root of type T that assistive technology knows by name; null when none is or
 // when several are.
