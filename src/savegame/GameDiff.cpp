@@ -11,6 +11,9 @@
 #include "game/Resource.h"
 #include "game/SecondarySkill.h"
 #include "game/Spell.h"
+#include "savegame/CastleCatalogue.h"
+#include "savegame/HeroCatalogue.h"
+#include "savegame/PlayerCatalogue.h"
 
 namespace kesh {
 
@@ -46,13 +49,17 @@ public:
             add(std::string(field), std::nullopt, TextValue(before), TextValue(after));
     }
 
+    void Element(std::string_view field, std::size_t element, std::int64_t before, std::int64_t after)
+    {
+        if (before != after)
+            add(std::string(field), element, NumberValue(before), NumberValue(after));
+    }
+
     template <class List>
     void Numbers(std::string_view field, const List& before, const List& after)
     {
-        for (std::size_t i = 0; i < before.size(); ++i) {
-            if (before[i] != after[i])
-                add(std::string(field), i, NumberValue(before[i]), NumberValue(after[i]));
-        }
+        for (std::size_t i = 0; i < before.size(); ++i)
+            Element(field, i, before[i], after[i]);
     }
 
     template <class List>
@@ -94,45 +101,21 @@ std::string Indexed(std::string_view list, std::size_t index)
     return std::string(list) + "[" + std::to_string(index) + "].";
 }
 
-void ComparePlayer(Collector& c, const PlayerRecord& a, const PlayerRecord& b)
+// The record's fields of the file, as its catalogue lists them.
+template <const auto& Catalogue, class Record>
+void CompareRecord(Collector& c, const Record& a, const Record& b)
 {
-    c.Numbers("Heroes", a.Heroes, b.Heroes);
-    c.Numbers("Castles", a.Castles, b.Castles);
-    for (std::size_t r = 0; r < ResourceKinds; ++r) {
-        const auto resource = static_cast<Resource>(r);
-        c.Number("Resources." + std::string(ResourceNames[r]), a.Resources[resource], b.Resources[resource]);
+    for (const auto& entry : Catalogue) {
+        if (!entry.InFile())
+            continue;
+        if (entry.IsText())
+            c.Text(entry.Path, entry.Text(a), entry.Text(b));
+        else if (entry.IsList())
+            for (std::size_t i = 0; i < entry.Count; ++i)
+                c.Element(entry.Path, i, entry.Read(a, i), entry.Read(b, i));
+        else
+            c.Number(entry.Path, entry.Read(a, 0), entry.Read(b, 0));
     }
-}
-
-void CompareHero(Collector& c, const HeroRecord& a, const HeroRecord& b)
-{
-    c.Number("SpellPoints", a.SpellPoints, b.SpellPoints);
-    c.Text("Name", TextOf(a.Name), TextOf(b.Name));
-    c.Number("SeaMovement", a.SeaMovement, b.SeaMovement);
-    c.Number("LandMovement", a.LandMovement, b.LandMovement);
-    c.Number("Experience", a.Experience, b.Experience);
-    c.Number("Attack", a.Attack, b.Attack);
-    c.Number("Defense", a.Defense, b.Defense);
-    c.Number("SpellPower", a.SpellPower, b.SpellPower);
-    c.Number("Knowledge", a.Knowledge, b.Knowledge);
-    c.Numbers("ArmyTypes", a.ArmyTypes, b.ArmyTypes);
-    c.Numbers("ArmyCounts", a.ArmyCounts, b.ArmyCounts);
-    c.Numbers("SkillLevels", a.SkillLevels, b.SkillLevels);
-    c.Numbers("SkillOrder", a.SkillOrder, b.SkillOrder);
-    c.Number("SkillCount", a.SkillCount, b.SkillCount);
-    c.Numbers("Spells", a.Spells, b.Spells);
-    c.Numbers("Artifacts", a.Artifacts, b.Artifacts);
-}
-
-void CompareCastle(Collector& c, const CastleRecord& a, const CastleRecord& b)
-{
-    c.Number("Type", a.Type, b.Type);
-    c.Numbers("ArmyTypes", a.ArmyTypes, b.ArmyTypes);
-    c.Numbers("ArmyCounts", a.ArmyCounts, b.ArmyCounts);
-    c.Number("Buildings", a.Buildings, b.Buildings);
-    c.Number("MageGuildLevel", a.MageGuildLevel, b.MageGuildLevel);
-    c.Numbers("GuildSlots", a.GuildSlots, b.GuildSlots);
-    c.Text("Name", TextOf(a.Name), TextOf(b.Name));
 }
 
 } // namespace
@@ -154,9 +137,9 @@ std::vector<FieldChange> CompareGames(const GameData& before, const GameData& af
             compare(collector, a[i], b[i]);
         }
     };
-    each("Players", ChangeSubject::Player, before.Players(), after.Players(), ComparePlayer);
-    each("Heroes", ChangeSubject::Hero, before.Heroes(), after.Heroes(), CompareHero);
-    each("Castles", ChangeSubject::Castle, before.Castles(), after.Castles(), CompareCastle);
+    each("Players", ChangeSubject::Player, before.Players(), after.Players(), CompareRecord<PlayerCatalogue, PlayerRecord>);
+    each("Heroes", ChangeSubject::Hero, before.Heroes(), after.Heroes(), CompareRecord<HeroCatalogue, HeroRecord>);
+    each("Castles", ChangeSubject::Castle, before.Castles(), after.Castles(), CompareRecord<CastleCatalogue, CastleRecord>);
     return changes;
 }
 
@@ -243,72 +226,60 @@ Wording GameWording(const FieldChange& change)
     return {change.Field, Plain};
 }
 
-Wording PlayerWording(const FieldChange& change)
+// What stands for %1 in the caption of the list's element.
+std::string ElementName(ElementNames names, std::size_t element)
 {
-    const std::size_t e = change.Element.value_or(0);
-    if (change.Field.starts_with("Resources."))
-        return {change.Field.substr(10), Plain};
-    if (change.Field == "Heroes")
-        return {Slot("Hero List Entry", e), EntryText};
-    if (change.Field == "Castles")
-        return {Slot("Castle List Entry", e), EntryText};
-    return {change.Field, Plain};
-}
-
-Wording HeroWording(const FieldChange& change, bool expansion)
-{
-    static const std::array<std::pair<std::string_view, std::string_view>, 9> labels = {{
-        {"SpellPoints", "Spell Points"},
-        {"Name", "Name"},
-        {"SeaMovement", "Sea Movement"},
-        {"LandMovement", "Land Movement"},
-        {"Experience", "Experience"},
-        {"Attack", "Attack Skill"},
-        {"Defense", "Defense Skill"},
-        {"SpellPower", "Spell Power"},
-        {"Knowledge", "Knowledge"},
-    }};
-    for (const auto& [field, label] : labels) {
-        if (change.Field == field)
-            return {std::string(label), Plain};
+    switch (names) {
+    case ElementNames::Slots:
+        return std::to_string(element + 1);
+    case ElementNames::SecondarySkills:
+        return element < SecondarySkillCount ? std::string(SecondarySkillNames[element]) : std::to_string(element);
+    case ElementNames::Spells:
+        return SpellName(element);
     }
-    const std::size_t e = change.Element.value_or(0);
-    if (change.Field == "ArmyTypes")
-        return {Slot("Army Slot", e), CreatureOrEmpty};
-    if (change.Field == "ArmyCounts")
-        return {Slot("Army Slot", e) + " Count", Plain};
-    if (change.Field == "SkillLevels" && e < SecondarySkillCount)
-        return {std::string(SecondarySkillNames[e]), SkillLevelText};
-    if (change.Field == "SkillOrder" && e < SecondarySkillCount)
-        return {std::string(SecondarySkillNames[e]) + " Order", Plain};
-    if (change.Field == "SkillCount")
-        return {"Skill Count", Plain};
-    if (change.Field == "Spells")
-        return {"Spell " + SpellName(e), [](std::int64_t v) {
-                    return HasSpell(static_cast<std::uint8_t>(v)) ? std::string("in book") : v == 0 ? std::string("not in book") : std::to_string(v);
-                }};
-    if (change.Field == "Artifacts")
-        return {Slot("Artifact Slot", e), [expansion](std::int64_t id) {
-                    return id == NoArtifact ? std::string("empty") : ArtifactName(static_cast<std::uint8_t>(id), expansion);
-                }};
-    return {change.Field, Plain};
+    return std::to_string(element);
 }
 
-Wording CastleWording(const FieldChange& change)
+std::function<std::string(std::int64_t)> ValueText(ValueWords words, bool expansion)
 {
-    const std::size_t e = change.Element.value_or(0);
-    if (change.Field == "Type")
-        return {"Castle Type", [](std::int64_t t) { return std::string(CastleTypeName(static_cast<std::uint8_t>(t))); }};
-    if (change.Field == "ArmyTypes")
-        return {Slot("Garrison Slot", e), CreatureOrEmpty};
-    if (change.Field == "ArmyCounts")
-        return {Slot("Garrison Slot", e) + " Count", Plain};
-    if (change.Field == "MageGuildLevel")
-        return {"Mage Guild", [](std::int64_t level) { return std::string(MageGuildLevelName(static_cast<std::uint8_t>(level))); }};
-    if (change.Field == "GuildSlots")
-        return {Slot("Guild Slots", e), Plain};
-    if (change.Field == "Name")
-        return {"Name", Plain};
+    switch (words) {
+    case ValueWords::Numbers:
+    case ValueWords::Buildings:
+        break;
+    case ValueWords::Creatures:
+        return CreatureOrEmpty;
+    case ValueWords::SkillLevels:
+        return SkillLevelText;
+    case ValueWords::SpellFlags:
+        return [](std::int64_t v) {
+            return HasSpell(static_cast<std::uint8_t>(v)) ? std::string("in book") : v == 0 ? std::string("not in book") : std::to_string(v);
+        };
+    case ValueWords::Artifacts:
+        return [expansion](std::int64_t id) {
+            return id == NoArtifact ? std::string("empty") : ArtifactName(static_cast<std::uint8_t>(id), expansion);
+        };
+    case ValueWords::CastleTypes:
+        return [](std::int64_t t) { return std::string(CastleTypeName(static_cast<std::uint8_t>(t))); };
+    case ValueWords::MageGuildLevels:
+        return [](std::int64_t level) { return std::string(MageGuildLevelName(static_cast<std::uint8_t>(level))); };
+    case ValueWords::ListEntries:
+        return EntryText;
+    }
+    return Plain;
+}
+
+// A record's field in its catalogue's caption, with the element's name for %1.
+template <class Catalogue>
+Wording RecordWording(const Catalogue& entries, const FieldChange& change, bool expansion)
+{
+    for (const auto& entry : entries) {
+        if (entry.Path != change.Field)
+            continue;
+        std::string label(entry.Caption);
+        if (const std::size_t at = label.find("%1"); at != std::string::npos)
+            label.replace(at, 2, ElementName(entry.Elements, change.Element.value_or(0)));
+        return {std::move(label), ValueText(entry.Words, expansion)};
+    }
     return {change.Field, Plain};
 }
 
@@ -359,9 +330,9 @@ std::vector<std::string> DescribeChange(const FieldChange& change, const GameDat
     Wording wording;
     switch (change.Subject) {
     case ChangeSubject::Game: wording = GameWording(change); break;
-    case ChangeSubject::Player: wording = PlayerWording(change); break;
-    case ChangeSubject::Hero: wording = HeroWording(change, IsExpansion(after.Kind())); break;
-    case ChangeSubject::Castle: wording = CastleWording(change); break;
+    case ChangeSubject::Player: wording = RecordWording(PlayerCatalogue, change, IsExpansion(after.Kind())); break;
+    case ChangeSubject::Hero: wording = RecordWording(HeroCatalogue, change, IsExpansion(after.Kind())); break;
+    case ChangeSubject::Castle: wording = RecordWording(CastleCatalogue, change, IsExpansion(after.Kind())); break;
     }
     const auto text = [&wording](const ChangeValue& value) {
         return value.IsText ? Quoted(value.Text) : wording.Value(value.Number);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "savegame/CastleCatalogue.h"
+#include "savegame/HeroCatalogue.h"
+#include "savegame/PlayerCatalogue.h"
 #include "savegame/SaveLayout.h"
 
 namespace kesh {
@@ -56,22 +59,12 @@ std::vector<std::size_t> PlayerRecord::CastlePositions() const
 
 bool PlayerRecord::SameAs(const PlayerRecord& other) const
 {
-    return Index == other.Index && FileOffset == other.FileOffset && HeroCount == other.HeroCount
-        && CastleCount == other.CastleCount && Heroes == other.Heroes && Castles == other.Castles
-        && Resources == other.Resources;
+    return !DifferInChecked(PlayerCatalogue, *this, other);
 }
 
 bool HeroRecordsDiffer(const HeroRecord& record, const HeroRecord& snapshot)
 {
-    return record.FileOffset != snapshot.FileOffset || record.Index != snapshot.Index
-        || record.SpellPoints != snapshot.SpellPoints || TextOf(record.Name) != TextOf(snapshot.Name)
-        || record.SeaMovement != snapshot.SeaMovement || record.LandMovement != snapshot.LandMovement
-        || record.Experience != snapshot.Experience || record.Attack != snapshot.Attack
-        || record.Defense != snapshot.Defense || record.SpellPower != snapshot.SpellPower
-        || record.Knowledge != snapshot.Knowledge || record.ArmyTypes != snapshot.ArmyTypes
-        || record.ArmyCounts != snapshot.ArmyCounts || record.SkillLevels != snapshot.SkillLevels
-        || record.SkillOrder != snapshot.SkillOrder || record.SkillCount != snapshot.SkillCount
-        || record.Spells != snapshot.Spells || record.Artifacts != snapshot.Artifacts;
+    return DifferInChecked(HeroCatalogue, record, snapshot);
 }
 
 std::string Utf8FromLatin1(std::string_view bytes)
@@ -92,9 +85,7 @@ std::string Utf8FromLatin1(std::string_view bytes)
 
 bool CastleRecordsDiffer(const CastleRecord& record, const CastleRecord& snapshot)
 {
-    return record.FileOffset != snapshot.FileOffset || record.Index != snapshot.Index || record.Type != snapshot.Type
-        || record.ArmyTypes != snapshot.ArmyTypes || record.ArmyCounts != snapshot.ArmyCounts || record.Buildings != snapshot.Buildings
-        || record.MageGuildLevel != snapshot.MageGuildLevel || TextOf(record.Name) != TextOf(snapshot.Name);
+    return DifferInChecked(CastleCatalogue, record, snapshot);
 }
 
 } // namespace kesh
