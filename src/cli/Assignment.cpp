@@ -6,63 +6,14 @@
 #include <charconv>
 #include <limits>
 #include <optional>
-#include <type_traits>
 
 #include "game/Artifact.h"
-#include "game/CastleBuildings.h"
-#include "game/CastleLimits.h"
-#include "game/Creature.h"
-#include "game/HeroLimits.h"
-#include "game/MemberField.h"
-#include "game/Resource.h"
-#include "savegame/CastleEdits.h"
+#include "savegame/FieldEdits.h"
 #include "savegame/HeroEdits.h"
-#include "savegame/Records.h"
 
 namespace kesh::cli {
 
 namespace {
-
-template <Resource Kind>
-void SetResource(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
-{
-    game.Players()[indices[0]].Resources[Kind] = static_cast<std::int32_t>(value);
-}
-
-template <auto Member>
-void SetHero(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
-{
-    WriteMember<Member>(game.Heroes()[indices[0]], value);
-}
-
-template <auto Member>
-void SetHeroSlot(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
-{
-    auto& slots = game.Heroes()[indices[0]].*Member;
-    using Value = std::remove_cvref_t<decltype(slots[0])>;
-    slots[indices[1]] = static_cast<Value>(value);
-}
-
-// A skill's level, with every skill's order number and the count given again as the skills
-// dialog gives them.
-void SetSkillLevel(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
-{
-    HeroRecord& hero = game.Heroes()[indices[0]];
-    SkillLevels levels = hero.SkillLevels;
-    levels[indices[1]] = static_cast<std::uint8_t>(value);
-    SetSkillLevels(hero, levels);
-}
-
-void SetSpell(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
-{
-    game.Heroes()[indices[0]].Spells[indices[1]] = static_cast<std::uint8_t>(value);
-}
-
-// An artifact slot alone; ApplyAssignments changes the primary skills once all slots are set.
-void SetArtifact(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
-{
-    game.Heroes()[indices[0]].Artifacts[indices[1]] = static_cast<std::uint8_t>(value);
-}
 
 Result CheckArtifact(FileKind kind, std::int64_t value)
 {
@@ -72,98 +23,65 @@ Result CheckArtifact(FileKind kind, std::int64_t value)
                            + "; expected an artifact id of its catalogue, or 255 for none");
 }
 
-// A row for a field of type T: any value that T holds.
-template <typename T>
-constexpr WritableField Field(std::string_view pattern, FieldSetter set)
+// The writable fields of one record kind's catalogue that keep takes, under the list's name
+// ("Heroes"); store writes one element into the record at the path's first index.
+template <const auto& Catalogue, class Store, class Keep>
+void AddFields(std::vector<WritableField>& fields, std::string_view list, Store store, Keep keep)
 {
-    return {pattern, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), set};
+    for (const auto& entry : Catalogue) {
+        if (!entry.Rule.Writable || !keep(entry))
+            continue;
+        WritableField field;
+        field.Pattern = std::string(list) + "[]." + std::string(entry.Path) + (entry.IsList() ? "[]" : "");
+        field.Min = entry.Rule.Min;
+        field.Max = entry.Rule.Max;
+        field.AlsoAllowed = entry.Rule.AlsoAllowed;
+        field.ElementRule = entry.Rule.ElementRule;
+        if (entry.Words == ValueWords::Artifacts)
+            field.Check = CheckArtifact;
+        field.Set = [&entry, store](GameData& game, std::span<const std::size_t> indices, std::int64_t value) {
+            store(game, entry, indices[0], indices.size() > 1 ? indices[1] : 0, value);
+        };
+        fields.push_back(std::move(field));
+    }
 }
 
-// A row for a field of the hero editor: the values it accepts.
-constexpr WritableField EditorField(std::string_view pattern, const NumberRule& rule, FieldSetter set)
+void SetPlayerField(GameData& game, const PlayerEntry& entry, std::size_t i, std::size_t element, std::int64_t value)
 {
-    return {pattern, rule.Low, rule.High, set};
+    SetField(entry, game.Players()[i], element, value);
 }
 
-// A creature of the catalogue, or an empty slot.
-constexpr WritableField ArmyTypeField(std::string_view pattern, FieldSetter set)
+void SetHeroField(GameData& game, const HeroEntry& entry, std::size_t i, std::size_t element, std::int64_t value)
 {
-    return {pattern, 0, CreatureKinds - 1, set, EmptySlot};
+    SetField(entry, game.Heroes()[i], element, value);
 }
 
-// The castle's type, guild level and buildings change as the castle editor's OK changes them:
-// the boxes that the type lacks lose their buildings, the guild bit follows the guild level, the
-// bits no box shows stay, and the guild slots follow. A value the castle already holds writes
-// nothing.
-template <class Choose>
-void ChooseBuildings(GameData& game, std::span<const std::size_t> indices, Choose choose)
+void SetCastleField(GameData& game, const CastleEntry& entry, std::size_t i, std::size_t element, std::int64_t value)
 {
-    CastleRecord& castle = game.Castles()[indices[0]];
-    BuildingChoice choice = BuildingChoiceOf(castle);
-    choose(choice);
-    SetBuildingChoice(castle, choice, game.Kind());
+    SetField(entry, game.Castles()[i], element, value, game.Kind());
 }
 
-void SetCastleType(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+std::vector<WritableField> MakeFields()
 {
-    ChooseBuildings(game, indices, [value](BuildingChoice& choice) { choice.Type = static_cast<CastleType>(value); });
+    // The help has always listed the castle's building choice first, in the choice's own order.
+    static constexpr std::array<const CastleEntry*, 3> Choice = {
+        &CastleFieldEntry("Type"), &CastleFieldEntry("MageGuildLevel"), &CastleFieldEntry("Buildings")};
+    const auto chosen = [](const CastleEntry& entry) { return std::find(Choice.begin(), Choice.end(), &entry) != Choice.end(); };
+    const auto any = [](const auto&) { return true; };
+    std::vector<WritableField> fields;
+    AddFields<PlayerCatalogue>(fields, "Players", SetPlayerField, any);
+    AddFields<HeroCatalogue>(fields, "Heroes", SetHeroField, any);
+    for (const CastleEntry* entry : Choice)
+        AddFields<CastleCatalogue>(fields, "Castles", SetCastleField, [entry](const CastleEntry& e) { return &e == entry; });
+    AddFields<CastleCatalogue>(fields, "Castles", SetCastleField, [&](const CastleEntry& entry) { return !chosen(entry); });
+    return fields;
 }
 
-void SetMageGuildLevel(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
+const std::vector<WritableField>& Fields()
 {
-    ChooseBuildings(game, indices, [value](BuildingChoice& choice) { choice.MageGuildLevel = static_cast<std::uint8_t>(value); });
+    static const std::vector<WritableField> fields = MakeFields();
+    return fields;
 }
-
-// Only the bits of the boxes that the castle shows are taken from the value.
-void SetCastleBuildings(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
-{
-    ChooseBuildings(game, indices, [value](BuildingChoice& choice) { choice.Checks = SplitBuildings(static_cast<std::uint32_t>(value)); });
-}
-
-void SetCastleArmyType(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
-{
-    game.Castles()[indices[0]].ArmyTypes[indices[1]] = static_cast<std::uint8_t>(value);
-}
-
-void SetCastleArmyCount(GameData& game, std::span<const std::size_t> indices, std::int64_t value)
-{
-    game.Castles()[indices[0]].ArmyCounts[indices[1]] = static_cast<std::int16_t>(value);
-}
-
-NumberRule GarrisonSlotRule(std::span<const std::size_t> indices)
-{
-    return GarrisonCountRules[indices[1]];
-}
-
-constexpr std::array Fields = {
-    Field<std::int32_t>("Players[].Resources.Wood", SetResource<Resource::Wood>),
-    Field<std::int32_t>("Players[].Resources.Mercury", SetResource<Resource::Mercury>),
-    Field<std::int32_t>("Players[].Resources.Ore", SetResource<Resource::Ore>),
-    Field<std::int32_t>("Players[].Resources.Sulfur", SetResource<Resource::Sulfur>),
-    Field<std::int32_t>("Players[].Resources.Crystal", SetResource<Resource::Crystal>),
-    Field<std::int32_t>("Players[].Resources.Gems", SetResource<Resource::Gems>),
-    Field<std::int32_t>("Players[].Resources.Gold", SetResource<Resource::Gold>),
-    EditorField("Heroes[].SpellPoints", HeroFieldRule(HeroField::SpellPoints), SetHero<&HeroRecord::SpellPoints>),
-    EditorField("Heroes[].SeaMovement", HeroFieldRule(HeroField::SeaMovement), SetHero<&HeroRecord::SeaMovement>),
-    EditorField("Heroes[].LandMovement", HeroFieldRule(HeroField::LandMovement), SetHero<&HeroRecord::LandMovement>),
-    EditorField("Heroes[].Experience", HeroFieldRule(HeroField::Experience), SetHero<&HeroRecord::Experience>),
-    EditorField("Heroes[].Attack", HeroFieldRule(HeroField::Attack), SetHero<&HeroRecord::Attack>),
-    EditorField("Heroes[].Defense", HeroFieldRule(HeroField::Defense), SetHero<&HeroRecord::Defense>),
-    EditorField("Heroes[].SpellPower", HeroFieldRule(HeroField::SpellPower), SetHero<&HeroRecord::SpellPower>),
-    EditorField("Heroes[].Knowledge", HeroFieldRule(HeroField::Knowledge), SetHero<&HeroRecord::Knowledge>),
-    ArmyTypeField("Heroes[].ArmyTypes[]", SetHeroSlot<&HeroRecord::ArmyTypes>),
-    EditorField("Heroes[].ArmyCounts[]", HeroArmyCountRule, SetHeroSlot<&HeroRecord::ArmyCounts>),
-    WritableField{"Heroes[].SkillLevels[]", 0, 3, SetSkillLevel},
-    WritableField{"Heroes[].Spells[]", 0, 1, SetSpell},
-    WritableField{"Heroes[].Artifacts[]", 0, 255, SetArtifact, std::nullopt, CheckArtifact},
-    WritableField{"Castles[].Type", 0, static_cast<std::int64_t>(CastleTypeCount) - 1, SetCastleType},
-    WritableField{"Castles[].MageGuildLevel", 0, static_cast<std::int64_t>(MageGuildLevelCount) - 1,
-                  SetMageGuildLevel},
-    Field<std::uint32_t>("Castles[].Buildings", SetCastleBuildings),
-    ArmyTypeField("Castles[].ArmyTypes[]", SetCastleArmyType),
-    WritableField{"Castles[].ArmyCounts[]", GarrisonCountRule.Low, GarrisonCountRule.High, SetCastleArmyCount, std::nullopt,
-                  nullptr, GarrisonSlotRule},
-};
 
 // One step of a path: a field name, with an index when the field is a list.
 struct Step {
@@ -229,7 +147,7 @@ std::string RangeText(const WritableField& field)
 std::string WritableFieldsSummary()
 {
     std::string summary;
-    for (const WritableField& field : Fields) {
+    for (const WritableField& field : Fields()) {
         if (!summary.empty())
             summary += ", ";
         summary += field.Pattern;
@@ -360,7 +278,7 @@ Number ParseNumber(std::string_view text, std::int64_t& value)
 
 std::span<const WritableField> WritableFields()
 {
-    return Fields;
+    return Fields();
 }
 
 ResultOf<Assignment> ParseAssignment(std::string_view text, const Json& fields)
@@ -377,13 +295,13 @@ ResultOf<Assignment> ParseAssignment(std::string_view text, const Json& fields)
     if (const Result path = Resolve(text.substr(0, equals), fields, pattern, parsed.Indices); !path)
         return fail(path.Message());
 
-    const auto field = std::find_if(Fields.begin(), Fields.end(), [&](const WritableField& f) { return f.Pattern == pattern; });
-    if (field == Fields.end())
+    const auto field = std::find_if(Fields().begin(), Fields().end(), [&](const WritableField& f) { return f.Pattern == pattern; });
+    if (field == Fields().end())
         return fail("read-only");
     parsed.Field = &*field;
     WritableField limits = *field;
-    if (field->RuleFor != nullptr) {
-        const NumberRule rule = field->RuleFor(parsed.Indices);
+    if (field->ElementRule != nullptr) {
+        const NumberRule rule = field->ElementRule(parsed.Indices.back());
         limits.Min = rule.Low;
         limits.Max = rule.High;
     }

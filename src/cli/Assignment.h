@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,19 +17,17 @@
 namespace kesh::cli {
 
 // Writes one value into the document; indices are those of the path, outermost first.
-using FieldSetter = void (*)(GameData& game, std::span<const std::size_t> indices, std::int64_t value);
+using FieldSetter = std::function<void(GameData& game, std::span<const std::size_t> indices, std::int64_t value)>;
 
 // Fails with why a value within the field's range is still not one that a game of this kind can
 // hold.
 using ValueCheck = Result (*)(FileKind kind, std::int64_t value);
 
-// The editor's rule for a field at these indices, where it differs by index.
-using RuleAt = NumberRule (*)(std::span<const std::size_t> indices);
-
-// A field that assignments may change: its path as dump prints it with the indices left out
-// ("Players[].Resources.Gold"), the values it holds and how to store one.
+// A field that assignments may change, as the catalogue of its record kind gives it: its path as
+// dump prints it with the indices left out ("Players[].Resources.Gold"), the values it holds and
+// how to store one.
 struct WritableField {
-    std::string_view Pattern;
+    std::string Pattern;
     std::int64_t Min;
     std::int64_t Max;
     FieldSetter Set;
@@ -37,9 +36,9 @@ struct WritableField {
     // Why a value within the range is still not one that a game of the kind can hold; none when
     // every value will do.
     ValueCheck Check = nullptr;
-    // Where the editor's rule differs by index (a castle's first garrison slot holds fewer
-    // creatures than the others), it replaces Min and Max.
-    RuleAt RuleFor = nullptr;
+    // Where the editor's rule differs by the list's element (a castle's first garrison slot holds
+    // fewer creatures than the others), it replaces Min and Max.
+    NumberRule (*ElementRule)(std::size_t element) = nullptr;
 };
 
 std::span<const WritableField> WritableFields();
