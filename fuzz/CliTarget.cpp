@@ -14,7 +14,7 @@ CliTarget& SampleTarget()
         made->Game.PrepareFile("SAMPLE.GM1");
         if (!made->Game.ParseImage(sample::MakeSampleGame(FileKind::StandardGame)))
             std::abort();
-        made->Fields = cli::GameToJson(made->Game);
+        made->Fields = GameToJson(made->Game);
         return made;
     }();
     return *target;

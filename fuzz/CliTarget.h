@@ -7,14 +7,14 @@
 #include <string>
 
 #include "cli/Assignment.h"
-#include "cli/GameJson.h"
+#include "overview/GameJson.h"
 #include "savegame/GameData.h"
 
 namespace kesh::fuzz {
 
 struct CliTarget {
     GameData Game{std::string()};
-    cli::Json Fields;
+    Json Fields;
 };
 
 // A standard sample game and its fields as dump shows them, made once.

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/GameJson.h"
+#include "overview/GameJson.h"
 #include "game/NumberText.h"
 #include "savegame/GameData.h"
 #include "savegame/Result.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "cli/Assignment.h"
-#include "cli/GameJson.h"
+#include "overview/GameJson.h"
 #include "cli/Patch.h"
 #include "overview/OverviewTable.h"
 #include "savegame/GameData.h"
@@ -89,6 +89,22 @@ std::string OpenFailure(const GameData& game, const Result& opened)
     return opened.Message();
 }
 
+// Looks at the file on a read-only open before Edit opens it for writing, whose backup would
+// replace an earlier one: a file that Edit would refuse, or one that look finds fault with (its
+// message; empty when it finds none), stops here with nothing written.
+int LookFirst(const std::string& path, FileKind kind, std::ostream& err, const std::function<std::string(const GameData&)>& look)
+{
+    GameData game(FolderOf(path));
+    const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
+    if (!opened)
+        return Fail(err, OpenFailure(game, opened));
+    if (!game.KindWarning().empty())
+        return Fail(err, game.KindWarning() + KindHint);
+    if (const std::string fault = look(game); !fault.empty())
+        return Fail(err, fault);
+    return ExitOk;
+}
+
 } // namespace
 
 int Delivered(std::ostream& out, std::ostream& err, int status)
@@ -145,21 +161,17 @@ int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream
 
 int Set(const std::string& path, FileKind kind, bool backup, std::span<const std::string> texts, std::ostream& err)
 {
-    // Checked on a read-only open first, so that a bad assignment does not even replace an
-    // earlier backup.
+    // Checked first, so that a bad assignment does not even replace an earlier backup.
     std::vector<Assignment> assignments;
-    {
-        GameData game(FolderOf(path));
-        const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
-        if (!opened)
-            return Fail(err, OpenFailure(game, opened));
-        if (!game.KindWarning().empty())
-            return Fail(err, game.KindWarning() + KindHint);
+    const int looked = LookFirst(path, kind, err, [&](const GameData& game) {
         ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game, texts);
         if (!parsed)
-            return Fail(err, parsed.Message());
+            return parsed.Message();
         assignments = std::move(parsed.Value());
-    }
+        return std::string();
+    });
+    if (looked != ExitOk)
+        return looked;
     return Edit(path, kind, backup, err, [&](GameData& game) { ApplyAssignments(game, assignments); });
 }
 
@@ -274,15 +286,8 @@ int Export(std::span<const std::string> paths, FileKind kind, const ExportOption
 
 int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostream& err)
 {
-    // Looked at before the open for writing, whose backup would replace an earlier one.
-    {
-        GameData game(FolderOf(path));
-        const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
-        if (!opened)
-            return Fail(err, OpenFailure(game, opened));
-        if (!game.KindWarning().empty())
-            return Fail(err, game.KindWarning() + KindHint);
-    }
+    if (const int looked = LookFirst(path, kind, err, [](const GameData&) { return std::string(); }); looked != ExitOk)
+        return looked;
     return Edit(path, kind, backup, err, [](GameData& game) { game.UncoverPuzzle(); });
 }
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "cli/Assignment.h"
-#include "cli/GameJson.h"
+#include "overview/GameJson.h"
 
 namespace kesh::cli {
 

@@ -15,43 +15,6 @@ namespace kesh {
 
 namespace {
 
-// The skills the hero has, by name, each with its level's name.
-Json SkillNamesToJson(const HeroRecord& hero)
-{
-    Json skills = Json::object();
-    for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
-        const std::uint8_t level = hero.SkillLevels[skill];
-        if (level == 0)
-            continue;
-        skills[std::string(SecondarySkillNames[skill])] =
-            level < SkillLevelCount ? std::string(SkillLevelNames[level]) : "Unknown level " + std::to_string(level);
-    }
-    return skills;
-}
-
-Json SpellNamesToJson(const HeroRecord& hero)
-{
-    Json spells = Json::array();
-    for (const SpellInfo& spell : Spells) {
-        if (HasSpell(hero.Spells[spell.Id]))
-            spells.push_back(spell.Name);
-    }
-    return spells;
-}
-
-// Slot by slot: the artifact's name, null for an empty slot.
-Json ArtifactNamesToJson(const HeroRecord& hero, FileKind kind)
-{
-    Json artifacts = Json::array();
-    for (const std::uint8_t id : hero.Artifacts) {
-        if (id == NoArtifact)
-            artifacts.push_back(nullptr);
-        else
-            artifacts.push_back(ArtifactName(id, IsExpansion(kind)));
-    }
-    return artifacts;
-}
-
 std::string RangeText(long long low, long long high)
 {
     return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
@@ -144,35 +107,6 @@ bool SkillsWithinEditorRange(const CopiedHero& copied, std::string& error)
 }
 
 } // namespace
-
-Json HeroToJson(const HeroRecord& hero, FileKind kind)
-{
-    return Json{
-        {"FileOffset", hero.FileOffset},
-        {"Index", hero.Index},
-        {"Owner", Utf8FromLatin1(hero.Owner)},
-        {"SpellPoints", hero.SpellPoints},
-        {"Name", Utf8FromLatin1(TextOf(hero.Name))},
-        {"SeaMovement", hero.SeaMovement},
-        {"LandMovement", hero.LandMovement},
-        {"Experience", hero.Experience},
-        {"Level", LevelForExperience(hero.Experience)},
-        {"Attack", hero.Attack},
-        {"Defense", hero.Defense},
-        {"SpellPower", hero.SpellPower},
-        {"Knowledge", hero.Knowledge},
-        {"ArmyTypes", hero.ArmyTypes},
-        {"ArmyCounts", hero.ArmyCounts},
-        {"SkillLevels", hero.SkillLevels},
-        {"SkillOrder", hero.SkillOrder},
-        {"SkillCount", hero.SkillCount},
-        {"SkillNames", SkillNamesToJson(hero)},
-        {"Spells", hero.Spells},
-        {"SpellNames", SpellNamesToJson(hero)},
-        {"Artifacts", hero.Artifacts},
-        {"ArtifactNames", ArtifactNamesToJson(hero, kind)},
-    };
-}
 
 std::string CopiedHeroText(const HeroRecord& hero, FileKind kind)
 {

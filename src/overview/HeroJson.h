@@ -3,17 +3,10 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "overview/GameJson.h"
 #include "savegame/HeroPaste.h"
 
 namespace kesh {
-
-// Keys keep the order in which the game lists its fields.
-using Json = nlohmann::ordered_json;
-
-// A hero as kesh-cli's dump shows it: every field of the record, with names beside the numbers.
-Json HeroToJson(const HeroRecord& hero, FileKind kind);
 
 // The text that Copy Attributes puts on the clipboard: the hero as dump shows it, with the kind of
 // its game under "Kind" as dump gives it for the game.

@@ -7,7 +7,7 @@
 #include "SampleGame.h"
 #include "TempGame.h"
 #include "cli/Assignment.h"
-#include "cli/GameJson.h"
+#include "overview/GameJson.h"
 #include "game/CastleBuildings.h"
 #include "savegame/CastleEdits.h"
 #include "savegame/GameData.h"

@@ -8,7 +8,7 @@
 
 #include "SampleGame.h"
 #include "TempGame.h"
-#include "cli/GameJson.h"
+#include "overview/GameJson.h"
 #include "game/Experience.h"
 #include "savegame/GameData.h"
 #include "savegame/SaveLayout.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "savegame/FileKind.h"
+#include "savegame/GameData.h"
+#include "savegame/Records.h"
+
+namespace kesh {
+
+// Keys keep the order in which the game lists its fields.
+using Json = nlohmann::ordered_json;
+
+// A record as kesh-cli's dump shows it: every field of its catalogue, in record order, with names
+// beside the numbers. Texts are UTF-8.
+Json PlayerToJson(const PlayerRecord& player);
+Json HeroToJson(const HeroRecord& hero, FileKind kind);
+Json CastleToJson(const CastleRecord& castle, FileKind kind);
+
+// Every field that the document read from its file, as one object. The game must be parsed.
+Json GameToJson(const GameData& game);
+
+} // namespace kesh
