@@ -98,8 +98,6 @@ struct CatalogueEntry {
     std::string_view Path;
     // The words the editors and Review Changes show; %1 stands for a list's element.
     std::string_view Caption;
-    // The overview's heading and Set for Selected's name, where shorter than the caption.
-    std::string_view ShortCaption;
     FieldUse Use;
     // The list's length; 0 for a single value.
     std::size_t Count;
@@ -114,12 +112,6 @@ struct CatalogueEntry {
     ElementNames Elements = ElementNames::Slots;
     SetRoute Route = SetRoute::Plain;
 
-    constexpr CatalogueEntry Shortened(std::string_view shortCaption) const
-    {
-        CatalogueEntry entry = *this;
-        entry.ShortCaption = shortCaption;
-        return entry;
-    }
     constexpr CatalogueEntry Used(FieldUse use) const
     {
         CatalogueEntry entry = *this;
@@ -138,14 +130,6 @@ struct CatalogueEntry {
     constexpr std::size_t Length() const { return Count == 0 ? 1 : Count; }
     constexpr bool InFile() const { return Use == FieldUse::Stored || Use == FieldUse::StoredWorkedOut; }
     constexpr bool Checked() const { return Use == FieldUse::Place || Use == FieldUse::Stored; }
-    constexpr std::string_view Short() const { return ShortCaption.empty() ? Caption : ShortCaption; }
-    // The rule of one element.
-    constexpr NumberRule RuleOf(std::size_t element) const
-    {
-        if (Rule.ElementRule != nullptr)
-            return Rule.ElementRule(element);
-        return {NumberKind::Signed32, static_cast<std::int32_t>(Rule.Min), static_cast<std::int32_t>(Rule.Max)};
-    }
 };
 
 namespace catalogue {
@@ -215,8 +199,7 @@ template <auto Member>
 constexpr CatalogueEntry<catalogue::RecordOf<Member>> NumberEntry(std::string_view path, std::string_view caption, FieldUse use,
                                                                  FieldRule rule = {}, ValueWords words = ValueWords::Numbers)
 {
-    return {path,    caption, {}, use, 0, &catalogue::ReadValue<Member>, &catalogue::WriteValue<Member>, nullptr, nullptr,
-            rule,    words};
+    return {path, caption, use, 0, &catalogue::ReadValue<Member>, &catalogue::WriteValue<Member>, nullptr, nullptr, rule, words};
 }
 
 template <auto Member>
@@ -225,14 +208,14 @@ constexpr CatalogueEntry<catalogue::RecordOf<Member>> ListEntry(std::string_view
                                                                ElementNames elements = ElementNames::Slots)
 {
     using List = typename catalogue::MemberOf<decltype(Member)>::Type;
-    return {path,  caption, {},       FieldUse::Stored, std::tuple_size_v<List>, &catalogue::ReadElement<Member>,
-            &catalogue::WriteElement<Member>, nullptr, nullptr, rule, words, elements};
+    return {path,    caption, FieldUse::Stored, std::tuple_size_v<List>, &catalogue::ReadElement<Member>, &catalogue::WriteElement<Member>,
+            nullptr, nullptr, rule, words, elements};
 }
 
 template <auto Member>
 constexpr CatalogueEntry<catalogue::RecordOf<Member>> TextEntry(std::string_view path, std::string_view caption, FieldUse use)
 {
-    return {path, caption, {}, use, 0, nullptr, nullptr, &catalogue::ReadText<Member>, &catalogue::WriteText<Member>};
+    return {path, caption, use, 0, nullptr, nullptr, &catalogue::ReadText<Member>, &catalogue::WriteText<Member>};
 }
 
 // The entry of this path; a path the catalogue lacks does not compile where it is looked up

@@ -30,11 +30,9 @@ inline constexpr std::array HeroCatalogue = {
     NumberEntry<&HeroRecord::Experience>("Experience", KESH_TR_NOOP("Field", "Experience"), FieldUse::Stored,
                                          RangeRule(HeroFieldRule(HeroField::Experience))),
     NumberEntry<&HeroRecord::Attack>("Attack", KESH_TR_NOOP("Field", "Attack Skill"), FieldUse::Stored,
-                                     RangeRule(HeroFieldRule(HeroField::Attack)))
-        .Shortened(KESH_TR_NOOP("Field", "Attack")),
+                                     RangeRule(HeroFieldRule(HeroField::Attack))),
     NumberEntry<&HeroRecord::Defense>("Defense", KESH_TR_NOOP("Field", "Defense Skill"), FieldUse::Stored,
-                                      RangeRule(HeroFieldRule(HeroField::Defense)))
-        .Shortened(KESH_TR_NOOP("Field", "Defense")),
+                                      RangeRule(HeroFieldRule(HeroField::Defense))),
     NumberEntry<&HeroRecord::SpellPower>("SpellPower", KESH_TR_NOOP("Field", "Spell Power"), FieldUse::Stored,
                                          RangeRule(HeroFieldRule(HeroField::SpellPower))),
     NumberEntry<&HeroRecord::Knowledge>("Knowledge", KESH_TR_NOOP("Field", "Knowledge"), FieldUse::Stored,
@@ -52,10 +50,5 @@ inline constexpr std::array HeroCatalogue = {
     ListEntry<&HeroRecord::Artifacts>("Artifacts", KESH_TR_NOOP("Field", "Artifact Slot %1"), RangeRule(0, 255),
                                       ValueWords::Artifacts),
 };
-
-consteval const HeroEntry& HeroFieldEntry(std::string_view path)
-{
-    return EntryOf(HeroCatalogue, path);
-}
 
 } // namespace kesh

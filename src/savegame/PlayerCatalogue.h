@@ -31,7 +31,6 @@ constexpr PlayerEntry ResourceEntry(std::string_view path, std::string_view capt
 {
     return {path,
             caption,
-            {},
             FieldUse::Stored,
             0,
             &ReadResource<Kind>,
