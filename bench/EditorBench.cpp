@@ -21,7 +21,6 @@
 #include <QTableView>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QUndoStack>
 
 #include "RatioReporter.h"
 #include "SampleGame.h"
@@ -160,7 +159,7 @@ void UndoRedoHeroEdit(benchmark::State& state)
     const RecordSet before{.Heroes = {game.Heroes()[position]}};
     game.Heroes()[position].Attack += 5;
     view.history()->Record(QStringLiteral("Edit Hero Bench"), before);
-    QUndoStack* history = view.history()->stack();
+    History* history = view.history();
     QApplication::processEvents();
     for (auto _ : state) {
         history->undo();

@@ -93,7 +93,6 @@ void Save(benchmark::State& state)
         ++round;
         game.Players()[0].Resources.Gold = round;
         game.Heroes()[0].Experience = round;
-        game.SetDirty();
         if (!game.WriteAll()) {
             state.SkipWithError("cannot save the sample");
             break;

@@ -15,7 +15,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
-#include <QUndoStack>
 
 #include "app/FormKeys.h"
 #include "app/HeroAttributeCommands.h"
@@ -109,8 +108,6 @@ void Frame::createActions()
         {&Frame::reviewChanges_, "reviewChanges", "Review &Changes...", "", "List every value that differs from the saved game", &View::onReviewChanges},
         {&Frame::export_, "export", "&Export...", "", "Write the heroes, castles and players' resources to a file", &View::onExport},
         {&Frame::exit_, "exit", "E&xit", "", "Exit this application", &View::onExit},
-        {&Frame::undo_, "undo", "&Undo", "Ctrl+Z", "Undo the last change", &View::onUndo},
-        {&Frame::redo_, "redo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y", "Redo the change last undone", &View::onRedo},
         {&Frame::settings_, "settings", "S&ettings...\tCtrl+E", "Ctrl+E", "Modify Editor Settings", &View::onSettings},
         {&Frame::editAny_, "editAny", "Edit &Any...\tCtrl+A", "Ctrl+A", "Edit Any Castle or Hero in the Game", &View::onEditAny},
         {&Frame::uncoverPuzzle_, "uncoverPuzzle", "&Uncover Puzzle", "", "Reveal the Ultimate Artifact Puzzle", &View::onUncoverPuzzle},
@@ -140,22 +137,13 @@ void Frame::createActions()
     toolBarCommand_->setCheckable(true);
     connect(toolBarCommand_, &QAction::triggered, this, [this] { toggleBar(toolBar_, bars_.ToolBar, toolBarCommand_); });
 
-    // Undo and Redo name the step they take back or make again.
-    const QUndoStack* history = view_->history()->stack();
-    const auto followHistory = [this, history](QAction* action, const QString& caption, void (QUndoStack::*textChanged)(const QString&),
-                                               void (QUndoStack::*available)(bool), bool now, const QString& step) {
-        const auto name = [action, caption](const QString& text) {
-            action->setText(text.isEmpty() ? caption : caption + QLatin1Char(' ') + text);
-        };
-        name(step);
-        action->setEnabled(now);
-        connect(history, textChanged, action, name);
-        connect(history, available, action, &QAction::setEnabled);
-    };
-    followHistory(undo_, tr("&Undo"), &QUndoStack::undoTextChanged, &QUndoStack::canUndoChanged, history->canUndo(),
-                  history->undoText());
-    followHistory(redo_, tr("&Redo"), &QUndoStack::redoTextChanged, &QUndoStack::canRedoChanged, history->canRedo(),
-                  history->redoText());
+    const HistoryCommands history = view_->historyCommands(this);
+    undo_ = history.Undo;
+    undo_->setObjectName(QStringLiteral("undo"));
+    undo_->setStatusTip(tr("Undo the last change"));
+    redo_ = history.Redo;
+    redo_->setObjectName(QStringLiteral("redo"));
+    redo_->setStatusTip(tr("Redo the change last undone"));
 
     statusBarCommand_ = new QAction(tr("&Status Bar"), this);
     statusBarCommand_->setObjectName(QStringLiteral("statusBar"));
@@ -247,7 +235,7 @@ void Frame::showGame()
         parts << QFileInfo(QFile::decodeName(game_.Path().c_str())).fileName() << QLatin1String(KindName(game_.Kind()));
         if (!game_.KindWarning().empty())
             parts << tr("read-only: it looks like a %1").arg(QLatin1String(KindName(game_.FittingKind())));
-        if (game_.Dirty())
+        if (view_->IsChanged())
             parts << tr("changed");
     }
     gameField_->setText(parts.join(QStringLiteral(", ")));
@@ -315,7 +303,7 @@ void Frame::fitToView()
 void Frame::updateCommands()
 {
     const bool editable = game_.IsParsed() && game_.KindWarning().empty();
-    save_->setEnabled(game_.Dirty() && editable);
+    save_->setEnabled(view_->IsChanged() && editable);
     close_->setEnabled(game_.IsOpen());
     reviewChanges_->setEnabled(game_.IsParsed());
     export_->setEnabled(game_.IsParsed());

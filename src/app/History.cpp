@@ -41,6 +41,10 @@ History::History(GameData& game, QObject* parent)
     , stack_(new QUndoStack(this))
 {
     connect(stack_, &QUndoStack::cleanChanged, this, &History::cleanChanged);
+    connect(stack_, &QUndoStack::canUndoChanged, this, &History::canUndoChanged);
+    connect(stack_, &QUndoStack::canRedoChanged, this, &History::canRedoChanged);
+    connect(stack_, &QUndoStack::undoTextChanged, this, &History::undoTextChanged);
+    connect(stack_, &QUndoStack::redoTextChanged, this, &History::redoTextChanged);
 }
 
 bool History::Record(const QString& name, const RecordSet& before)
@@ -58,6 +62,9 @@ bool History::push(const QString& name, RecordSet before, RecordSet after, bool 
     if (before == after)
         return false;
     stack_->push(new Step(*this, name, std::move(before), std::move(after), made));
+    // A step made here was put, and told, by its first redo().
+    if (made)
+        emit changed();
     return true;
 }
 
@@ -65,11 +72,43 @@ void History::put(const RecordSet& records)
 {
     PutRecords(game_, records);
     emit recordsPut(records);
+    emit changed();
+}
+
+void History::undo()
+{
+    stack_->undo();
+}
+
+void History::redo()
+{
+    stack_->redo();
+}
+
+bool History::canUndo() const
+{
+    return stack_->canUndo();
+}
+
+bool History::canRedo() const
+{
+    return stack_->canRedo();
+}
+
+QString History::undoText() const
+{
+    return stack_->undoText();
+}
+
+QString History::redoText() const
+{
+    return stack_->redoText();
 }
 
 void History::Clear()
 {
     stack_->clear();
+    emit changed();
 }
 
 void History::MarkSaved()

@@ -9,22 +9,13 @@ namespace kesh {
 
 void PlayerSelection::Select(std::size_t position)
 {
-    if (position >= game_.Players().size())
-        return;
-    position_ = position;
-    scratch_ = game_.Players()[position];
+    if (position < game_.Players().size())
+        position_ = position;
 }
 
 void PlayerSelection::Clear()
 {
     position_.reset();
-    scratch_.reset();
-}
-
-void PlayerSelection::Refresh()
-{
-    if (const PlayerRecord* player = CurrentPlayer())
-        scratch_ = *player;
 }
 
 PlayerRecord* PlayerSelection::CurrentPlayer()
@@ -35,28 +26,6 @@ PlayerRecord* PlayerSelection::CurrentPlayer()
 const PlayerRecord* PlayerSelection::CurrentPlayer() const
 {
     return position_ && *position_ < game_.Players().size() ? &game_.Players()[*position_] : nullptr;
-}
-
-const PlayerRecord* PlayerSelection::PlayerScratch() const
-{
-    return CurrentPlayer() != nullptr && scratch_ ? &*scratch_ : nullptr;
-}
-
-bool PlayerSelection::CheckResources(const ResourceSet& shown)
-{
-    const PlayerRecord* current = CurrentPlayer();
-    if (current == nullptr || !scratch_)
-        return game_.Dirty();
-    scratch_->Resources = shown;
-    if (!scratch_->SameAs(*current))
-        game_.SetDirty();
-    return game_.Dirty();
-}
-
-void PlayerSelection::CommitResources(const ResourceSet& shown)
-{
-    if (PlayerRecord* current = CurrentPlayer())
-        current->Resources = shown;
 }
 
 namespace {

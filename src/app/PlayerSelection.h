@@ -8,8 +8,7 @@
 
 namespace kesh {
 
-// The window's state over the document: the player it shows, and a copy of that player's record
-// that notices when the amounts shown differ from the stored ones.
+// The player that the window shows, by position in the game's list.
 class PlayerSelection {
 public:
     explicit PlayerSelection(GameData& game)
@@ -21,24 +20,14 @@ public:
     void Select(std::size_t position);
     // Nothing is shown, as after the game was closed.
     void Clear();
-    // The copy takes in the current player's record anew, after the records were read again.
-    void Refresh();
 
+    // The player shown; null while none is, or once the game holds fewer players.
     PlayerRecord* CurrentPlayer();
     const PlayerRecord* CurrentPlayer() const;
-    // The copy of the current player; null while none is shown.
-    const PlayerRecord* PlayerScratch() const;
-
-    // Save's availability check: the shown amounts go into the copy, and the game is marked
-    // changed when they differ from the current player's. Returns whether the game is changed.
-    bool CheckResources(const ResourceSet& shown);
-    // Save's first step: the shown amounts become the current player's.
-    void CommitResources(const ResourceSet& shown);
 
 private:
     GameData& game_;
     std::optional<std::size_t> position_;
-    std::optional<PlayerRecord> scratch_;
 };
 
 // The lines of the view's lists: the name of the i-th hero or castle of a player's list, and

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTableView>
-#include <QUndoStack>
 #include <QWidget>
 
 #include "app/AboutDlg.h"
@@ -16,6 +15,7 @@
 #include "app/GameWatch.h"
 #include "app/HeroAttributeCommands.h"
 #include "app/History.h"
+#include "app/HistoryCommands.h"
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
 #include "app/OverviewWindow.h"
@@ -68,7 +68,6 @@ View::View(GameData& game, PlayerForm& form, QObject* parent)
     connect(heroAttributes_, &HeroAttributeCommands::aboutToPaste, this, &View::commitAmounts);
     connect(history_, &History::recordsPut, this, &View::showPut);
     connect(history_, &History::cleanChanged, this, &View::updateChanged);
-    connect(history_->stack(), &QUndoStack::indexChanged, this, &View::refreshOverview);
     connect(&form_, &PlayerForm::playerChosen, this, &View::selectPlayer);
     connect(&form_, &PlayerForm::heroChosen, this, [this](std::size_t position) { editHero(position, window()); });
     connect(&form_, &PlayerForm::castleChosen, this, [this](std::size_t position) { editCastle(position, window()); });
@@ -153,11 +152,12 @@ bool View::showOpened(const Result& result)
     }
     form_.EnableControls(result.Ok(), !readOnly());
     if (result) {
+        // Another game is held now: the views show it.
+        history_->Clear();
         selectPlayer(0);
         watch_->Watch(FileName(game_.Path()));
         emit gameOpened();
     }
-    refreshOverview();
     emit commandsChanged();
     return result.Ok();
 }
@@ -166,7 +166,7 @@ bool View::CloseGame()
 {
     if (!game_.IsOpen())
         return true;
-    if (game_.Dirty() && !readOnly() && game_.Settings.ExitWithoutSaving == 0) {
+    if (IsChanged() && !readOnly() && game_.Settings.ExitWithoutSaving == 0) {
         const auto answer = MessageBox::show(window(), QMessageBox::Warning, tr("Save Game File"),
                                              tr("Current Game File has not been saved! Do You want to save your Changes?"),
                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
@@ -179,7 +179,6 @@ bool View::CloseGame()
     selection_.Clear();
     history_->Clear();
     form_.EnableControls(false);
-    refreshOverview();
     emit commandsChanged();
     return true;
 }
@@ -210,11 +209,9 @@ bool View::save()
             history_->Clear();
         }
     }
-    // The records hold what the file holds now; so does the copy of the player shown.
-    if (result) {
-        selection_.Refresh();
+    // The records hold what the file holds now.
+    if (result)
         history_->MarkSaved();
-    }
     updateChanged();
 
     if (result) {
@@ -242,7 +239,7 @@ void View::checkDisk()
     const QString path = FileName(game_.Path());
     // Amounts typed and not yet taken in are unsaved changes too.
     checkResources();
-    if (game_.Dirty()) {
+    if (IsChanged()) {
         emit statusText(tr("%1 has been changed by another program. Kesh keeps your changes; Save asks before it writes over the file.").arg(path));
         return;
     }
@@ -258,7 +255,6 @@ void View::checkDisk()
     const std::size_t shown = player != nullptr && static_cast<std::int32_t>(player->Index) < game_.NamedPlayerCount() ? player->Index : 0;
     showPlayer(shown);
     form_.EnableControls(true, !readOnly());
-    refreshOverview();
     updateChanged();
     QString said = tr("%1 has been changed by another program; Kesh has reloaded it.").arg(path);
     if (!result.Warning().empty())
@@ -335,17 +331,18 @@ void View::commitAmount(Resource resource)
     const RecordSet before{.Players = {*player}};
     player->Resources[resource] = *amount;
     history_->Record(tr("Change %1").arg(QLatin1String(ResourceName(resource))), before);
-    selection_.Refresh();
     updateChanged();
+}
+
+bool View::IsChanged() const
+{
+    const PlayerRecord* player = selection_.CurrentPlayer();
+    const bool typed = !viewEmpty_ && player != nullptr && TypedAmounts(form_.FieldTexts(), player->Resources) != player->Resources;
+    return game_.IsParsed() && (!history_->IsClean() || typed);
 }
 
 void View::updateChanged()
 {
-    // The changed mark: a step since the last save or open, or an amount typed and not yet
-    // taken in.
-    const PlayerRecord* player = selection_.CurrentPlayer();
-    const bool typed = !viewEmpty_ && player != nullptr && TypedAmounts(form_.FieldTexts(), player->Resources) != player->Resources;
-    game_.SetDirty(!history_->IsClean() || typed);
     emit commandsChanged();
 }
 
@@ -425,13 +422,21 @@ void View::onUndo()
 {
     // An amount typed and not yet taken in is the latest change: it is the one undone.
     commitAmounts();
-    history_->stack()->undo();
+    history_->undo();
 }
 
 void View::onRedo()
 {
     commitAmounts();
-    history_->stack()->redo();
+    history_->redo();
+}
+
+HistoryCommands View::historyCommands(QObject* owner)
+{
+    const HistoryCommands commands = MakeHistoryCommands(*history_, owner);
+    connect(commands.Undo, &QAction::triggered, this, &View::onUndo);
+    connect(commands.Redo, &QAction::triggered, this, &View::onRedo);
+    return commands;
 }
 
 void View::onHelpIndex()
@@ -484,11 +489,8 @@ void View::onEditAny()
     connect(&dialog, &EditAnyDlg::heroChosen, this, [this, &dialog](std::size_t position) { editHero(position, &dialog); });
     connect(&dialog, &EditAnyDlg::castleChosen, this, [this, &dialog](std::size_t position) { editCastle(position, &dialog); });
     // The window's Undo and Redo keys work in the dialog too, and its lists show what they put back.
-    QAction* undo = history_->stack()->createUndoAction(&dialog);
-    undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    QAction* redo = history_->stack()->createRedoAction(&dialog);
-    redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-    dialog.addActions({undo, redo});
+    const HistoryCommands commands = historyCommands(&dialog);
+    dialog.addActions({commands.Undo, commands.Redo});
     heroAttributes_->Attach(dialog.List(), [&dialog] { return dialog.ChosenHero(); });
     connect(history_, &History::recordsPut, &dialog, &EditAnyDlg::Refill);
     dialog.exec();
@@ -504,26 +506,16 @@ void View::onOverview()
         connect(overview_, &OverviewWindow::heroChosen, this, [this](std::size_t position) { editHero(position, overview_); });
         connect(overview_, &OverviewWindow::castleChosen, this, [this](std::size_t position) { editCastle(position, overview_); });
         connect(overview_, &OverviewWindow::changeChosen, this, &View::makeChange);
-        // The window's Undo and Redo keys work beside it too, taking in typed amounts first.
-        auto* undo = new QAction(tr("&Undo"), overview_);
-        undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-        connect(undo, &QAction::triggered, this, &View::onUndo);
-        auto* redo = new QAction(tr("&Redo"), overview_);
-        redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-        connect(redo, &QAction::triggered, this, &View::onRedo);
-        overview_->addActions({undo, redo});
+        connect(history_, &History::changed, overview_, &OverviewWindow::Refresh);
+        // The window's Undo and Redo keys work beside it too.
+        const HistoryCommands commands = historyCommands(overview_);
+        overview_->addActions({commands.Undo, commands.Redo});
         OverviewWindow* overview = overview_;
         heroAttributes_->Attach(overview->Table(OverviewTable::Heroes), [overview] { return overview->CurrentHero(); });
     }
     overview_->show();
     overview_->raise();
     overview_->activateWindow();
-}
-
-void View::refreshOverview()
-{
-    if (overview_)
-        overview_->Refresh();
 }
 
 void View::makeChange(const QString& name, const RecordSet& after)

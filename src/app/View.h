@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "app/HistoryCommands.h"
 #include "app/PlayerSelection.h"
 #include "savegame/GameData.h"
 #include "savegame/RecordSet.h"
@@ -29,6 +30,8 @@ public:
 
     // The open game's history of changes, which Undo and Redo walk.
     History* history() const { return history_; }
+    // Undo and Redo for a window beside the main one; each takes in amounts typed first.
+    HistoryCommands historyCommands(QObject* owner);
     // Copy Attributes and Paste Attributes, for every list of the game's heroes.
     HeroAttributeCommands* heroAttributes() const { return heroAttributes_; }
 
@@ -46,6 +49,9 @@ public:
     bool OpenFile(const QString& path);
 
     const PlayerSelection& Selection() const { return selection_; }
+    // Whether the game shown differs from its file: a step since the last save or open, or an
+    // amount typed and not yet taken in.
+    bool IsChanged() const;
 
 public slots:
     void onOpen();
@@ -98,7 +104,7 @@ private:
     // player's, as a step of the history.
     void commitAmounts();
     void commitAmount(Resource resource);
-    // The changed mark follows the history and the amounts typed.
+    // The changed mark and the commands follow the history and the amounts typed.
     void updateChanged();
     // Shows what Undo or Redo put in the game.
     void showPut(const RecordSet& records);
@@ -110,9 +116,6 @@ private:
     void editCastle(std::size_t position, QWidget* parent);
     // Another program may have written the open game: an unchanged game takes in what it wrote.
     void checkDisk();
-    // The overview window follows the game: each step, undo and redo, the game opened, reloaded
-    // or closed.
-    void refreshOverview();
     // A change chosen outside the editors, made as one step.
     void makeChange(const QString& name, const RecordSet& after);
 

@@ -17,8 +17,6 @@ EditOutcome EditCastle(GameData& game, std::size_t position, QWidget* parent)
         accepted = dialog.exec() == QDialog::Accepted;
     }
     const bool changed = CastleRecordsDiffer(castle, snapshot);
-    if (changed)
-        game.SetDirty();
     return {accepted, changed, castle.Type != snapshot.Type};
 }
 

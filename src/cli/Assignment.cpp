@@ -353,8 +353,6 @@ void ApplyAssignments(GameData& game, std::span<const Assignment> assignments)
         hero.Artifacts = worn[i];
         SetArtifacts(hero, chosen, game.Kind());
     }
-    if (!assignments.empty())
-        game.SetDirty();
 }
 
 } // namespace kesh::cli

@@ -17,8 +17,6 @@ EditOutcome EditHero(GameData& game, std::size_t position, QWidget* parent)
         accepted = dialog.exec() == QDialog::Accepted;
     }
     const bool changed = HeroRecordsDiffer(hero, snapshot);
-    if (changed)
-        game.SetDirty();
     return {accepted, changed, false};
 }
 

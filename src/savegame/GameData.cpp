@@ -171,7 +171,6 @@ void GameData::parseHeld()
 {
     readHeader();
     parse();
-    dirty_ = false;
 }
 
 Result GameData::checkSize(std::size_t size) const
@@ -269,7 +268,6 @@ void GameData::Close()
     namedPlayerCount_ = 0;
     puzzle_ = {};
     parsed_ = false;
-    dirty_ = false;
     kind_ = FileKind::None;
     kindGiven_ = false;
     kindWarning_.clear();
@@ -427,7 +425,6 @@ Result GameData::writeLocked(bool overwriteExternalChanges)
         readHeader();
         parse();
     }
-    dirty_ = false;
     return {};
 }
 
@@ -450,7 +447,6 @@ void GameData::UncoverPuzzle()
     if (!parsed_)
         return;
     puzzle_.fill(1);
-    dirty_ = true;
 }
 
 } // namespace kesh

@@ -27,8 +27,8 @@ enum class OpenMode {
     ReadWriteLocked,
 };
 
-// The one document: at most one open saved game, its records, the changed state and the
-// user's settings. The file stays open from OpenAndParse to Close.
+// The one document: at most one open saved game, its records, and the user's settings. The file
+// stays open from OpenAndParse to Close.
 class GameData {
 public:
     // The folder that the open dialog starts in; the program finds the game's own at start-up.
@@ -75,7 +75,7 @@ public:
     void Close();
 
     // Takes over the game that another document opened, in place of this one's, which must be
-    // closed: its file, records and changed state. This document keeps its settings and folder.
+    // closed: its file and records. This document keeps its settings and folder.
     void TakeGame(GameData&& opened);
 
     // Whether the file at Path is still the one open and holds exactly the bytes read at open or
@@ -83,15 +83,15 @@ public:
     // cannot be read now.
     bool DiskMatches();
     // Reads the open game's file again as another program left it and takes it in place of the
-    // records held, as an open does: the backup when MakeBackups is set, Dirty clear, the kind
+    // records held, as an open does: the backup when MakeBackups is set, the kind
     // checked again. A file put in place of the open one is opened anew. When the file cannot be
     // read, or is no saved game of the kind (half written, say), the game held stays as it was and
     // the failure says why.
     Result Reload();
 
-    // Writes the puzzle and every record back in place and flushes to disk; clears Dirty only
-    // on success. Holds the file's lock from the check for other programs' changes to the end
-    // of the write. Afterwards the records hold what the file holds.
+    // Writes the puzzle and every record back in place and flushes to disk. Holds the file's
+    // lock from the check for other programs' changes to the end of the write. Afterwards the
+    // records hold what the file holds.
     // When another program changed the file since it was read, nothing is written and the
     // outcome is ChangedOnDisk: saving again with overwriteExternalChanges writes the fields
     // that the user changed anyway, and keeps the other program's bytes everywhere else.
@@ -100,8 +100,6 @@ public:
     void UncoverPuzzle();
     void SetPuzzle(const std::array<std::uint8_t, PuzzleSize>& puzzle) { puzzle_ = puzzle; }
 
-    bool Dirty() const { return dirty_; }
-    void SetDirty(bool changed = true) { dirty_ = changed; }
     bool IsOpen() const { return file_.IsOpen(); }
     bool IsParsed() const { return parsed_; }
     // Why the open game must not be saved under its name: its content fits another kind than
@@ -159,7 +157,6 @@ private:
     // The file as read at open, or as last saved: what a save compares the disk with.
     std::vector<std::uint8_t> image_;
     bool parsed_ = false;
-    bool dirty_ = false;
 
     std::string scenarioName_;
     std::string scenarioText_;

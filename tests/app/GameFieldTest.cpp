@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QUndoStack>
 
 #include "SampleGame.h"
 #include "WindowFixture.h"
@@ -103,8 +102,9 @@ TEST_F(GameFieldTest, AGameOfAnotherKindIsShownReadOnlyAndClosesWithoutAQuestion
 
     // A command that reaches it all the same records no step and changes nothing.
     frame_->view()->onUncoverPuzzle();
-    EXPECT_EQ(frame_->view()->history()->stack()->count(), 0);
-    EXPECT_FALSE(game_->Dirty());
+    EXPECT_FALSE(frame_->view()->history()->canUndo());
+    EXPECT_FALSE(frame_->view()->history()->canRedo());
+    EXPECT_FALSE(frame_->view()->IsChanged());
 
     Action("close")->trigger();
     EXPECT_FALSE(game_->IsOpen());

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "app/View.h"
 #include "army/ArmySection.h"
 #include "game/Experience.h"
 #include "hero/EditHero.h"
@@ -139,7 +140,7 @@ TEST_F(HeroEditorTest, APositionPastTheHeroListOpensNothing)
     StartWithGame();
     for (const std::size_t position : {std::size_t{HeroBlocks}, std::size_t{EmptySlot}})
         ExpectNoDialog([&] { EditHero(*game_, position, frame_.get()); });
-    EXPECT_FALSE(game_->Dirty());
+    EXPECT_FALSE(frame_->view()->IsChanged());
 }
 
 TEST_F(HeroEditorTest, OkWithoutAChangeLeavesTheGameUnchanged)

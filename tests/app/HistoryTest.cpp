@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QUndoStack>
 
 #include "SampleGame.h"
 #include "app/History.h"
@@ -37,23 +36,25 @@ TEST_F(HistoryTest, ReplacingRecordsIsOneNamedStepThatUndoAndRedoWalk)
     QSignalSpy put(&history_, &History::recordsPut);
 
     ASSERT_TRUE(history_.Replace(QStringLiteral("Set Attack"), after));
-    EXPECT_EQ(history_.stack()->undoText(), QStringLiteral("Set Attack"));
+    EXPECT_EQ(history_.undoText(), QStringLiteral("Set Attack"));
     EXPECT_EQ(game_.Heroes()[0], after.Heroes[0]);
     EXPECT_EQ(game_.Heroes()[1], opened[1]);
     EXPECT_EQ(game_.Heroes()[2], after.Heroes[1]);
     EXPECT_EQ(put.count(), 1);
     EXPECT_FALSE(history_.IsClean());
 
-    history_.stack()->undo();
+    history_.undo();
     EXPECT_EQ(game_.Heroes(), opened);
     EXPECT_TRUE(history_.IsClean());
-    history_.stack()->redo();
+    history_.redo();
     EXPECT_EQ(game_.Heroes()[2], after.Heroes[1]);
     EXPECT_EQ(put.count(), 3);
 
     // The same records again change nothing, and are no step.
     EXPECT_FALSE(history_.Replace(QStringLiteral("Set Attack"), after));
-    EXPECT_EQ(history_.stack()->count(), 1);
+    EXPECT_EQ(history_.undoText(), QStringLiteral("Set Attack"));
+    history_.undo();
+    EXPECT_FALSE(history_.canUndo());
 }
 
 TEST_F(HistoryTest, ARecordedChangeIsNotPutAgainAndNoChangeIsNoStep)
@@ -65,7 +66,7 @@ TEST_F(HistoryTest, ARecordedChangeIsNotPutAgainAndNoChangeIsNoStep)
     game_.UncoverPuzzle();
     ASSERT_TRUE(history_.Record(QStringLiteral("Uncover Puzzle"), before));
     EXPECT_EQ(put.count(), 0); // the game holds the change already
-    history_.stack()->undo();
+    history_.undo();
     EXPECT_EQ(game_.Puzzle(), *before.Puzzle);
     EXPECT_EQ(put.count(), 1);
 }

@@ -16,7 +16,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QUndoStack>
 
 #include "SampleGame.h"
 #include "WindowFixture.h"
@@ -99,7 +98,7 @@ protected:
         }
     }
 
-    QString UndoText() const { return frame_->view()->history()->stack()->undoText(); }
+    QString UndoText() const { return frame_->view()->history()->undoText(); }
 };
 
 struct KindCase {
@@ -360,7 +359,7 @@ TEST_F(OverviewTest, SetForSelectedCancelledChangesNothing)
 
     ASSERT_TRUE(opened);
     EXPECT_EQ(game_->Heroes(), before);
-    EXPECT_FALSE(frame_->view()->history()->stack()->canUndo());
+    EXPECT_FALSE(frame_->view()->history()->canUndo());
 }
 
 TEST_F(OverviewTest, SetForSelectedKeepsAnAmountTypedInTheMainWindow)

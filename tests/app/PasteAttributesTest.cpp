@@ -263,7 +263,6 @@ protected:
         GameData edit(folder_.path().toStdString());
         EXPECT_TRUE(edit.OpenPath(path.toStdString()));
         change(edit);
-        edit.SetDirty();
         EXPECT_EQ(edit.WriteAll().What(), Result::Outcome::Done);
         return path;
     }

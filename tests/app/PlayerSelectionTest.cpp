@@ -27,66 +27,22 @@ protected:
     PlayerSelection selection_{game_};
 };
 
-TEST_F(PlayerSelectionTest, UnchangedAmountsDoNotMakeTheGameChanged)
-{
-    selection_.Select(2);
-    ASSERT_NE(selection_.CurrentPlayer(), nullptr);
-    EXPECT_EQ(selection_.CurrentPlayer(), &game_.Players()[2]);
-    EXPECT_FALSE(selection_.CheckResources(selection_.CurrentPlayer()->Resources));
-    EXPECT_FALSE(game_.Dirty());
-    ResourceSet changed = selection_.CurrentPlayer()->Resources;
-    changed.Gold += 1;
-    EXPECT_TRUE(selection_.CheckResources(changed));
-    EXPECT_TRUE(game_.Dirty());
-    // The check only ever marks the game changed, never unchanged.
-    EXPECT_TRUE(selection_.CheckResources(selection_.CurrentPlayer()->Resources));
-}
-
-TEST_F(PlayerSelectionTest, ACheckKeepsNothingAndACommitStoresTheAmounts)
-{
-    selection_.Select(0);
-    const ResourceSet before = game_.Players()[0].Resources;
-    ResourceSet typed = before;
-    typed.Wood += 5;
-    selection_.CheckResources(typed);
-    EXPECT_EQ(game_.Players()[0].Resources, before);
-
-    // Choosing another player takes a fresh copy of that one.
-    selection_.Select(3);
-    ASSERT_NE(selection_.PlayerScratch(), nullptr);
-    EXPECT_TRUE(selection_.PlayerScratch()->SameAs(game_.Players()[3]));
-    EXPECT_EQ(game_.Players()[0].Resources, before);
-
-    const ResourceSet shown{11, 22, 33, 44, 55, 66, 77};
-    EXPECT_TRUE(selection_.CheckResources(shown));
-    selection_.CommitResources(shown);
-    EXPECT_EQ(game_.Players()[3].Resources, shown);
-    EXPECT_EQ(game_.Players()[0].Resources, before);
-}
-
 TEST_F(PlayerSelectionTest, NothingIsSelectedAfterClearOrPastTheList)
 {
     selection_.Select(game_.Players().size());
     EXPECT_EQ(selection_.CurrentPlayer(), nullptr);
-    EXPECT_EQ(selection_.PlayerScratch(), nullptr);
     selection_.Select(1);
-    ASSERT_NE(selection_.CurrentPlayer(), nullptr);
+    ASSERT_EQ(selection_.CurrentPlayer(), &game_.Players()[1]);
+    // A position past the list leaves the player shown as it was.
+    selection_.Select(game_.Players().size());
+    EXPECT_EQ(selection_.CurrentPlayer(), &game_.Players()[1]);
     selection_.Clear();
     EXPECT_EQ(selection_.CurrentPlayer(), nullptr);
-    EXPECT_EQ(selection_.PlayerScratch(), nullptr);
-    // Without a player the check and the commit change nothing.
-    const std::vector<PlayerRecord> before = game_.Players();
-    EXPECT_FALSE(selection_.CheckResources(ResourceSet{1, 2, 3, 4, 5, 6, 7}));
-    selection_.CommitResources(ResourceSet{1, 2, 3, 4, 5, 6, 7});
-    EXPECT_FALSE(game_.Dirty());
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), game_.Players().begin(),
-                           [](const PlayerRecord& a, const PlayerRecord& b) { return a.SameAs(b); }));
 
     // A closed game has no players: a selection made before shows none.
     selection_.Select(1);
     game_.Close();
     EXPECT_EQ(selection_.CurrentPlayer(), nullptr);
-    EXPECT_EQ(selection_.PlayerScratch(), nullptr);
 }
 
 // A player's lists with holes, and positions past the game's records: the lines name only the

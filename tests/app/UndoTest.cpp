@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -17,6 +18,7 @@
 #include "WindowFixture.h"
 #include "app/EditAnyDlg.h"
 #include "app/ReviewChangesDlg.h"
+#include "app/View.h"
 #include "castle/CastleDlg.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/GameText.h"
@@ -52,6 +54,30 @@ QStringList Lines(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         lines << list->item(i)->text();
     return lines;
+}
+
+// Undo and Redo answer the platform's keys and those the help names, wherever they are offered.
+void ExpectHistoryKeys(const QAction* undo, const QAction* redo)
+{
+    const auto expectKeys = [](const QAction* action, QKeySequence::StandardKey standard, const QStringList& named) {
+        ASSERT_NE(action, nullptr);
+        QList<QKeySequence> expected = QKeySequence::keyBindings(standard);
+        for (const QString& key : named)
+            expected << QKeySequence(key);
+        for (const QKeySequence& key : expected)
+            EXPECT_TRUE(action->shortcuts().contains(key)) << action->text().toStdString() << ": " << key.toString().toStdString();
+    };
+    expectKeys(undo, QKeySequence::Undo, {QStringLiteral("Ctrl+Z")});
+    expectKeys(redo, QKeySequence::Redo, {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")});
+}
+
+// The dialog's action answering this key.
+const QAction* ActionFor(const QWidget& window, const QKeySequence& key)
+{
+    for (const QAction* action : window.actions())
+        if (action->shortcuts().contains(key))
+            return action;
+    return nullptr;
 }
 
 class UndoTest : public WindowTest {
@@ -139,7 +165,7 @@ TEST_P(StepKinds, UndoAndRedoPutTheRecordsBackAndTheChangedMarkFollows)
     const QString shownChanged = c.Shown(*this);
     ASSERT_NE(changed, opened);
     EXPECT_NE(shownChanged, shownOpened);
-    EXPECT_TRUE(game_->Dirty());
+    EXPECT_TRUE(frame_->view()->IsChanged());
     EXPECT_TRUE(Action("save")->isEnabled());
     EXPECT_EQ(UndoText(), QStringLiteral("&Undo ") + c.StepName(*this));
     EXPECT_TRUE(Action("undo")->isEnabled());
@@ -148,7 +174,7 @@ TEST_P(StepKinds, UndoAndRedoPutTheRecordsBackAndTheChangedMarkFollows)
     Action("undo")->trigger();
     EXPECT_EQ(StateOf(*game_), opened);
     EXPECT_EQ(c.Shown(*this), shownOpened);
-    EXPECT_FALSE(game_->Dirty());
+    EXPECT_FALSE(frame_->view()->IsChanged());
     EXPECT_FALSE(Action("save")->isEnabled());
     EXPECT_FALSE(Action("undo")->isEnabled());
     EXPECT_EQ(RedoText(), QStringLiteral("&Redo ") + c.StepName(*this));
@@ -156,7 +182,7 @@ TEST_P(StepKinds, UndoAndRedoPutTheRecordsBackAndTheChangedMarkFollows)
     Action("redo")->trigger();
     EXPECT_EQ(StateOf(*game_), changed);
     EXPECT_EQ(c.Shown(*this), shownChanged);
-    EXPECT_TRUE(game_->Dirty());
+    EXPECT_TRUE(frame_->view()->IsChanged());
     EXPECT_TRUE(Action("save")->isEnabled());
     EXPECT_FALSE(Action("redo")->isEnabled());
 
@@ -175,21 +201,21 @@ TEST_F(UndoTest, UndoingBackToTheSaveMeansNoChangeAndPastItAChange)
     game_->Settings.ExitWithoutSaving = 0;
     ChangeGold(QStringLiteral("1111"));
     Action("save")->trigger();
-    ASSERT_FALSE(game_->Dirty());
+    ASSERT_FALSE(frame_->view()->IsChanged());
     const std::vector<std::uint8_t> saved = Disk();
 
     ChangeGold(QStringLiteral("2222"));
     ASSERT_TRUE(Action("save")->isEnabled());
     Action("undo")->trigger();
     EXPECT_EQ(Field(Resource::Gold)->text(), QStringLiteral("1111"));
-    EXPECT_FALSE(game_->Dirty());
+    EXPECT_FALSE(frame_->view()->IsChanged());
     EXPECT_FALSE(Action("save")->isEnabled());
 
     // Past the save: the game differs from the file again.
     Action("undo")->trigger();
     EXPECT_EQ(Field(Resource::Gold)->text(), QString::number(StateOf(*game_).Players[0].Resources.Gold));
     EXPECT_NE(game_->Players()[0].Resources.Gold, 1111);
-    EXPECT_TRUE(game_->Dirty());
+    EXPECT_TRUE(frame_->view()->IsChanged());
     EXPECT_TRUE(Action("save")->isEnabled());
 
     // Closing asks about that change; answered No, the file keeps what was saved.
@@ -237,7 +263,7 @@ TEST_F(UndoTest, OpeningOrClosingAGameClearsItsHistory)
     Action("open")->trigger();
     ASSERT_TRUE(game_->IsParsed());
     EXPECT_FALSE(Action("undo")->isEnabled());
-    EXPECT_FALSE(game_->Dirty());
+    EXPECT_FALSE(frame_->view()->IsChanged());
 }
 
 TEST_F(UndoTest, AStepMadeAfterUndoingDropsTheStepsUndone)
@@ -250,7 +276,7 @@ TEST_F(UndoTest, AStepMadeAfterUndoingDropsTheStepsUndone)
     EXPECT_EQ(UndoText(), QStringLiteral("&Undo Uncover Puzzle"));
     Action("undo")->trigger();
     EXPECT_FALSE(Action("undo")->isEnabled());
-    EXPECT_FALSE(game_->Dirty());
+    EXPECT_FALSE(frame_->view()->IsChanged());
 }
 
 TEST_F(UndoTest, EditMenuSitsBetweenFileAndOptionsWithItsKeysAndToolbarButtons)
@@ -267,8 +293,7 @@ TEST_F(UndoTest, EditMenuSitsBetweenFileAndOptionsWithItsKeysAndToolbarButtons)
     EXPECT_EQ(edit, (QStringList{QStringLiteral("undo"), QStringLiteral("redo"), QString(), QStringLiteral("copyAttributes"),
                                  QStringLiteral("pasteAttributes")}));
 
-    EXPECT_EQ(Action("undo")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
-    EXPECT_EQ(Action("redo")->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
+    ExpectHistoryKeys(Action("undo"), Action("redo"));
     EXPECT_EQ(UndoText(), QStringLiteral("&Undo"));
     EXPECT_FALSE(Action("undo")->isEnabled());
     EXPECT_FALSE(Action("redo")->isEnabled());
@@ -352,7 +377,34 @@ TEST_F(UndoTest, UndoInsideEditAnyShowsTheUndoneCastleType)
     });
     ASSERT_TRUE(shown);
     EXPECT_TRUE(edited);
-    EXPECT_TRUE(game_->Dirty());
+    EXPECT_TRUE(frame_->view()->IsChanged());
+}
+
+// Edit Any's Undo, like the window's, takes in an amount typed and not yet taken in first: that
+// amount is the latest change, and the one undone.
+TEST_F(UndoTest, UndoInsideEditAnyUndoesTheAmountTypedFirst)
+{
+    StartWithGame();
+    const std::int32_t gold = game_->Players()[0].Resources.Gold;
+    Action("uncoverPuzzle")->trigger();
+    {
+        // Typed into a field that never had the focus, so nothing has taken it in yet.
+        const QSignalBlocker quiet(Field(Resource::Gold));
+        Field(Resource::Gold)->setText(QStringLiteral("8888"));
+    }
+    const bool shown = WithDialog<EditAnyDlg>([this] { Action("editAny")->trigger(); }, [&](EditAnyDlg& dialog) {
+        ExpectHistoryKeys(ActionFor(dialog, QKeySequence(QStringLiteral("Ctrl+Z"))), ActionFor(dialog, QKeySequence(QStringLiteral("Ctrl+Y"))));
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(dialog.findChild<QListWidget*>(QStringLiteral("list")), Qt::Key_Z, Qt::ControlModifier);
+        dialog.reject();
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(std::count(game_->Puzzle().begin(), game_->Puzzle().end(), 1), static_cast<std::ptrdiff_t>(game_->Puzzle().size()));
+    EXPECT_EQ(game_->Players()[0].Resources.Gold, gold);
+    EXPECT_EQ(Field(Resource::Gold)->text(), QString::number(gold));
+    EXPECT_EQ(UndoText(), QStringLiteral("&Undo Uncover Puzzle"));
+    EXPECT_EQ(RedoText(), QStringLiteral("&Redo Change Gold"));
 }
 
 // Review Changes names each changed value, old then new, and says so when nothing changed.

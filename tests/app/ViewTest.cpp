@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "app/View.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/MessageBox.h"
 #include "game/CastleType.h"
@@ -81,7 +82,7 @@ TEST_F(ViewTest, ChoosingAnotherPlayerMarksTheGameChangedByTheAmountsTypedBefore
     }
     ASSERT_FALSE(Action("save")->isEnabled());
     players->setCurrentIndex(2);
-    EXPECT_TRUE(game_->Dirty());
+    EXPECT_TRUE(frame_->view()->IsChanged());
     EXPECT_TRUE(Action("save")->isEnabled());
     EXPECT_EQ(game_->Players()[0].Resources.Ore, 31337);
 }

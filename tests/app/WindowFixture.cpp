@@ -68,7 +68,6 @@ void WindowTest::ChangeStored(const std::function<void(GameData&)>& change)
         GameData edit(folder_.path().toStdString());
         ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()));
         change(edit);
-        edit.SetDirty();
         ASSERT_EQ(edit.WriteAll().What(), Result::Outcome::Done);
     }
     original_ = Disk();

@@ -141,7 +141,7 @@ TEST_F(CastleDlgTest, ATypeChangeHidesTheUpgradesTheNewTypeLacksAndOkClearsThem)
     }));
     EXPECT_EQ(Castle().Type, Barbarian);
     EXPECT_EQ(Castle().Buildings, Bit(B::Upgrade2) | Bit(B::Dwelling5));
-    EXPECT_TRUE(game_->Dirty());
+    EXPECT_TRUE(outcome_.Changed);
 }
 
 TEST_F(CastleDlgTest, ExclusiveGroupsActOnClicks)
@@ -243,7 +243,7 @@ TEST_F(CastleDlgTest, NecromancersTavernIsClearedInAStandardGame)
         Ok(dialog);
     }));
     EXPECT_EQ(Castle().Buildings, 0u);
-    EXPECT_TRUE(game_->Dirty());
+    EXPECT_TRUE(outcome_.Changed);
 }
 
 TEST_F(CastleDlgTest, NecromancersShrineStaysInAnExpansionGame)
@@ -262,7 +262,7 @@ TEST_F(CastleDlgTest, NecromancersShrineStaysInAnExpansionGame)
         Ok(dialog);
     }));
     EXPECT_EQ(Castle().Buildings, Bit(B::Tavern));
-    EXPECT_FALSE(game_->Dirty());
+    EXPECT_FALSE(outcome_.Changed);
 }
 
 struct UntouchedCase {
@@ -292,7 +292,7 @@ TEST_P(UntouchedOk, LeavesTheBuildingsAsStored)
     EXPECT_TRUE(Edit(Ok));
     EXPECT_TRUE(outcome_.Accepted);
     EXPECT_EQ(Castle(), before);
-    EXPECT_FALSE(game_->Dirty());
+    EXPECT_FALSE(outcome_.Changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -357,7 +357,7 @@ TEST_P(TypeSteps, KeepEveryBox)
         Ok(dialog);
     }));
     EXPECT_EQ(Castle(), before);
-    EXPECT_FALSE(game_->Dirty());
+    EXPECT_FALSE(outcome_.Changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(CastleEditor, TypeSteps, ::testing::Values(StepCase{"ArrowKeys", false}, StepCase{"Wheel", true}),
@@ -414,7 +414,7 @@ TEST_F(CastleDlgTest, AGarrisonEditLeavesTheBuildingsAsStored)
         Ok(dialog);
     }));
     EXPECT_EQ(Castle(), expected);
-    EXPECT_TRUE(game_->Dirty());
+    EXPECT_TRUE(outcome_.Changed);
 }
 
 // A change to the buildings writes them in the editor's form: what the type cannot hold goes.
@@ -433,7 +433,7 @@ TEST_F(CastleDlgTest, ABoxChangeWritesTheBuildingsAnew)
     const std::uint32_t expected = (CheckableBits(CastleType::Knight, false) & ~Bit(B::Well)) | UnshownBits;
     EXPECT_EQ(Castle().Buildings, expected);
     EXPECT_EQ(Castle().GuildSlots, GuildSlotsFor(0, CastleType::Knight, expected, {}));
-    EXPECT_TRUE(game_->Dirty());
+    EXPECT_TRUE(outcome_.Changed);
 }
 
 TEST_F(CastleDlgTest, CancelChangesNothing)
@@ -451,7 +451,7 @@ TEST_F(CastleDlgTest, CancelChangesNothing)
         Press(&dialog, QStringLiteral("&Cancel"));
     }));
     EXPECT_EQ(Castle(), before);
-    EXPECT_FALSE(game_->Dirty());
+    EXPECT_FALSE(outcome_.Changed);
     EXPECT_TRUE(Edit([](CastleDlg& dialog) { dialog.close(); }));
     EXPECT_EQ(Castle(), before);
 }
@@ -537,7 +537,7 @@ TEST_F(CastleDlgTest, TheGarrisonIsStoredWithTheCastle)
     }));
     EXPECT_EQ(Castle().ArmyTypes, (std::array<std::uint8_t, 5>{EmptySlot, 5, 20, EmptySlot, EmptySlot}));
     EXPECT_EQ(Castle().ArmyCounts, (std::array<std::int16_t, 5>{10, game_->Settings.MaxArmy, 30, 0, 0}));
-    EXPECT_TRUE(game_->Dirty());
+    EXPECT_TRUE(outcome_.Changed);
 }
 
 } // namespace

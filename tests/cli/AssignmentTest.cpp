@@ -65,7 +65,6 @@ TEST_F(AssignmentTest, SetsEachResourceOfEachPlayer)
     const std::vector<Assignment>& assignments = parsed.Value();
     ApplyAssignments(game_, assignments);
     EXPECT_EQ(Resources(), expected);
-    EXPECT_TRUE(game_.Dirty());
 }
 
 // A castle is set as the castle editor sets it: what its type cannot hold is cleared, the guild
@@ -240,7 +239,6 @@ TEST_F(AssignmentTest, HeroValuesOutOfRangeAreRefusedWithTheAcceptedRange)
         EXPECT_EQ(ParseAssignments(game_, texts).Message(), std::string(c.Text) + ": " + c.Message);
     }
     EXPECT_EQ(game_.Heroes(), before);
-    EXPECT_FALSE(game_.Dirty());
 }
 
 // A row whose pattern names no field of the dump could never be used.

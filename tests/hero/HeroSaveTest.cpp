@@ -75,7 +75,6 @@ TEST(HeroSave, WritesExactlyTheBytesTheDialogsChanged)
     second->setCurrentIndex(second->findText(QStringLiteral("Ultimate Sword of Dominion")));
     Press(&wear, QStringLiteral("OK"));
 
-    game.SetDirty();
     ASSERT_EQ(game.WriteAll().What(), Result::Outcome::Done);
 
     std::vector<std::uint8_t> expected = original;

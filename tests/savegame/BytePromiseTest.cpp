@@ -178,7 +178,6 @@ TEST_P(BytePromise, RandomFilesWithRandomEdits)
             edits.Castle(doc.Castles()[c]);
             PutCastle(expected, kind, c, doc.Castles()[c]);
         }
-        doc.SetDirty();
         const auto players = doc.Players();
         const auto heroes = doc.Heroes();
         const auto castles = doc.Castles();
@@ -186,7 +185,6 @@ TEST_P(BytePromise, RandomFilesWithRandomEdits)
         const Result saved = doc.WriteAll();
         ASSERT_EQ(saved.What(), Result::Outcome::Done) << saved.Message();
         EXPECT_EQ(saved.Message(), "");
-        EXPECT_FALSE(doc.Dirty());
         doc.Close();
 
         const Bytes actual = ReadFile(path);
@@ -229,7 +227,6 @@ TEST(BytePromiseSample, SavingAnUneditedGameChangesNothing)
         WriteFile(path, original);
         GameData doc(dir.Path().string());
         ASSERT_TRUE(doc.OpenPath(path.string()));
-        doc.SetDirty();
         ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
         EXPECT_EQ(ReadFile(path), original);
     }

@@ -74,7 +74,6 @@ TEST_F(BrokenLists, TheEntriesAreWrittenBackExactlyAsRead)
     doc.Players()[0].Resources.Gold = 777;
     doc.Heroes()[7].Attack = 50;
     doc.Castles()[71].MageGuildLevel = 2;
-    doc.SetDirty();
     ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     Bytes expected = original;
     PutLe(expected, PlayerAt(kind, 0) + 139 + 24, 777, 4);

@@ -28,15 +28,12 @@ TEST(UncoverPuzzle, Writes48OnesAtThePuzzleOffsetAndNothingElse)
         GameData doc(dir.Path().string());
         ASSERT_TRUE(doc.OpenPath(path.string()));
         EXPECT_EQ(std::count(doc.Puzzle().begin(), doc.Puzzle().end(), 1), 10);
-        EXPECT_FALSE(doc.Dirty());
         doc.UncoverPuzzle();
-        EXPECT_TRUE(doc.Dirty());
         for (const std::uint8_t piece : doc.Puzzle())
             EXPECT_EQ(piece, 1);
         EXPECT_EQ(ReadFile(path), original) << "nothing is written before Save";
 
         ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
-        EXPECT_FALSE(doc.Dirty());
         Bytes expected = original;
         std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(KnownOf(kind).Puzzle), 48, std::uint8_t{1});
         EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
@@ -69,7 +66,6 @@ TEST(UncoverPuzzle, TwiceIsTheSameAsOnce)
         ASSERT_TRUE(doc.OpenPath((dir / "TWICE.GX1").string()));
         doc.UncoverPuzzle();
         doc.UncoverPuzzle();
-        EXPECT_TRUE(doc.Dirty());
         ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     }
     EXPECT_EQ(ReadFile(dir / "ONCE.GX1"), ReadFile(dir / "TWICE.GX1"));

@@ -43,7 +43,6 @@ TEST_F(ReloadTest, TheDiskMatchesAfterTheOpenAndAfterKeshsOwnSave)
 {
     EXPECT_TRUE(doc.DiskMatches());
     doc.Players()[0].Resources[Resource::Gold] = 4321;
-    doc.SetDirty();
     ASSERT_TRUE(doc.WriteAll().Ok());
     EXPECT_TRUE(doc.DiskMatches());
 }
@@ -73,13 +72,11 @@ TEST_P(ReloadAfterWrite, TheRecordsTakeInTheNewBytesAndTheNextSaveGoesIntoTheFil
     const Result reloaded = doc.Reload();
     ASSERT_TRUE(reloaded.Ok()) << reloaded.Message();
     EXPECT_EQ(Gold(), 777);
-    EXPECT_FALSE(doc.Dirty());
     EXPECT_TRUE(doc.DiskMatches());
 
     // The save compares with what was reloaded, so it asks nothing, and lands in the file that is
     // at the path now.
     doc.Players()[0].Resources[Resource::Wood] = 55;
-    doc.SetDirty();
     ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     PutLe(written, PlayerAt(Kind, 0) + 139, 55, 4);
     EXPECT_EQ(FirstDifference(ReadFile(path), written), std::string::npos);

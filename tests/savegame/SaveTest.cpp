@@ -57,9 +57,7 @@ protected:
 TEST_F(SavedGame, TheSevenAmountsLandInTheirOwnFields)
 {
     doc.Players()[1].Resources = ResourceSet{11, 22, 33, 44, 55, 66, 77};
-    doc.SetDirty();
     ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
-    EXPECT_FALSE(doc.Dirty());
 
     Bytes expected = original;
     const std::size_t set = PlayerAt(kind, 1) + 139;
@@ -71,7 +69,7 @@ TEST_F(SavedGame, TheSevenAmountsLandInTheirOwnFields)
 
 // --- Saves that fail --------------------------------------------------------------------------
 
-TEST_F(SavedGame, AFailingWriteIsReportedAndKeepsTheGameDirty)
+TEST_F(SavedGame, AFailingWriteIsReportedAndTheSameDocumentSavesOnceWritingWorks)
 {
     doc.UncoverPuzzle();
     Result result;
@@ -83,13 +81,11 @@ TEST_F(SavedGame, AFailingWriteIsReportedAndKeepsTheGameDirty)
     EXPECT_FALSE(result.Message().empty());
     EXPECT_THAT(result.Message(), Not(HasSubstr("successfully saved")));
     EXPECT_THAT(result.Message(), HasSubstr(std::strerror(EFBIG)));
-    EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), original);
 
     // Once writing works again the same document saves.
     const Result retry = doc.WriteAll();
     ASSERT_EQ(retry.What(), Result::Outcome::Done) << retry.Message();
-    EXPECT_FALSE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), Uncovered(original));
 }
 
@@ -107,11 +103,9 @@ TEST_F(SavedGame, ARetryAfterAWriteThatFailedHalfWaySaves)
     }
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
     EXPECT_THAT(result.Message(), Not(HasSubstr("successfully saved")));
-    EXPECT_TRUE(doc.Dirty());
 
     const Result retry = doc.WriteAll();
     EXPECT_EQ(retry.What(), Result::Outcome::Done) << retry.Message();
-    EXPECT_FALSE(doc.Dirty());
     Bytes expected = Uncovered(original);
     PutLe(expected, HeroAt(kind, 0) + 57, 123456, 4);
     EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
@@ -131,7 +125,6 @@ TEST_F(SavedGame, AFullDiskFailsTheSaveBeforeAnyByteChanges)
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
     EXPECT_THAT(result.Message(), HasSubstr(path.string()));
     EXPECT_THAT(result.Message(), HasSubstr(std::strerror(ENOSPC)));
-    EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), original);
 
     ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
@@ -151,7 +144,6 @@ TEST_F(SavedGame, AGameOpenedForReadingOnlyIsNotSaved)
     EXPECT_FALSE(result.Message().empty());
     EXPECT_THAT(result.Message(), HasSubstr(path.string()));
     EXPECT_THAT(result.Message(), Not(HasSubstr("successfully saved")));
-    EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), original);
 }
 
@@ -162,7 +154,6 @@ TEST_F(SavedGame, NothingIsSavedWithoutAnOpenGame)
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
     EXPECT_FALSE(result.Message().empty());
     doc.UncoverPuzzle(); // no effect without a game
-    EXPECT_FALSE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), original);
 }
 
@@ -181,19 +172,16 @@ TEST_F(SavedGame, AnotherWriteOutsideThePiecesIsNoticedAndKept)
     const Result first = doc.WriteAll();
     EXPECT_EQ(first.What(), Result::Outcome::ChangedOnDisk);
     EXPECT_FALSE(first.Message().empty());
-    EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), external) << "nothing may be written when the file changed";
 
     const Result second = doc.WriteAll(true);
     ASSERT_EQ(second.What(), Result::Outcome::Done) << second.Message();
-    EXPECT_FALSE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), Uncovered(external));
 }
 
 TEST_F(SavedGame, AnotherWriteInsideAPieceIsNoticedAndReplacedOnRequest)
 {
     doc.Players()[0].Resources.Gold = 4242;
-    doc.SetDirty();
     PatchFile(path, PlayerAt(kind, 0) + 139 + 24, {1, 2, 3, 4});
     Bytes external = original;
     PutLe(external, PlayerAt(kind, 0) + 139 + 24, 0x04030201, 4);
@@ -219,7 +207,6 @@ TEST_F(SavedGame, SavingTwiceInARowIsNoChangeOnDisk)
     doc.UncoverPuzzle();
     ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     doc.Heroes()[5].Attack = 99;
-    doc.SetDirty();
     const Result second = doc.WriteAll();
     ASSERT_EQ(second.What(), Result::Outcome::Done) << second.Message();
     Bytes expected = Uncovered(original);
@@ -236,7 +223,6 @@ TEST_F(SavedGame, AFileCutShortByAnotherProgramIsNeverExtended)
         const Result result = doc.WriteAll(overwrite);
         EXPECT_NE(result.What(), Result::Outcome::Done);
         EXPECT_FALSE(result.Message().empty());
-        EXPECT_TRUE(doc.Dirty());
         EXPECT_EQ(fs::file_size(path), cut);
     }
     const Bytes actual = ReadFile(path);
@@ -264,7 +250,6 @@ TEST_F(SavedGame, OverwritingWritesOnlyTheFieldsTheUserChanged)
     doc.Heroes()[3].Attack = 77;
     doc.Players()[1].Resources.Gold = 5555;
     doc.Castles()[2].ArmyCounts[1] = 321;
-    doc.SetDirty();
     Bytes external = original;
     external[HeroAt(kind, 3) + 64] = 12;               // the same hero's defense
     PutLe(external, PlayerAt(kind, 1) + 139, 999, 4);  // the same player's wood
@@ -287,7 +272,6 @@ TEST_F(SavedGame, OverwritingWritesOnlyTheFieldsTheUserChanged)
     EXPECT_EQ(doc.Heroes()[9].Experience, 424242);
     EXPECT_EQ(doc.Players()[1].Resources.Wood, 999);
     doc.Heroes()[0].Knowledge = 5;
-    doc.SetDirty();
     ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     expected[HeroAt(kind, 0) + 66] = 5;
     EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
@@ -314,7 +298,6 @@ TEST_F(SavedGame, ASaveWritesOnlyTheBytesThatDifferFromTheDisk)
 {
     doc.Heroes()[3].Attack = 77;
     doc.Castles()[5].ArmyCounts[1] = 1234;
-    doc.SetDirty();
     InTheMoment::Path = path;
     InTheMoment::Patches = {
         {HeroAt(kind, 9) + 57, {0x11, 0x22, 0x33, 0x44}}, // another hero's experience
@@ -380,7 +363,6 @@ TEST_F(SavedGame, ASaveThatCannotGetTheLockWritesNothing)
         GameData editor(dir.Path().string());
         ASSERT_TRUE(editor.OpenPath(path.string(), OpenMode::ReadWriteLocked));
         EXPECT_EQ(doc.WriteAll().What(), Result::Outcome::Failed);
-        EXPECT_TRUE(doc.Dirty());
         EXPECT_EQ(ReadFile(path), original);
     }
     ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
@@ -398,11 +380,9 @@ TEST_F(SavedGame, AReplacedFileIsAskedAboutAndThenOverwrittenAtItsPath)
     fs::rename(dir / "NEW.tmp", path);
 
     EXPECT_EQ(doc.WriteAll().What(), Result::Outcome::ChangedOnDisk);
-    EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), replacement);
     const Result overwrite = doc.WriteAll(true);
     ASSERT_EQ(overwrite.What(), Result::Outcome::Done) << overwrite.Message();
-    EXPECT_FALSE(doc.Dirty());
     // The records Kesh holds, written into the new file; its other bytes kept.
     const Bytes after = ReadFile(path);
     EXPECT_EQ(after.size(), replacement.size());
@@ -420,7 +400,6 @@ TEST_F(SavedGame, ADeletedFileIsNotReportedSaved)
     fs::remove(path);
     const Result result = doc.WriteAll();
     EXPECT_NE(result.What(), Result::Outcome::Done) << "the file at " << path << " no longer exists";
-    EXPECT_TRUE(doc.Dirty());
 }
 
 } // namespace
