@@ -60,6 +60,40 @@ check_tree(SavegameIncludesQt "savegame/Record.cpp includes QString"
 check_tree(UnknownLayer "widgets/ is no known layer"
   "widgets/Box.h=")
 
+# A sound tree with the given link graph ("layer=linked,..." lines); expected as for check_tree.
+function(check_links name expected)
+  set(root "${WORK}/${name}/src")
+  file(REMOVE_RECURSE "${WORK}/${name}")
+  file(WRITE "${root}/game/Table.h" "#pragma once\n")
+  list(JOIN ARGN "\n" graph)
+  file(WRITE "${WORK}/${name}/links.txt" "${graph}\n")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${root} -DLINKS=${WORK}/${name}/links.txt -P "${CHECK}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(expected STREQUAL "")
+    if(NOT result EQUAL 0)
+      list(APPEND failures "${name}: a sound graph was refused:\n${out}")
+    endif()
+  elseif(result EQUAL 0)
+    list(APPEND failures "${name}: passed, but it breaks the layers")
+  elseif(NOT out MATCHES "${expected}")
+    list(APPEND failures "${name}: failed without naming '${expected}':\n${out}")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# The layers as the build links them, and a graph that breaks them once per case.
+check_links(SoundGraph ""
+  "game=" "savegame=game" "overview=savegame" "dialogs=game" "army=game,savegame,dialogs" "hero=army,savegame,dialogs"
+  "castle=army,savegame,dialogs" "app=savegame,overview,dialogs,castle,hero" "cli=savegame,overview")
+check_links(SavegameLinksDialogs "the target of savegame/ links dialogs"
+  "game=" "savegame=game,dialogs")
+check_links(HeroLinksCastle "the target of hero/ links castle"
+  "hero=army,castle")
+check_links(CliLinksApp "the target of cli/ links app"
+  "cli=savegame,app")
+check_links(UnknownTarget "the target of widgets/ is no known layer"
+  "widgets=dialogs")
+
 if(failures)
   list(JOIN failures "\n" text)
   message(FATAL_ERROR "${text}")

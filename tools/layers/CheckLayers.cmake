@@ -1,6 +1,8 @@
 # Fails when a file under SOURCE_DIR (the src folder) includes a header of a layer above its own,
-# or when a layer built without Qt includes a Qt header. Run as
-#   cmake -DSOURCE_DIR=<src folder> -P CheckLayers.cmake
+# or when a layer built without Qt includes a Qt header; given LINKS, the build's list of the
+# layers each layer's target links (cmake/Layers.cmake writes it), also when a target links a layer
+# above its own. Run as
+#   cmake -DSOURCE_DIR=<src folder> [-DLINKS=<links file>] -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
@@ -51,8 +53,32 @@ foreach(layer IN LISTS folders)
   endforeach()
 endforeach()
 
+# The link graph: "layer=linked,..." lines.
+if(DEFINED LINKS)
+  if(NOT EXISTS "${LINKS}")
+    message(FATAL_ERROR "LINKS names no file: '${LINKS}'")
+  endif()
+  file(STRINGS "${LINKS}" entries)
+  foreach(entry IN LISTS entries)
+    if(NOT entry MATCHES "^([^=]+)=(.*)$")
+      continue()
+    endif()
+    set(layer "${CMAKE_MATCH_1}")
+    string(REPLACE "," ";" linked "${CMAKE_MATCH_2}")
+    if(NOT layer IN_LIST layers)
+      list(APPEND faults "the target of ${layer}/ is no known layer: give it its place in ${CMAKE_CURRENT_LIST_FILE}")
+      continue()
+    endif()
+    foreach(below IN LISTS linked)
+      if(NOT below IN_LIST below_${layer})
+        list(APPEND faults "the target of ${layer}/ links ${below}: ${layer} may not use ${below}")
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
 if(faults)
   list(LENGTH faults count)
   list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "${count} include(s) against the layers:\n  ${text}")
+  message(FATAL_ERROR "${count} fault(s) against the layers:\n  ${text}")
 endif()
