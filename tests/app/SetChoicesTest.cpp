@@ -8,28 +8,19 @@
 #include <QLineEdit>
 
 #include <string>
-#include <vector>
 
 #include "app/SetChoices.h"
 #include "dialogs/MessageBox.h"
 #include "savegame/SelectedEdits.h"
+#include "support/HeroNumbers.h"
 #include "support/Widgets.h"
 
 namespace kesh {
 namespace {
 
 using testing::Named;
+using testing::PlainHeroNumbers;
 using testing::Press;
-
-std::vector<const HeroEntry*> PlainNumbers()
-{
-    std::vector<const HeroEntry*> entries;
-    for (const HeroEntry& entry : HeroCatalogue) {
-        if (entry.Rule.Writable && !entry.IsList() && !entry.IsText())
-            entries.push_back(&entry);
-    }
-    return entries;
-}
 
 QString Words(std::string_view text)
 {
@@ -70,7 +61,7 @@ TEST_P(SetChoicesTest, OffersTheHeroFieldByItsHeadingWithItsRule)
     EXPECT_EQ(dialog.Value(), entry.Rule.Max);
 }
 
-INSTANTIATE_TEST_SUITE_P(HeroCatalogue, SetChoicesTest, ::testing::ValuesIn(PlainNumbers()),
+INSTANTIATE_TEST_SUITE_P(HeroCatalogue, SetChoicesTest, ::testing::ValuesIn(PlainHeroNumbers()),
                          [](const ::testing::TestParamInfo<const HeroEntry*>& info) { return std::string(info.param->Path); });
 
 } // namespace

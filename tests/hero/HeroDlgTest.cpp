@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 
 #include "army/ArmySection.h"
 #include "dialogs/MessageBox.h"
 #include "hero/HeroDlg.h"
+#include "support/HeroNumbers.h"
 #include "support/Widgets.h"
 
 namespace kesh {
@@ -20,6 +20,7 @@ namespace {
 
 using testing::AccessibleName;
 using testing::Named;
+using testing::PlainHeroNumbers;
 
 HeroRecord Hero(std::int32_t experience = 5000)
 {
@@ -316,16 +317,6 @@ TEST_F(HeroDlgTest, EveryFieldIsNamedByItsLabel)
 
 // Every number of a hero that set writes on its own has its field here, labelled by the
 // catalogue's caption and read by its rule into its member.
-std::vector<const HeroEntry*> PlainNumbers()
-{
-    std::vector<const HeroEntry*> entries;
-    for (const HeroEntry& entry : HeroCatalogue) {
-        if (entry.Rule.Writable && !entry.IsList() && !entry.IsText())
-            entries.push_back(&entry);
-    }
-    return entries;
-}
-
 class HeroCatalogueFieldTest : public HeroDlgTest, public ::testing::WithParamInterface<const HeroEntry*> {};
 
 TEST_P(HeroCatalogueFieldTest, TakesTheHighestValueOfItsRuleIntoItsMemberAndRefusesTheNext)
@@ -350,7 +341,7 @@ TEST_P(HeroCatalogueFieldTest, TakesTheHighestValueOfItsRuleIntoItsMemberAndRefu
     EXPECT_EQ(hero_, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(HeroDlg, HeroCatalogueFieldTest, ::testing::ValuesIn(PlainNumbers()),
+INSTANTIATE_TEST_SUITE_P(HeroDlg, HeroCatalogueFieldTest, ::testing::ValuesIn(PlainHeroNumbers()),
                          [](const ::testing::TestParamInfo<const HeroEntry*>& info) { return std::string(info.param->Path); });
 
 } // namespace

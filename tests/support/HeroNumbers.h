@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "savegame/HeroCatalogue.h"
+
+namespace kesh::testing {
+
+// The hero's numbers that set writes, neither lists nor texts: the hero editor and Set for
+// Selected give each a field of its own.
+inline std::vector<const HeroEntry*> PlainHeroNumbers()
+{
+    std::vector<const HeroEntry*> entries;
+    for (const HeroEntry& entry : HeroCatalogue) {
+        if (entry.Rule.Writable && !entry.IsList() && !entry.IsText())
+            entries.push_back(&entry);
+    }
+    return entries;
+}
+
+} // namespace kesh::testing
