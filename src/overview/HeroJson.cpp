@@ -20,18 +20,27 @@ std::string RangeText(long long low, long long high)
 std::string RuleText(const HeroEntry& entry, long long low, long long high)
 {
     const std::string from = std::to_string(low) + " to " + std::to_string(high);
+    std::string words;
     switch (entry.Words) {
     case ValueWords::Creatures:
-        return "a creature from " + from + ", or " + std::to_string(entry.Rule.AlsoAllowed.value_or(high)) + " for an empty slot";
+        words = "a creature from " + from;
+        break;
     case ValueWords::SkillLevels:
-        return "a level from " + from;
+        words = "a level from " + from;
+        break;
     case ValueWords::SpellFlags:
-        return std::to_string(low) + " or " + std::to_string(high);
+        words = std::to_string(low) + " or " + std::to_string(high);
+        break;
     case ValueWords::Artifacts:
-        return "an artifact id from " + from;
+        words = "an artifact id from " + from;
+        break;
     default:
-        return RangeText(low, high);
+        words = RangeText(low, high);
+        break;
     }
+    if (entry.Rule.AlsoAllowed)
+        words += ", or " + std::to_string(*entry.Rule.AlsoAllowed) + " for an empty slot";
+    return words;
 }
 
 // The primary skills, which the copied hero's artifacts may take past the editor's range: they

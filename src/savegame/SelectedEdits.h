@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "game/ArmyFilter.h"
 #include "savegame/CastleCatalogue.h"
