@@ -1,8 +1,19 @@
 #pragma once
 
+#include <ostream>
 #include <vector>
 
 #include "savegame/HeroCatalogue.h"
+
+namespace kesh {
+
+// A case of such a field by its path.
+inline void PrintTo(const HeroEntry* entry, std::ostream* os)
+{
+    *os << entry->Path;
+}
+
+} // namespace kesh
 
 namespace kesh::testing {
 
