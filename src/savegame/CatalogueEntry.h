@@ -14,8 +14,9 @@
 namespace kesh {
 
 // One field of a player, hero or castle record as every listing of fields knows it: dump, diff,
-// set, Review Changes, the editors' change check, the overview and Set for Selected. A record
-// kind's catalogue lists its fields in record order, which is the order dump and diff show.
+// set, Review Changes, the editors' change check, the hero editor's fields, the overview, Set for
+// Selected and Paste Attributes. A record kind's catalogue lists its fields in record order, which
+// is the order dump, diff and Paste Attributes read them in.
 
 // Which listings a field takes part in.
 enum class FieldUse : std::uint8_t {
