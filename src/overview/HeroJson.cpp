@@ -1,14 +1,10 @@
 #include "overview/HeroJson.h"
 
-#include <functional>
+#include <algorithm>
 #include <limits>
 
 #include "game/Artifact.h"
-#include "game/Creature.h"
-#include "game/Experience.h"
-#include "game/HeroLimits.h"
-#include "game/SecondarySkill.h"
-#include "game/Spell.h"
+#include "savegame/HeroCatalogue.h"
 #include "savegame/HeroEdits.h"
 
 namespace kesh {
@@ -20,44 +16,79 @@ std::string RangeText(long long low, long long high)
     return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
 }
 
-bool Within(const NumberRule& rule, long long value)
+// The values a pasted field takes, in the words its values have.
+std::string RuleText(const HeroEntry& entry, long long low, long long high)
 {
-    return value >= rule.Low && value <= rule.High;
+    const std::string from = std::to_string(low) + " to " + std::to_string(high);
+    std::string words;
+    switch (entry.Words) {
+    case ValueWords::Creatures:
+        words = "a creature from " + from;
+        break;
+    case ValueWords::SkillLevels:
+        words = "a level from " + from;
+        break;
+    case ValueWords::SpellFlags:
+        words = std::to_string(low) + " or " + std::to_string(high);
+        break;
+    case ValueWords::Artifacts:
+        words = "an artifact id from " + from;
+        break;
+    default:
+        words = RangeText(low, high);
+        break;
+    }
+    if (entry.Rule.AlsoAllowed)
+        words += ", or " + std::to_string(*entry.Rule.AlsoAllowed) + " for an empty slot";
+    return words;
 }
 
-// Reads one whole number within [low, high] from the object, or says why it cannot.
+// The primary skills, which the copied hero's artifacts may take past the editor's range: they
+// are read as any byte, and the editor's range holds for them without the bonuses.
+struct BonusSkill {
+    const HeroEntry* Entry;
+    std::uint8_t PrimarySkills::*Skill;
+};
+
+constexpr BonusSkill BonusSkills[] = {
+    {&HeroFieldEntry("Attack"), &PrimarySkills::Attack},
+    {&HeroFieldEntry("Defense"), &PrimarySkills::Defense},
+    {&HeroFieldEntry("SpellPower"), &PrimarySkills::SpellPower},
+    {&HeroFieldEntry("Knowledge"), &PrimarySkills::Knowledge},
+};
+
+bool TakesAnyByte(const HeroEntry& entry)
+{
+    return std::any_of(std::begin(BonusSkills), std::end(BonusSkills), [&](const BonusSkill& skill) { return skill.Entry == &entry; });
+}
+
+// Reads the hero's fields that set can write, each within its rule, or says why it cannot.
 struct FieldReader {
     const Json& Object;
     std::string& Error;
 
-    template <typename T>
-    bool Read(const char* key, T& target, long long low, long long high) const
+    bool Read(const HeroEntry& entry, HeroRecord& hero) const
     {
+        const std::string key(entry.Path);
+        const long long low = entry.Rule.Min;
+        const long long high = TakesAnyByte(entry) ? std::numeric_limits<std::uint8_t>::max() : entry.Rule.Max;
+        const auto allowed = [&](long long value) { return (value >= low && value <= high) || value == entry.Rule.AlsoAllowed; };
         const auto found = Object.find(key);
-        if (found == Object.end())
-            return Fail(std::string("the hero has no ") + key);
-        return Number(*found, key, target, low, high);
-    }
-
-    template <typename T>
-    bool Read(const char* key, T& target, HeroField field) const
-    {
-        return Read(key, target, HeroFieldRule(field).Low, HeroFieldRule(field).High);
-    }
-
-    template <typename T, std::size_t N>
-    bool ReadAll(const char* key, std::array<T, N>& target, const std::function<bool(long long)>& allowed,
-                 const std::string& range) const
-    {
-        const auto found = Object.find(key);
-        if (found == Object.end() || !found->is_array() || found->size() != N)
-            return Fail(std::string(key) + " must be a list of " + std::to_string(N) + " numbers");
-        for (std::size_t i = 0; i < N; ++i) {
-            const std::string name = std::string(key) + "[" + std::to_string(i) + "]";
+        if (!entry.IsList()) {
+            if (found == Object.end())
+                return Fail("the hero has no " + key);
+            if (!found->is_number_integer() || !allowed(found->get<long long>()))
+                return Fail(key + " must be " + RuleText(entry, low, high));
+            entry.Write(hero, 0, found->get<long long>());
+            return true;
+        }
+        if (found == Object.end() || !found->is_array() || found->size() != entry.Count)
+            return Fail(key + " must be a list of " + std::to_string(entry.Count) + " numbers");
+        for (std::size_t i = 0; i < entry.Count; ++i) {
             const Json& value = (*found)[i];
             if (!value.is_number_integer() || !allowed(value.get<long long>()))
-                return Fail(name + " must be " + range);
-            target[i] = static_cast<T>(value.get<long long>());
+                return Fail(key + "[" + std::to_string(i) + "] must be " + RuleText(entry, low, high));
+            entry.Write(hero, i, value.get<long long>());
         }
         return true;
     }
@@ -78,29 +109,17 @@ struct FieldReader {
     }
 };
 
-// The editor's range holds for the skills as the user would type them; what the copied hero's
-// artifacts add on top may take a skill past it, as in the game.
 bool SkillsWithinEditorRange(const CopiedHero& copied, std::string& error)
 {
     const PrimarySkills carried = PrimarySkillsOf(copied.Hero);
     const PrimarySkills bare = SkillsWithoutArtifacts(copied);
-    const struct {
-        const char* Name;
-        std::uint8_t Carried;
-        std::uint8_t Bare;
-        HeroField Field;
-    } skills[] = {
-        {"Attack", carried.Attack, bare.Attack, HeroField::Attack},
-        {"Defense", carried.Defense, bare.Defense, HeroField::Defense},
-        {"SpellPower", carried.SpellPower, bare.SpellPower, HeroField::SpellPower},
-        {"Knowledge", carried.Knowledge, bare.Knowledge, HeroField::Knowledge},
-    };
-    for (const auto& skill : skills) {
-        const NumberRule& rule = HeroFieldRule(skill.Field);
-        if (Within(rule, skill.Bare))
+    for (const BonusSkill& skill : BonusSkills) {
+        const FieldRule& rule = skill.Entry->Rule;
+        const std::uint8_t value = bare.*skill.Skill;
+        if (value >= rule.Min && value <= rule.Max)
             continue;
-        error = std::string(skill.Name) + (skill.Bare == skill.Carried ? "" : " without its artifacts' bonuses")
-            + " must be " + RangeText(rule.Low, rule.High);
+        error = std::string(skill.Entry->Path) + (value == carried.*skill.Skill ? "" : " without its artifacts' bonuses") + " must be "
+            + RangeText(rule.Min, rule.Max);
         return false;
     }
     return true;
@@ -125,23 +144,9 @@ std::optional<CopiedHero> CopiedHeroFromText(const std::string& text, FileKind d
     CopiedHero copied;
     HeroRecord& hero = copied.Hero;
     const FieldReader reader{json, error};
-    constexpr long long ByteMax = std::numeric_limits<std::uint8_t>::max();
-    const auto creature = [](long long type) { return type == EmptySlot || (type >= 0 && type < static_cast<long long>(CreatureKinds)); };
-    const bool read = reader.Read("SpellPoints", hero.SpellPoints, HeroField::SpellPoints)
-        && reader.Read("SeaMovement", hero.SeaMovement, HeroField::SeaMovement)
-        && reader.Read("LandMovement", hero.LandMovement, HeroField::LandMovement)
-        && reader.Read("Experience", hero.Experience, HeroField::Experience)
-        && reader.Read("Attack", hero.Attack, 0, ByteMax) && reader.Read("Defense", hero.Defense, 0, ByteMax)
-        && reader.Read("SpellPower", hero.SpellPower, 0, ByteMax) && reader.Read("Knowledge", hero.Knowledge, 0, ByteMax)
-        && reader.ReadAll("ArmyTypes", hero.ArmyTypes, creature,
-                          "a creature from 0 to " + std::to_string(CreatureKinds - 1) + ", or 255 for an empty slot")
-        && reader.ReadAll("ArmyCounts", hero.ArmyCounts, [](long long n) { return Within(HeroArmyCountRule, n); },
-                          RangeText(HeroArmyCountRule.Low, HeroArmyCountRule.High))
-        && reader.ReadAll("SkillLevels", hero.SkillLevels, [](long long n) { return n >= 0 && n < static_cast<long long>(SkillLevelCount); },
-                          "a level from 0 to " + std::to_string(SkillLevelCount - 1))
-        && reader.ReadAll("Spells", hero.Spells, [](long long n) { return n == 0 || n == 1; }, "0 or 1")
-        && reader.ReadAll("Artifacts", hero.Artifacts, [](long long n) { return n >= 0 && n <= 255; },
-                          "an artifact id from 0 to 255");
+    const bool read = std::all_of(HeroCatalogue.begin(), HeroCatalogue.end(), [&](const HeroEntry& entry) {
+        return !entry.Rule.Writable || reader.Read(entry, hero);
+    });
     if (!read)
         return std::nullopt;
     copied.Kind = defaultKind;
