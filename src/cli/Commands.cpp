@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/Assignment.h"
+#include "cli/FailureText.h"
 #include "cli/GameJson.h"
 #include "cli/Patch.h"
 #include "overview/OverviewTable.h"
@@ -84,9 +85,9 @@ std::string OpenFailure(const GameData& game, const Result& opened)
 {
     for (const auto& [option, kind] : KindOptions) {
         if (kind == game.FittingKind())
-            return opened.Message() + " Or give the kind with --kind " + std::string(option) + ".";
+            return FailureText(opened.Why()) + " Or give the kind with --kind " + std::string(option) + ".";
     }
-    return opened.Message();
+    return FailureText(opened.Why());
 }
 
 } // namespace
@@ -104,15 +105,15 @@ int Edit(const std::string& path, FileKind kind, bool backup, std::ostream& err,
     const Result opened = game.OpenPath(path, OpenMode::ReadWriteLocked, kind);
     if (!opened)
         return Fail(err, OpenFailure(game, opened));
-    if (!game.KindWarning().empty())
-        return Fail(err, game.KindWarning() + KindHint);
-    if (!opened.Warning().empty())
-        return Fail(err, opened.Warning());
+    if (game.KindWarning())
+        return Fail(err, FailureText(*game.KindWarning()) + KindHint);
+    if (opened.Warning())
+        return Fail(err, FailureText(*opened.Warning()));
     edit(game);
     if (const Result saved = game.WriteAll(); !saved) {
         if (saved.What() == Result::Outcome::ChangedOnDisk)
-            return Fail(err, saved.Message() + " Nothing was written; run the command again, which reads the file as it is now.");
-        return Fail(err, saved.Message());
+            return Fail(err, FailureText(saved.Why()) + " Nothing was written; run the command again, which reads the file as it is now.");
+        return Fail(err, FailureText(saved.Why()));
     }
     return ExitOk;
 }
@@ -135,8 +136,8 @@ int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream
     const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
     if (!opened)
         return Fail(err, OpenFailure(game, opened));
-    if (!game.KindWarning().empty())
-        err << "kesh-cli: warning: " << game.KindWarning() << '\n';
+    if (game.KindWarning())
+        err << "kesh-cli: warning: " << FailureText(*game.KindWarning()) << '\n';
     // Paths come from the system and need not be valid UTF-8; the file's own texts always are.
     std::string reason;
     Put(out, GameToJson(game).dump(2, ' ', false, Json::error_handler_t::replace) + '\n', reason);
@@ -153,11 +154,11 @@ int Set(const std::string& path, FileKind kind, bool backup, std::span<const std
         const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
         if (!opened)
             return Fail(err, OpenFailure(game, opened));
-        if (!game.KindWarning().empty())
-            return Fail(err, game.KindWarning() + KindHint);
+        if (game.KindWarning())
+            return Fail(err, FailureText(*game.KindWarning()) + KindHint);
         ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game, texts);
         if (!parsed)
-            return Fail(err, parsed.Message());
+            return Fail(err, FailureText(parsed.Why()));
         assignments = std::move(parsed.Value());
     }
     return Edit(path, kind, backup, err, [&](GameData& game) { ApplyAssignments(game, assignments); });
@@ -185,8 +186,8 @@ std::optional<GameOverview> ReadOverview(const std::string& path, FileKind kind,
         Fail(err, OpenFailure(game, opened));
         return std::nullopt;
     }
-    if (!game.KindWarning().empty())
-        err << "kesh-cli: warning: " << game.KindWarning() << '\n';
+    if (game.KindWarning())
+        err << "kesh-cli: warning: " << FailureText(*game.KindWarning()) << '\n';
     return OverviewOf(game);
 }
 
@@ -219,10 +220,10 @@ int ExportFiles(std::span<const std::string> paths, FileKind kind, const ExportO
                 return Fail(err, "[" + file + "] is one of the saved games; nothing was written over it");
             std::string text;
             WriteCsv(text, std::span(&*overview, 1), ExportChoice{std::span(&table, 1), false, options.ByteOrderMark});
-            const NewFileFailure written = WriteNewFile(file, std::vector<std::uint8_t>(text.begin(), text.end()), path);
+            const Result written = WriteNewFile(file, std::vector<std::uint8_t>(text.begin(), text.end()), path);
             // Output that cannot be written is trouble, as for standard output, apart from a bad game.
-            if (written.Step != nullptr) {
-                Fail(err, "cannot " + std::string(written.Step) + " [" + file + "]: " + SystemReason(written.Error));
+            if (!written) {
+                Fail(err, OutputFailureText(written.Why()));
                 return ExitTrouble;
             }
         }
@@ -280,8 +281,8 @@ int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostr
         const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
         if (!opened)
             return Fail(err, OpenFailure(game, opened));
-        if (!game.KindWarning().empty())
-            return Fail(err, game.KindWarning() + KindHint);
+        if (game.KindWarning())
+            return Fail(err, FailureText(*game.KindWarning()) + KindHint);
     }
     return Edit(path, kind, backup, err, [](GameData& game) { game.UncoverPuzzle(); });
 }
@@ -308,8 +309,8 @@ int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, 
         const Result opened = game->OpenPath(*path, OpenMode::ReadOnly, kind);
         if (!opened)
             return trouble(OpenFailure(*game, opened));
-        if (!game->KindWarning().empty())
-            err << "kesh-cli: warning: " << game->KindWarning() << '\n';
+        if (game->KindWarning())
+            err << "kesh-cli: warning: " << FailureText(*game->KindWarning()) << '\n';
     }
     if (before.Kind() != after.Kind())
         return trouble("[" + oldPath + "] is a saved game of the kind " + std::string(KindName(before.Kind())) + " and ["
