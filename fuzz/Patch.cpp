@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CliTarget.h"
+#include "cli/FailureText.h"
 #include "cli/Patch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         keys.push_back(key);
         kesh::ResultOf<kesh::cli::Assignment> parsed = kesh::cli::ParseAssignment(text, target.Fields);
         if (!parsed) {
-            kesh::fuzz::CheckRefusal(parsed.Message());
+            kesh::fuzz::CheckRefusal(kesh::cli::FailureText(parsed.Why()));
             return 0;
         }
         kesh::fuzz::CheckInRange(parsed.Value());

@@ -12,6 +12,7 @@
 #include "HeldLock.h"
 #include "TestSupport.h"
 #include "savegame/GameData.h"
+#include "Words.h"
 
 namespace kesh::test {
 namespace {
@@ -27,7 +28,7 @@ protected:
         original = sample::MakeSampleGame(kind, 17);
         WriteFile(path, original);
         const Result result = doc.OpenPath(path.string());
-        ASSERT_TRUE(result.Ok()) << result.Message();
+        ASSERT_TRUE(result.Ok()) << Text(result);
     }
 
     // The puzzle bytes of the file on disk.
@@ -80,15 +81,15 @@ TEST_F(SavedGame, AFailingWriteIsReportedAndKeepsTheGameDirty)
         result = doc.WriteAll();
     }
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
-    EXPECT_FALSE(result.Message().empty());
-    EXPECT_THAT(result.Message(), Not(HasSubstr("successfully saved")));
-    EXPECT_THAT(result.Message(), HasSubstr(std::strerror(EFBIG)));
+    EXPECT_FALSE(Text(result).empty());
+    EXPECT_THAT(Text(result), Not(HasSubstr("successfully saved")));
+    EXPECT_THAT(Text(result), HasSubstr(std::strerror(EFBIG)));
     EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), original);
 
     // Once writing works again the same document saves.
     const Result retry = doc.WriteAll();
-    ASSERT_EQ(retry.What(), Result::Outcome::Done) << retry.Message();
+    ASSERT_EQ(retry.What(), Result::Outcome::Done) << Text(retry);
     EXPECT_FALSE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), Uncovered(original));
 }
@@ -106,11 +107,11 @@ TEST_F(SavedGame, ARetryAfterAWriteThatFailedHalfWaySaves)
         result = doc.WriteAll();
     }
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
-    EXPECT_THAT(result.Message(), Not(HasSubstr("successfully saved")));
+    EXPECT_THAT(Text(result), Not(HasSubstr("successfully saved")));
     EXPECT_TRUE(doc.Dirty());
 
     const Result retry = doc.WriteAll();
-    EXPECT_EQ(retry.What(), Result::Outcome::Done) << retry.Message();
+    EXPECT_EQ(retry.What(), Result::Outcome::Done) << Text(retry);
     EXPECT_FALSE(doc.Dirty());
     Bytes expected = Uncovered(original);
     PutLe(expected, HeroAt(kind, 0) + 57, 123456, 4);
@@ -129,8 +130,8 @@ TEST_F(SavedGame, AFullDiskFailsTheSaveBeforeAnyByteChanges)
         result = doc.WriteAll();
     }
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
-    EXPECT_THAT(result.Message(), HasSubstr(path.string()));
-    EXPECT_THAT(result.Message(), HasSubstr(std::strerror(ENOSPC)));
+    EXPECT_THAT(Text(result), HasSubstr(path.string()));
+    EXPECT_THAT(Text(result), HasSubstr(std::strerror(ENOSPC)));
     EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), original);
 
@@ -148,9 +149,9 @@ TEST_F(SavedGame, AGameOpenedForReadingOnlyIsNotSaved)
     doc.Players()[0].Resources.Gold = 999;
     const Result result = doc.WriteAll();
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
-    EXPECT_FALSE(result.Message().empty());
-    EXPECT_THAT(result.Message(), HasSubstr(path.string()));
-    EXPECT_THAT(result.Message(), Not(HasSubstr("successfully saved")));
+    EXPECT_FALSE(Text(result).empty());
+    EXPECT_THAT(Text(result), HasSubstr(path.string()));
+    EXPECT_THAT(Text(result), Not(HasSubstr("successfully saved")));
     EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), original);
 }
@@ -160,7 +161,7 @@ TEST_F(SavedGame, NothingIsSavedWithoutAnOpenGame)
     doc.Close();
     const Result result = doc.WriteAll();
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
-    EXPECT_FALSE(result.Message().empty());
+    EXPECT_FALSE(Text(result).empty());
     doc.UncoverPuzzle(); // no effect without a game
     EXPECT_FALSE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), original);
@@ -180,12 +181,12 @@ TEST_F(SavedGame, AnotherWriteOutsideThePiecesIsNoticedAndKept)
 
     const Result first = doc.WriteAll();
     EXPECT_EQ(first.What(), Result::Outcome::ChangedOnDisk);
-    EXPECT_FALSE(first.Message().empty());
+    EXPECT_FALSE(Text(first).empty());
     EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), external) << "nothing may be written when the file changed";
 
     const Result second = doc.WriteAll(true);
-    ASSERT_EQ(second.What(), Result::Outcome::Done) << second.Message();
+    ASSERT_EQ(second.What(), Result::Outcome::Done) << Text(second);
     EXPECT_FALSE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), Uncovered(external));
 }
@@ -221,7 +222,7 @@ TEST_F(SavedGame, SavingTwiceInARowIsNoChangeOnDisk)
     doc.Heroes()[5].Attack = 99;
     doc.SetDirty();
     const Result second = doc.WriteAll();
-    ASSERT_EQ(second.What(), Result::Outcome::Done) << second.Message();
+    ASSERT_EQ(second.What(), Result::Outcome::Done) << Text(second);
     Bytes expected = Uncovered(original);
     expected[HeroAt(kind, 5) + 63] = 99;
     EXPECT_EQ(ReadFile(path), expected);
@@ -235,7 +236,7 @@ TEST_F(SavedGame, AFileCutShortByAnotherProgramIsNeverExtended)
     for (const bool overwrite : {false, true}) {
         const Result result = doc.WriteAll(overwrite);
         EXPECT_NE(result.What(), Result::Outcome::Done);
-        EXPECT_FALSE(result.Message().empty());
+        EXPECT_FALSE(Text(result).empty());
         EXPECT_TRUE(doc.Dirty());
         EXPECT_EQ(fs::file_size(path), cut);
     }
@@ -275,7 +276,7 @@ TEST_F(SavedGame, OverwritingWritesOnlyTheFieldsTheUserChanged)
 
     ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::ChangedOnDisk);
     const Result result = doc.WriteAll(true);
-    ASSERT_EQ(result.What(), Result::Outcome::Done) << result.Message();
+    ASSERT_EQ(result.What(), Result::Outcome::Done) << Text(result);
 
     Bytes expected = external;
     expected[HeroAt(kind, 3) + 63] = 77;
@@ -325,7 +326,7 @@ TEST_F(SavedGame, ASaveWritesOnlyTheBytesThatDifferFromTheDisk)
     const SpaceReserver previous = SetSpaceReserver(InTheMoment::Reserve);
     const Result result = doc.WriteAll();
     SetSpaceReserver(previous);
-    ASSERT_EQ(result.What(), Result::Outcome::Done) << result.Message();
+    ASSERT_EQ(result.What(), Result::Outcome::Done) << Text(result);
 
     Bytes expected = original;
     PutLe(expected, HeroAt(kind, 9) + 57, 0x44332211, 4);
@@ -358,7 +359,7 @@ TEST_F(SavedGame, ASaveWaitsWhileAnotherProgramSavesAndReleasesTheLockAfterwards
     const auto waited = std::chrono::steady_clock::now() - start;
     release.join();
 
-    ASSERT_EQ(result.What(), Result::Outcome::Done) << result.Message();
+    ASSERT_EQ(result.What(), Result::Outcome::Done) << Text(result);
     EXPECT_GE(waited, std::chrono::milliseconds(150));
     EXPECT_EQ(ReadFile(path), Uncovered(original));
     EXPECT_TRUE(IsLockFree(path));
@@ -373,8 +374,8 @@ TEST_F(SavedGame, ASaveThatCannotGetTheLockWritesNothing)
         HeldLock other(path);
         const Result result = doc.WriteAll();
         EXPECT_EQ(result.What(), Result::Outcome::Failed);
-        EXPECT_THAT(result.Message(), HasSubstr(path.string()));
-        EXPECT_THAT(result.Message(), HasSubstr("another program is saving it"));
+        EXPECT_THAT(Text(result), HasSubstr(path.string()));
+        EXPECT_THAT(Text(result), HasSubstr("another program is saving it"));
     }
     {
         GameData editor(dir.Path().string());
@@ -401,7 +402,7 @@ TEST_F(SavedGame, AReplacedFileIsAskedAboutAndThenOverwrittenAtItsPath)
     EXPECT_TRUE(doc.Dirty());
     EXPECT_EQ(ReadFile(path), replacement);
     const Result overwrite = doc.WriteAll(true);
-    ASSERT_EQ(overwrite.What(), Result::Outcome::Done) << overwrite.Message();
+    ASSERT_EQ(overwrite.What(), Result::Outcome::Done) << Text(overwrite);
     EXPECT_FALSE(doc.Dirty());
     // The records Kesh holds, written into the new file; its other bytes kept.
     const Bytes after = ReadFile(path);
