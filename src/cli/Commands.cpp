@@ -168,8 +168,8 @@ int SetFromPatch(const std::string& path, FileKind kind, bool backup, const std:
                  std::ostream& err)
 {
     std::vector<std::string> all;
-    if (const std::string error = AssignmentsFromPatchFile(patchPath, all); !error.empty())
-        return Fail(err, error);
+    if (const Result read = AssignmentsFromPatchFile(patchPath, all); !read)
+        return Fail(err, FailureText(read.Why()));
     all.insert(all.end(), texts.begin(), texts.end());
     if (all.empty())
         return Fail(err, patchPath + " holds no assignment");

@@ -113,6 +113,32 @@ std::string Reason(const Fault& fault)
     }
 }
 
+// What is wrong with a patch, its file aside.
+std::string PatchReason(const Fault& fault)
+{
+    const std::string limit = "the " + std::to_string(fault.Limit) + " bytes (" + std::to_string(fault.Limit >> 20)
+        + " MiB) that a patch may hold";
+    switch (fault.Code) {
+    case Failure::PatchNotAnObject:
+        return "expected a JSON object of path to value, such as {\"Heroes[0].Attack\": 12}";
+    case Failure::PatchTooLarge:
+        return "the patch is " + std::to_string(fault.Size) + " bytes long, more than " + limit;
+    case Failure::PatchFileTooLarge:
+        return "the patch is longer than " + limit;
+    case Failure::PatchNotAnInteger:
+        return fault.Subject + ": " + fault.Name + " is not an integer; a patch is one flat object of path to integer";
+    case Failure::PatchFieldTwice:
+        return fault.Subject + (fault.Name.empty() ? " is given twice" : " names the same field as " + fault.Name)
+            + "; a patch gives each field once";
+    case Failure::PatchNumberTooLarge:
+        return fault.Subject + ": " + fault.Name + " is out of range of every field";
+    case Failure::PatchNotJson:
+        return "not JSON: the text goes wrong at byte " + std::to_string(fault.Size);
+    default:
+        return {};
+    }
+}
+
 std::string KindMismatch(const Fault& fault)
 {
     return Quoted(fault.Path) + " looks like " + WithArticle(KindWithExtensions(fault.OtherKind)) + ", not "
@@ -134,6 +160,16 @@ std::string FailureText(const Fault& fault)
         return Quoted(fault.Path) + " has been replaced by another program since Kesh read it.";
     case Failure::ChangedOnDisk:
         return Quoted(fault.Path) + " has been changed by another program since Kesh read it.";
+    case Failure::PatchUnreadable:
+        return "cannot read " + fault.Path + (fault.SystemText.empty() ? "" : ": " + fault.SystemText);
+    case Failure::PatchNotAnObject:
+    case Failure::PatchTooLarge:
+    case Failure::PatchFileTooLarge:
+    case Failure::PatchNotAnInteger:
+    case Failure::PatchFieldTwice:
+    case Failure::PatchNumberTooLarge:
+    case Failure::PatchNotJson:
+        return (fault.Path.empty() ? "" : fault.Path + ": ") + PatchReason(fault);
     case Failure::BackupFailed:
         // The number alone tells the user nothing: the system's reason follows it.
         return "Error [" + std::to_string(fault.Error) + "]: Cannot " + Verb(fault.Doing) + " " + Quoted(fault.Path)

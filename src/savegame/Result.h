@@ -50,6 +50,24 @@ enum class Failure : std::uint8_t {
     // The backup at Path could not be made in the step Doing: Error and SystemText.
     BackupFailed,
 
+    // The patches of kesh-cli's set command; Path is the patch file's, where it came from one.
+    // Not one flat JSON object.
+    PatchNotAnObject,
+    // Size bytes, more than the Limit that a patch may hold.
+    PatchTooLarge,
+    // The file holds more than the Limit that a patch may hold.
+    PatchFileTooLarge,
+    // The file could not be read; SystemText says why where the system told.
+    PatchUnreadable,
+    // The value Name given to the path Subject is no integer.
+    PatchNotAnInteger,
+    // The path Subject is given twice, or, with a Name, names the same field as Name does.
+    PatchFieldTwice,
+    // The number Name given to the path Subject is beyond any field's range.
+    PatchNumberTooLarge,
+    // No JSON from byte Size on.
+    PatchNotJson,
+
     // The assignments of kesh-cli's set command, from here to the end; Subject is the assignment
     // refused.
     // No "=" in it.
