@@ -29,6 +29,11 @@ QString Number(std::uint64_t number)
     return QString::number(number);
 }
 
+QString Signed(std::int64_t number)
+{
+    return QString::number(number);
+}
+
 QString Kind(FileKind kind)
 {
     return QLatin1String(KindName(kind));
@@ -91,6 +96,26 @@ QString Reason(const Fault& fault)
         return FailureWords::tr("the file is no longer there");
     case Failure::NowShorter:
         return FailureWords::tr("the file is now %1 bytes long, shorter than when it was read").arg(Number(fault.Size));
+    case Failure::NotHeroText:
+        return FailureWords::tr("the text is not a hero's attributes in JSON");
+    case Failure::HeroFieldMissing:
+        return FailureWords::tr("the hero has no %1").arg(Local(fault.Name));
+    case Failure::HeroNumberOutOfRange:
+        return FailureWords::tr("%1 must be a whole number from %2 to %3").arg(Local(fault.Name), Signed(fault.Low), Signed(fault.High));
+    case Failure::HeroSkillWithoutBonusesOutOfRange:
+        return FailureWords::tr("%1 without its artifacts' bonuses must be a whole number from %2 to %3")
+            .arg(Local(fault.Name), Signed(fault.Low), Signed(fault.High));
+    case Failure::HeroListOfWrongSize:
+        return FailureWords::tr("%1 must be a list of %2 numbers").arg(Local(fault.Name), Number(fault.Size));
+    case Failure::HeroCreatureOutOfRange:
+        return FailureWords::tr("%1 must be a creature from %2 to %3, or %4 for an empty slot")
+            .arg(Local(fault.Name), Signed(fault.Low), Signed(fault.High), Signed(fault.Also.value_or(0)));
+    case Failure::HeroSkillLevelOutOfRange:
+        return FailureWords::tr("%1 must be a level from %2 to %3").arg(Local(fault.Name), Signed(fault.Low), Signed(fault.High));
+    case Failure::HeroSpellNotZeroOrOne:
+        return FailureWords::tr("%1 must be 0 or 1").arg(Local(fault.Name));
+    case Failure::HeroArtifactOutOfRange:
+        return FailureWords::tr("%1 must be an artifact id from %2 to %3").arg(Local(fault.Name), Signed(fault.Low), Signed(fault.High));
     default:
         return {};
     }

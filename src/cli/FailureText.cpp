@@ -82,6 +82,25 @@ std::string Reason(const Fault& fault)
         return "the file is no longer there";
     case Failure::NowShorter:
         return "the file is now " + std::to_string(fault.Size) + " bytes long, shorter than when it was read";
+    case Failure::NotHeroText:
+        return "the text is not a hero's attributes in JSON";
+    case Failure::HeroFieldMissing:
+        return "the hero has no " + fault.Name;
+    case Failure::HeroNumberOutOfRange:
+        return fault.Name + " must be a whole number from " + Range(fault.Low, fault.High);
+    case Failure::HeroSkillWithoutBonusesOutOfRange:
+        return fault.Name + " without its artifacts' bonuses must be a whole number from " + Range(fault.Low, fault.High);
+    case Failure::HeroListOfWrongSize:
+        return fault.Name + " must be a list of " + std::to_string(fault.Size) + " numbers";
+    case Failure::HeroCreatureOutOfRange:
+        return fault.Name + " must be a creature from " + Range(fault.Low, fault.High) + ", or " + std::to_string(fault.Also.value_or(0))
+            + " for an empty slot";
+    case Failure::HeroSkillLevelOutOfRange:
+        return fault.Name + " must be a level from " + Range(fault.Low, fault.High);
+    case Failure::HeroSpellNotZeroOrOne:
+        return fault.Name + " must be 0 or 1";
+    case Failure::HeroArtifactOutOfRange:
+        return fault.Name + " must be an artifact id from " + Range(fault.Low, fault.High);
     case Failure::ExpectedAssignment:
         return "expected PATH=VALUE";
     case Failure::MalformedPath:

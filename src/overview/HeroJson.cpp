@@ -1,7 +1,7 @@
 #include "overview/HeroJson.h"
 
-#include <functional>
 #include <limits>
+#include <optional>
 
 #include "game/Artifact.h"
 #include "game/Creature.h"
@@ -52,10 +52,26 @@ Json ArtifactNamesToJson(const HeroRecord& hero, FileKind kind)
     return artifacts;
 }
 
-std::string RangeText(long long low, long long high)
+// The field's value is not one of Low to High (and not Also): the failure names the field.
+Fault OutOfRange(Failure code, std::string name, long long low, long long high, std::optional<long long> also = std::nullopt)
 {
-    return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    Fault fault{code};
+    fault.Name = std::move(name);
+    fault.Low = low;
+    fault.High = high;
+    fault.Also = also;
+    return fault;
 }
+
+// The values a list's entries may take.
+struct Entries {
+    Failure Code;
+    long long Low;
+    long long High;
+    std::optional<long long> Also;
+
+    bool Allow(long long value) const { return (value >= Low && value <= High) || value == Also; }
+};
 
 bool Within(const NumberRule& rule, long long value)
 {
@@ -65,14 +81,17 @@ bool Within(const NumberRule& rule, long long value)
 // Reads one whole number within [low, high] from the object, or says why it cannot.
 struct FieldReader {
     const Json& Object;
-    std::string& Error;
+    Fault& Error;
 
     template <typename T>
     bool Read(const char* key, T& target, long long low, long long high) const
     {
         const auto found = Object.find(key);
-        if (found == Object.end())
-            return Fail(std::string("the hero has no ") + key);
+        if (found == Object.end()) {
+            Fault missing{Failure::HeroFieldMissing};
+            missing.Name = key;
+            return Fail(std::move(missing));
+        }
         return Number(*found, key, target, low, high);
     }
 
@@ -83,17 +102,20 @@ struct FieldReader {
     }
 
     template <typename T, std::size_t N>
-    bool ReadAll(const char* key, std::array<T, N>& target, const std::function<bool(long long)>& allowed,
-                 const std::string& range) const
+    bool ReadAll(const char* key, std::array<T, N>& target, const Entries& entries) const
     {
         const auto found = Object.find(key);
-        if (found == Object.end() || !found->is_array() || found->size() != N)
-            return Fail(std::string(key) + " must be a list of " + std::to_string(N) + " numbers");
+        if (found == Object.end() || !found->is_array() || found->size() != N) {
+            Fault wrongSize{Failure::HeroListOfWrongSize};
+            wrongSize.Name = key;
+            wrongSize.Size = N;
+            return Fail(std::move(wrongSize));
+        }
         for (std::size_t i = 0; i < N; ++i) {
             const std::string name = std::string(key) + "[" + std::to_string(i) + "]";
             const Json& value = (*found)[i];
-            if (!value.is_number_integer() || !allowed(value.get<long long>()))
-                return Fail(name + " must be " + range);
+            if (!value.is_number_integer() || !entries.Allow(value.get<long long>()))
+                return Fail(OutOfRange(entries.Code, name, entries.Low, entries.High, entries.Also));
             target[i] = static_cast<T>(value.get<long long>());
         }
         return true;
@@ -103,21 +125,21 @@ struct FieldReader {
     bool Number(const Json& value, const std::string& name, T& target, long long low, long long high) const
     {
         if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high)
-            return Fail(name + " must be " + RangeText(low, high));
+            return Fail(OutOfRange(Failure::HeroNumberOutOfRange, name, low, high));
         target = static_cast<T>(value.get<long long>());
         return true;
     }
 
-    bool Fail(const std::string& message) const
+    bool Fail(Fault fault) const
     {
-        Error = message;
+        Error = std::move(fault);
         return false;
     }
 };
 
 // The editor's range holds for the skills as the user would type them; what the copied hero's
 // artifacts add on top may take a skill past it, as in the game.
-bool SkillsWithinEditorRange(const CopiedHero& copied, std::string& error)
+Result SkillsWithinEditorRange(const CopiedHero& copied)
 {
     const PrimarySkills carried = PrimarySkillsOf(copied.Hero);
     const PrimarySkills bare = SkillsWithoutArtifacts(copied);
@@ -136,11 +158,10 @@ bool SkillsWithinEditorRange(const CopiedHero& copied, std::string& error)
         const NumberRule& rule = HeroFieldRule(skill.Field);
         if (Within(rule, skill.Bare))
             continue;
-        error = std::string(skill.Name) + (skill.Bare == skill.Carried ? "" : " without its artifacts' bonuses")
-            + " must be " + RangeText(rule.Low, rule.High);
-        return false;
+        return OutOfRange(skill.Bare == skill.Carried ? Failure::HeroNumberOutOfRange : Failure::HeroSkillWithoutBonusesOutOfRange,
+                          skill.Name, rule.Low, rule.High);
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -181,44 +202,41 @@ std::string CopiedHeroText(const HeroRecord& hero, FileKind kind)
     return json.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<CopiedHero> CopiedHeroFromText(const std::string& text, FileKind defaultKind, std::string& error)
+ResultOf<CopiedHero> CopiedHeroFromText(const std::string& text, FileKind defaultKind)
 {
     const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = "the text is not a hero's attributes in JSON";
-        return std::nullopt;
-    }
+    if (json.is_discarded() || !json.is_object())
+        return Fault{Failure::NotHeroText};
     CopiedHero copied;
     HeroRecord& hero = copied.Hero;
+    Fault error;
     const FieldReader reader{json, error};
     constexpr long long ByteMax = std::numeric_limits<std::uint8_t>::max();
-    const auto creature = [](long long type) { return type == EmptySlot || (type >= 0 && type < static_cast<long long>(CreatureKinds)); };
     const bool read = reader.Read("SpellPoints", hero.SpellPoints, HeroField::SpellPoints)
         && reader.Read("SeaMovement", hero.SeaMovement, HeroField::SeaMovement)
         && reader.Read("LandMovement", hero.LandMovement, HeroField::LandMovement)
         && reader.Read("Experience", hero.Experience, HeroField::Experience)
         && reader.Read("Attack", hero.Attack, 0, ByteMax) && reader.Read("Defense", hero.Defense, 0, ByteMax)
         && reader.Read("SpellPower", hero.SpellPower, 0, ByteMax) && reader.Read("Knowledge", hero.Knowledge, 0, ByteMax)
-        && reader.ReadAll("ArmyTypes", hero.ArmyTypes, creature,
-                          "a creature from 0 to " + std::to_string(CreatureKinds - 1) + ", or 255 for an empty slot")
-        && reader.ReadAll("ArmyCounts", hero.ArmyCounts, [](long long n) { return Within(HeroArmyCountRule, n); },
-                          RangeText(HeroArmyCountRule.Low, HeroArmyCountRule.High))
-        && reader.ReadAll("SkillLevels", hero.SkillLevels, [](long long n) { return n >= 0 && n < static_cast<long long>(SkillLevelCount); },
-                          "a level from 0 to " + std::to_string(SkillLevelCount - 1))
-        && reader.ReadAll("Spells", hero.Spells, [](long long n) { return n == 0 || n == 1; }, "0 or 1")
-        && reader.ReadAll("Artifacts", hero.Artifacts, [](long long n) { return n >= 0 && n <= 255; },
-                          "an artifact id from 0 to 255");
+        && reader.ReadAll("ArmyTypes", hero.ArmyTypes,
+                          Entries{Failure::HeroCreatureOutOfRange, 0, static_cast<long long>(CreatureKinds) - 1, EmptySlot})
+        && reader.ReadAll("ArmyCounts", hero.ArmyCounts,
+                          Entries{Failure::HeroNumberOutOfRange, HeroArmyCountRule.Low, HeroArmyCountRule.High, std::nullopt})
+        && reader.ReadAll("SkillLevels", hero.SkillLevels,
+                          Entries{Failure::HeroSkillLevelOutOfRange, 0, static_cast<long long>(SkillLevelCount) - 1, std::nullopt})
+        && reader.ReadAll("Spells", hero.Spells, Entries{Failure::HeroSpellNotZeroOrOne, 0, 1, std::nullopt})
+        && reader.ReadAll("Artifacts", hero.Artifacts, Entries{Failure::HeroArtifactOutOfRange, 0, 255, std::nullopt});
     if (!read)
-        return std::nullopt;
+        return error;
     copied.Kind = defaultKind;
     if (const auto kind = json.find("Kind"); kind != json.end()) {
         int number = 0;
         if (!reader.Number(*kind, "Kind", number, 0, 3))
-            return std::nullopt;
+            return error;
         copied.Kind = static_cast<FileKind>(number);
     }
-    if (!SkillsWithinEditorRange(copied, error))
-        return std::nullopt;
+    if (Result within = SkillsWithinEditorRange(copied); !within)
+        return within;
     return copied;
 }
 

@@ -68,6 +68,25 @@ enum class Failure : std::uint8_t {
     // No JSON from byte Size on.
     PatchNotJson,
 
+    // The text of a hero's attributes for Paste Attributes; Name is the field at fault.
+    // No JSON object.
+    NotHeroText,
+    HeroFieldMissing,
+    // Not a whole number from Low to High.
+    HeroNumberOutOfRange,
+    // The primary skill without what the hero's artifacts add is not from Low to High.
+    HeroSkillWithoutBonusesOutOfRange,
+    // Not a list of Size numbers.
+    HeroListOfWrongSize,
+    // Not a creature from Low to High, or Also for an empty slot.
+    HeroCreatureOutOfRange,
+    // Not a level from Low to High.
+    HeroSkillLevelOutOfRange,
+    // Neither 0 nor 1.
+    HeroSpellNotZeroOrOne,
+    // Not an artifact id from Low to High.
+    HeroArtifactOutOfRange,
+
     // The assignments of kesh-cli's set command, from here to the end; Subject is the assignment
     // refused.
     // No "=" in it.

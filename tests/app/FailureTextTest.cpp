@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/FailureText.h"
@@ -44,6 +45,22 @@ Fault System(Fault fault, int error, std::string text)
     fault.Code = fault.Code == Failure::None ? Failure::System : fault.Code;
     fault.Error = error;
     fault.SystemText = std::move(text);
+    return fault;
+}
+
+// A field of a hero's text at fault.
+Fault Named(Failure code, std::string name)
+{
+    Fault fault{code};
+    fault.Name = std::move(name);
+    return fault;
+}
+
+Fault Ranged(Fault fault, std::int64_t low, std::int64_t high, std::optional<std::int64_t> also = std::nullopt)
+{
+    fault.Low = low;
+    fault.High = high;
+    fault.Also = also;
     return fault;
 }
 
@@ -99,6 +116,18 @@ const Wording Wordings[] = {
      "Error [13]: Cannot create [/s/A.bak] for backup: Permission denied"},
     {"BackupNotWritten", System(Of(Failure::BackupFailed, FileStep::Write, "/s/A.bak"), 28, "No space left on device"),
      "Error [28]: Cannot write [/s/A.bak] for backup: No space left on device"},
+    {"NotHeroText", Of(Failure::NotHeroText, FileStep::None, ""), "the text is not a hero's attributes in JSON"},
+    {"HeroFieldMissing", Named(Failure::HeroFieldMissing, "Experience"), "the hero has no Experience"},
+    {"HeroNumberOutOfRange", Ranged(Named(Failure::HeroNumberOutOfRange, "ArmyCounts[4]"), -1, 32767),
+     "ArmyCounts[4] must be a whole number from -1 to 32767"},
+    {"HeroSkillWithoutBonuses", Ranged(Named(Failure::HeroSkillWithoutBonusesOutOfRange, "Attack"), 0, 127),
+     "Attack without its artifacts' bonuses must be a whole number from 0 to 127"},
+    {"HeroListOfWrongSize", Sized(Named(Failure::HeroListOfWrongSize, "ArmyCounts"), 5), "ArmyCounts must be a list of 5 numbers"},
+    {"HeroCreature", Ranged(Named(Failure::HeroCreatureOutOfRange, "ArmyTypes[1]"), 0, 65, 255),
+     "ArmyTypes[1] must be a creature from 0 to 65, or 255 for an empty slot"},
+    {"HeroSkillLevel", Ranged(Named(Failure::HeroSkillLevelOutOfRange, "SkillLevels[13]"), 0, 3), "SkillLevels[13] must be a level from 0 to 3"},
+    {"HeroSpell", Named(Failure::HeroSpellNotZeroOrOne, "Spells[2]"), "Spells[2] must be 0 or 1"},
+    {"HeroArtifact", Ranged(Named(Failure::HeroArtifactOutOfRange, "Artifacts[0]"), 0, 255), "Artifacts[0] must be an artifact id from 0 to 255"},
     // A path may hold what a translation takes for its own place markers.
     {"PathWithPlaceMarkers", System(Of(Failure::None, FileStep::Save, "/s/%2 100%1.GM1"), 5, "Input/output error %1"),
      "Cannot save [/s/%2 100%1.GM1]: Input/output error %1."},
