@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "game/Artifact.h"
 #include "savegame/HeroCatalogue.h"
@@ -11,36 +12,32 @@ namespace kesh {
 
 namespace {
 
-std::string RangeText(long long low, long long high)
+// The field's value is not one of Low to High (and not Also): the failure names the field.
+Fault OutOfRange(Failure code, std::string name, long long low, long long high, std::optional<long long> also = std::nullopt)
 {
-    return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    Fault fault{code};
+    fault.Name = std::move(name);
+    fault.Low = low;
+    fault.High = high;
+    fault.Also = also;
+    return fault;
 }
 
-// The values a pasted field takes, in the words its values have.
-std::string RuleText(const HeroEntry& entry, long long low, long long high)
+// How a refused value of the field is told, by the words its values have.
+Failure OutOfRangeCode(const HeroEntry& entry)
 {
-    const std::string from = std::to_string(low) + " to " + std::to_string(high);
-    std::string words;
     switch (entry.Words) {
     case ValueWords::Creatures:
-        words = "a creature from " + from;
-        break;
+        return Failure::HeroCreatureOutOfRange;
     case ValueWords::SkillLevels:
-        words = "a level from " + from;
-        break;
+        return Failure::HeroSkillLevelOutOfRange;
     case ValueWords::SpellFlags:
-        words = std::to_string(low) + " or " + std::to_string(high);
-        break;
+        return Failure::HeroSpellNotZeroOrOne;
     case ValueWords::Artifacts:
-        words = "an artifact id from " + from;
-        break;
+        return Failure::HeroArtifactOutOfRange;
     default:
-        words = RangeText(low, high);
-        break;
+        return Failure::HeroNumberOutOfRange;
     }
-    if (entry.Rule.AlsoAllowed)
-        words += ", or " + std::to_string(*entry.Rule.AlsoAllowed) + " for an empty slot";
-    return words;
 }
 
 // The primary skills, which the copied hero's artifacts may take past the editor's range: they
@@ -65,7 +62,7 @@ bool TakesAnyByte(const HeroEntry& entry)
 // Reads the hero's fields that set can write, each within its rule, or says why it cannot.
 struct FieldReader {
     const Json& Object;
-    std::string& Error;
+    Fault& Error;
 
     bool Read(const HeroEntry& entry, HeroRecord& hero) const
     {
@@ -73,21 +70,31 @@ struct FieldReader {
         const long long low = entry.Rule.Min;
         const long long high = TakesAnyByte(entry) ? std::numeric_limits<std::uint8_t>::max() : entry.Rule.Max;
         const auto allowed = [&](long long value) { return (value >= low && value <= high) || value == entry.Rule.AlsoAllowed; };
+        const auto refused = [&](std::string name) {
+            return Fail(OutOfRange(OutOfRangeCode(entry), std::move(name), low, high, entry.Rule.AlsoAllowed));
+        };
         const auto found = Object.find(key);
         if (!entry.IsList()) {
-            if (found == Object.end())
-                return Fail("the hero has no " + key);
+            if (found == Object.end()) {
+                Fault missing{Failure::HeroFieldMissing};
+                missing.Name = key;
+                return Fail(std::move(missing));
+            }
             if (!found->is_number_integer() || !allowed(found->get<long long>()))
-                return Fail(key + " must be " + RuleText(entry, low, high));
+                return refused(key);
             entry.Write(hero, 0, found->get<long long>());
             return true;
         }
-        if (found == Object.end() || !found->is_array() || found->size() != entry.Count)
-            return Fail(key + " must be a list of " + std::to_string(entry.Count) + " numbers");
+        if (found == Object.end() || !found->is_array() || found->size() != entry.Count) {
+            Fault wrongSize{Failure::HeroListOfWrongSize};
+            wrongSize.Name = key;
+            wrongSize.Size = entry.Count;
+            return Fail(std::move(wrongSize));
+        }
         for (std::size_t i = 0; i < entry.Count; ++i) {
             const Json& value = (*found)[i];
             if (!value.is_number_integer() || !allowed(value.get<long long>()))
-                return Fail(key + "[" + std::to_string(i) + "] must be " + RuleText(entry, low, high));
+                return refused(key + "[" + std::to_string(i) + "]");
             entry.Write(hero, i, value.get<long long>());
         }
         return true;
@@ -97,19 +104,19 @@ struct FieldReader {
     bool Number(const Json& value, const std::string& name, T& target, long long low, long long high) const
     {
         if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high)
-            return Fail(name + " must be " + RangeText(low, high));
+            return Fail(OutOfRange(Failure::HeroNumberOutOfRange, name, low, high));
         target = static_cast<T>(value.get<long long>());
         return true;
     }
 
-    bool Fail(const std::string& message) const
+    bool Fail(Fault fault) const
     {
-        Error = message;
+        Error = std::move(fault);
         return false;
     }
 };
 
-bool SkillsWithinEditorRange(const CopiedHero& copied, std::string& error)
+Result SkillsWithinEditorRange(const CopiedHero& copied)
 {
     const PrimarySkills carried = PrimarySkillsOf(copied.Hero);
     const PrimarySkills bare = SkillsWithoutArtifacts(copied);
@@ -118,11 +125,10 @@ bool SkillsWithinEditorRange(const CopiedHero& copied, std::string& error)
         const std::uint8_t value = bare.*skill.Skill;
         if (value >= rule.Min && value <= rule.Max)
             continue;
-        error = std::string(skill.Entry->Path) + (value == carried.*skill.Skill ? "" : " without its artifacts' bonuses") + " must be "
-            + RangeText(rule.Min, rule.Max);
-        return false;
+        return OutOfRange(value == carried.*skill.Skill ? Failure::HeroNumberOutOfRange : Failure::HeroSkillWithoutBonusesOutOfRange,
+                          std::string(skill.Entry->Path), rule.Min, rule.Max);
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -134,30 +140,29 @@ std::string CopiedHeroText(const HeroRecord& hero, FileKind kind)
     return json.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<CopiedHero> CopiedHeroFromText(const std::string& text, FileKind defaultKind, std::string& error)
+ResultOf<CopiedHero> CopiedHeroFromText(const std::string& text, FileKind defaultKind)
 {
     const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = "the text is not a hero's attributes in JSON";
-        return std::nullopt;
-    }
+    if (json.is_discarded() || !json.is_object())
+        return Fault{Failure::NotHeroText};
     CopiedHero copied;
     HeroRecord& hero = copied.Hero;
+    Fault error;
     const FieldReader reader{json, error};
     const bool read = std::all_of(HeroCatalogue.begin(), HeroCatalogue.end(), [&](const HeroEntry& entry) {
         return !entry.Rule.Writable || reader.Read(entry, hero);
     });
     if (!read)
-        return std::nullopt;
+        return error;
     copied.Kind = defaultKind;
     if (const auto kind = json.find("Kind"); kind != json.end()) {
         int number = 0;
         if (!reader.Number(*kind, "Kind", number, 0, 3))
-            return std::nullopt;
+            return error;
         copied.Kind = static_cast<FileKind>(number);
     }
-    if (!SkillsWithinEditorRange(copied, error))
-        return std::nullopt;
+    if (Result within = SkillsWithinEditorRange(copied); !within)
+        return within;
     return copied;
 }
 
