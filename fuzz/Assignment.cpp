@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "CliTarget.h"
+#include "cli/FailureText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const kesh::ResultOf<kesh::cli::Assignment> parsed = kesh::cli::ParseAssignment(text, target.Fields);
     if (!parsed) {
-        const std::string& message = parsed.Message();
+        const std::string& message = kesh::cli::FailureText(parsed.Why());
         kesh::fuzz::CheckRefusal(message);
         const std::string quoted = kesh::cli::Excerpt(text);
         const bool plainAndShort = text.size() <= 80 && std::all_of(text.begin(), text.end(), [](char c) {

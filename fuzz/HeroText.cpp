@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Check.h"
+#include "cli/FailureText.h"
 #include "game/Creature.h"
 #include "game/HeroLimits.h"
 #include "game/SecondarySkill.h"
@@ -31,12 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto targetKind = static_cast<kesh::FileKind>(data[0] % 4);
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    std::string error;
-    const std::optional<kesh::CopiedHero> copied = kesh::CopiedHeroFromText(text, targetKind, error);
-    if (!copied) {
-        Check(!error.empty(), "a refusal says why");
+    const kesh::ResultOf<kesh::CopiedHero> read = kesh::CopiedHeroFromText(text, targetKind);
+    if (!read) {
+        Check(!kesh::cli::FailureText(read.Why()).empty(), "a refusal says why");
         return 0;
     }
+    const kesh::CopiedHero* copied = &read.Value();
 
     using kesh::HeroField;
     const kesh::HeroRecord& hero = copied->Hero;
@@ -59,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::uint8_t spell : hero.Spells)
         Check(spell <= 1, "spells 0 or 1");
 
-    const std::optional<kesh::CopiedHero> again =
-        kesh::CopiedHeroFromText(kesh::CopiedHeroText(hero, copied->Kind), targetKind, error);
+    const kesh::ResultOf<kesh::CopiedHero> readAgain = kesh::CopiedHeroFromText(kesh::CopiedHeroText(hero, copied->Kind), targetKind);
+    const kesh::CopiedHero* again = readAgain ? &readAgain.Value() : nullptr;
     Check(again && again->Kind == copied->Kind && again->Hero.SpellPoints == hero.SpellPoints
           && again->Hero.SeaMovement == hero.SeaMovement && again->Hero.LandMovement == hero.LandMovement
           && again->Hero.Experience == hero.Experience && kesh::PrimarySkillsOf(again->Hero) == kesh::PrimarySkillsOf(hero)

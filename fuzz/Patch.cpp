@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CliTarget.h"
+#include "cli/FailureText.h"
 #include "cli/Patch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -17,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kesh::fuzz::CliTarget& target = kesh::fuzz::SampleTarget();
     const std::string_view patch(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> texts;
-    if (const std::string error = kesh::cli::AssignmentsFromPatch(patch, texts); !error.empty()) {
-        kesh::fuzz::CheckRefusal(error);
+    if (const kesh::Result read = kesh::cli::AssignmentsFromPatch(patch, texts); !read) {
+        kesh::fuzz::CheckRefusal(kesh::cli::FailureText(read.Why()));
         return 0;
     }
     // No field twice, in whatever way its path is written.
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         keys.push_back(key);
         kesh::ResultOf<kesh::cli::Assignment> parsed = kesh::cli::ParseAssignment(text, target.Fields);
         if (!parsed) {
-            kesh::fuzz::CheckRefusal(parsed.Message());
+            kesh::fuzz::CheckRefusal(kesh::cli::FailureText(parsed.Why()));
             return 0;
         }
         kesh::fuzz::CheckInRange(parsed.Value());

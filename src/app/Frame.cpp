@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "app/FailureText.h"
 #include "app/FormKeys.h"
 #include "app/HeroAttributeCommands.h"
 #include "app/History.h"
@@ -233,13 +234,13 @@ void Frame::showGame()
     QStringList parts;
     if (game_.IsParsed()) {
         parts << QFileInfo(QFile::decodeName(game_.Path().c_str())).fileName() << QLatin1String(KindName(game_.Kind()));
-        if (!game_.KindWarning().empty())
+        if (game_.KindWarning())
             parts << tr("read-only: it looks like a %1").arg(QLatin1String(KindName(game_.FittingKind())));
         if (view_->IsChanged())
             parts << tr("changed");
     }
     gameField_->setText(parts.join(QStringLiteral(", ")));
-    gameField_->setToolTip(QString::fromLocal8Bit(game_.KindWarning()));
+    gameField_->setToolTip(game_.KindWarning() ? FailureText(*game_.KindWarning()) : QString());
 }
 
 void Frame::toggleBar(QWidget* bar, std::int32_t& flag, QAction* action)
@@ -302,14 +303,14 @@ void Frame::fitToView()
 
 void Frame::updateCommands()
 {
-    const bool editable = game_.IsParsed() && game_.KindWarning().empty();
+    const bool editable = game_.IsParsed() && !game_.KindWarning();
     save_->setEnabled(view_->IsChanged() && editable);
     close_->setEnabled(game_.IsOpen());
     reviewChanges_->setEnabled(game_.IsParsed());
     export_->setEnabled(game_.IsParsed());
     copyAttributes_->setEnabled(game_.IsParsed());
     pasteAttributes_->setEnabled(editable);
-    editAny_->setEnabled(game_.KindWarning().empty());
+    editAny_->setEnabled(!game_.KindWarning());
     // Uncovering needs a game to uncover; otherwise Save would be offered with nothing open.
     uncoverPuzzle_->setEnabled(editable);
     overview_->setEnabled(game_.IsParsed());

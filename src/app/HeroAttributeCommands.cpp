@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "app/FailureText.h"
 #include "app/HeroClipboard.h"
 #include "app/History.h"
 #include "app/PasteAttributesDlg.h"
@@ -62,8 +63,8 @@ void HeroAttributeCommands::Paste(std::size_t position, QWidget* parent)
     if (!game_.IsParsed() || position >= game_.Heroes().size())
         return;
     const QString title = tr("Paste Attributes");
-    if (!game_.KindWarning().empty()) {
-        MessageBox::show(parent, QMessageBox::Warning, title, QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only."));
+    if (game_.KindWarning()) {
+        MessageBox::show(parent, QMessageBox::Warning, title, FailureText(*game_.KindWarning()) + tr(" Kesh shows it read-only."));
         return;
     }
     QString error;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "app/FailureText.h"
 #include "overview/HeroJson.h"
 
 namespace kesh {
@@ -29,12 +30,12 @@ std::optional<CopiedHero> HeroFromClipboard(FileKind targetKind, QString& error)
         error = QObject::tr("The clipboard holds no hero's attributes. Copy a hero's attributes first.");
         return std::nullopt;
     }
-    std::string reason;
-    std::optional<CopiedHero> copied = CopiedHeroFromText(text.toStdString(), targetKind, reason);
-    if (!copied)
-        error = QObject::tr("The clipboard does not hold a hero's attributes that can be pasted: %1.")
-                    .arg(QString::fromStdString(reason));
-    return copied;
+    ResultOf<CopiedHero> copied = CopiedHeroFromText(text.toStdString(), targetKind);
+    if (!copied) {
+        error = QObject::tr("The clipboard does not hold a hero's attributes that can be pasted: %1.").arg(FailureText(copied.Why()));
+        return std::nullopt;
+    }
+    return std::move(copied.Value());
 }
 
 } // namespace kesh

@@ -17,10 +17,11 @@
 #include <QVBoxLayout>
 
 #include "app/OverviewModel.h"
+#include "app/SetChoices.h"
 #include "app/SetForSelectedDlg.h"
 #include "app/TextTableView.h"
+#include "dialogs/FieldCaption.h"
 #include "dialogs/MessageBox.h"
-#include "game/CastleLimits.h"
 #include "savegame/GameData.h"
 #include "savegame/SelectedEdits.h"
 
@@ -37,49 +38,6 @@ QString Counted(OverviewTable table, std::size_t count)
     if (count == 1)
         return heroes ? QObject::tr("1 Hero") : QObject::tr("1 Castle");
     return (heroes ? QObject::tr("%1 Heroes") : QObject::tr("%1 Castles")).arg(count);
-}
-
-// The points the "M" buttons of the hero editor write: the skill values into the primary
-// skills, the attribute values into spell points and movement; experience has no button.
-std::optional<std::pair<std::int32_t, std::int32_t>> HeroMaxMin(HeroField field, const EditorSettings& settings)
-{
-    switch (field) {
-    case HeroField::Attack:
-    case HeroField::Defense:
-    case HeroField::SpellPower:
-    case HeroField::Knowledge:
-        return std::pair<std::int32_t, std::int32_t>{settings.MaxSkill, settings.MinSkill};
-    case HeroField::SpellPoints:
-    case HeroField::LandMovement:
-    case HeroField::SeaMovement:
-        return std::pair<std::int32_t, std::int32_t>{settings.MaxAttribute, settings.MinAttribute};
-    case HeroField::Experience:
-        break;
-    }
-    return std::nullopt;
-}
-
-std::vector<SetChoice> HeroChoices(const EditorSettings& settings)
-{
-    std::vector<SetChoice> choices;
-    for (const HeroSetField& field : HeroSetFields)
-        choices.push_back({QString::fromUtf8(field.Name.data(), static_cast<qsizetype>(field.Name.size())),
-                           HeroFieldRule(field.Field), HeroMaxMin(field.Field, settings)});
-    return choices;
-}
-
-QString GarrisonSlotName(std::size_t slot)
-{
-    return QObject::tr("Garrison Slot %1").arg(slot + 1);
-}
-
-std::vector<SetChoice> GarrisonChoices(const EditorSettings& settings)
-{
-    std::vector<SetChoice> choices;
-    for (std::size_t slot = 0; slot < ArmySlotCount; ++slot)
-        choices.push_back({GarrisonSlotName(slot), GarrisonCountRules[slot],
-                           std::pair<std::int32_t, std::int32_t>{settings.MaxArmy, settings.MinArmy}});
-    return choices;
 }
 
 // Each column's width in average characters, from the font rather than from the cells, which
@@ -323,7 +281,7 @@ void OverviewWindow::setForSelected(const Page& page)
 
     if (heroes) {
         const HeroSetField& field = HeroSetFields[dialog.Choice()];
-        const QString name = QString::fromUtf8(field.Name.data(), static_cast<qsizetype>(field.Name.size()));
+        const QString name = FieldCaption(field.Entry->Heading());
         emit changeChosen(tr("Set %1 for %2").arg(name, chosen), HeroesWithField(game_, positions, field, dialog.Value()));
         return;
     }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/DialogUnits.h"
+#include "app/FailureText.h"
 #include "dialogs/GameText.h"
 #include "savegame/GameData.h"
 #include "savegame/GameDiff.h"
@@ -23,7 +24,7 @@ ChangesToSave ChangesSinceSaved(const GameData& game)
     GameData saved(game.GameFolder());
     saved.PrepareFile(game.Path());
     if (const Result parsed = saved.ParseImage(game.ReadImage()); !parsed)
-        return {QString::fromLocal8Bit(parsed.Message()), {}};
+        return {FailureText(parsed.Why()), {}};
     for (const FieldChange& change : CompareGames(saved, game)) {
         for (const std::string& line : DescribeChange(change, game))
             groups[static_cast<qsizetype>(change.Subject)].Lines << GameText(line);

@@ -12,6 +12,7 @@
 #include "app/AboutDlg.h"
 #include "app/EditAnyDlg.h"
 #include "app/ExportGame.h"
+#include "app/FailureText.h"
 #include "app/GameWatch.h"
 #include "app/HeroAttributeCommands.h"
 #include "app/History.h"
@@ -121,7 +122,7 @@ bool View::openChosen(const QString& path, FileKind kind)
     chosen.PrepareFile(FileName(path), kind);
     Result result = chosen.OpenAndParse();
     if (!result) {
-        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Message()));
+        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), FailureText(result.Why()));
         return false;
     }
     if (!CloseGame())
@@ -136,14 +137,14 @@ bool View::openChosen(const QString& path, FileKind kind)
 
 bool View::showOpened(const Result& result)
 {
-    if (!result.Warning().empty())
-        MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), QString::fromLocal8Bit(result.Warning()));
+    if (result.Warning())
+        MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), FailureText(*result.Warning()));
     if (!result)
-        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Message()));
+        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), FailureText(result.Why()));
     if (result && readOnly()) {
         const QString openAs = tr("Open as %1").arg(QLatin1String(KindName(game_.FittingKind())));
         const auto answer = MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"),
-                                             QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it."),
+                                             FailureText(*game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it."),
                                              QMessageBox::Ok | QMessageBox::Open, QMessageBox::Ok, {{QMessageBox::Open, openAs}});
         // Read and written as that kind from now on, under the name it has; should that read
         // fail, the game stays shown read-only.
@@ -196,7 +197,7 @@ bool View::save()
     Result result = game_.WriteAll();
     if (result.What() == Result::Outcome::ChangedOnDisk
         && MessageBox::show(window(), QMessageBox::Question, tr("Save Game File"),
-                            QString::fromLocal8Bit(result.Message()) + QLatin1Char('\n') + tr("Do you want to write the values you changed over those in the file? The rest of the file stays as it is now."),
+                            FailureText(result.Why()) + QLatin1Char('\n') + tr("Do you want to write the values you changed over those in the file? The rest of the file stays as it is now."),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes) {
         result = game_.WriteAll(true);
@@ -219,7 +220,7 @@ bool View::save()
         return true;
     }
     if (result.What() == Result::Outcome::Failed)
-        MessageBox::show(window(), QMessageBox::Critical, tr("Save Game File"), QString::fromLocal8Bit(result.Message()));
+        MessageBox::show(window(), QMessageBox::Critical, tr("Save Game File"), FailureText(result.Why()));
     emit statusText(QString());
     return false;
 }
@@ -245,7 +246,7 @@ void View::checkDisk()
     }
     const Result result = game_.Reload();
     if (!result) {
-        emit statusText(QString::fromLocal8Bit(result.Message())
+        emit statusText(FailureText(result.Why())
                         + tr(" Kesh keeps the game as it was read and reads it again when the file changes."));
         return;
     }
@@ -257,10 +258,10 @@ void View::checkDisk()
     form_.EnableControls(true, !readOnly());
     updateChanged();
     QString said = tr("%1 has been changed by another program; Kesh has reloaded it.").arg(path);
-    if (!result.Warning().empty())
-        said += QLatin1Char(' ') + QString::fromLocal8Bit(result.Warning());
-    if (!game_.KindWarning().empty())
-        said += QLatin1Char(' ') + QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it.");
+    if (result.Warning())
+        said += QLatin1Char(' ') + FailureText(*result.Warning());
+    if (game_.KindWarning())
+        said += QLatin1Char(' ') + FailureText(*game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it.");
     emit statusText(said);
 }
 

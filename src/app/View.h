@@ -83,7 +83,7 @@ signals:
 private:
     QWidget* window() const;
     // A game whose content fits another kind than its name is shown as read: nothing changes it.
-    bool readOnly() const { return !game_.KindWarning().empty(); }
+    bool readOnly() const { return game_.KindWarning().has_value(); }
     void clearView();
     void selectPlayer(std::size_t position);
     // Shows a player's record as it is, without taking in what the fields hold.

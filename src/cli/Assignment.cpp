@@ -19,8 +19,10 @@ Result CheckArtifact(FileKind kind, std::int64_t value)
 {
     if (FindArtifactEntry(static_cast<std::uint8_t>(value), IsExpansion(kind)))
         return {};
-    return Result::Failure(std::string(KindName(kind)) + " has no artifact " + std::to_string(value)
-                           + "; expected an artifact id of its catalogue, or 255 for none");
+    Fault fault{Failure::NoSuchArtifact};
+    fault.Kind = kind;
+    fault.Size = static_cast<std::uint64_t>(value);
+    return fault;
 }
 
 // The writable fields of one record kind's catalogue that keep takes, under the list's name
@@ -118,17 +120,6 @@ std::optional<Step> ParseStep(std::string_view text)
     return step;
 }
 
-std::string Range(std::int64_t min, std::int64_t max)
-{
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of + here.
-    std::string range = "(";
-    range += std::to_string(min);
-    range += " to ";
-    range += std::to_string(max);
-    range += ')';
-    return range;
-}
-
 } // namespace
 
 std::string RangeText(const WritableField& field)
@@ -214,6 +205,15 @@ std::string PathKey(std::string_view path)
 
 namespace {
 
+// A failure of the path's field name.
+Fault Named(Failure code, std::string name, std::uint64_t limit = 0)
+{
+    Fault fault{code};
+    fault.Name = std::move(name);
+    fault.Limit = limit;
+    return fault;
+}
+
 // Follows the path through the fields, collecting its indices and its pattern; fails with the
 // reason when the path names no single field.
 Result Resolve(std::string_view path, const Json& fields, std::string& pattern, std::vector<std::size_t>& indices)
@@ -223,22 +223,22 @@ Result Resolve(std::string_view path, const Json& fields, std::string& pattern, 
         const std::size_t dot = path.find('.');
         const std::optional<Step> step = ParseStep(path.substr(0, dot));
         if (!step)
-            return Result::Failure("malformed path");
+            return Fault{Failure::MalformedPath};
         const std::string name(step->Name);
         if (!node->is_object() || !node->contains(name))
-            return Result::Failure("unknown field " + name);
+            return Named(Failure::UnknownField, name);
         node = &node->at(name);
         pattern += name;
         if (node->is_array()) {
             if (!step->Index)
-                return Result::Failure(name + " needs an index " + Range(0, static_cast<std::int64_t>(node->size()) - 1));
+                return Named(Failure::NeedsIndex, name, node->size() - 1);
             if (*step->Index >= node->size())
-                return Result::Failure(name + " index out of range " + Range(0, static_cast<std::int64_t>(node->size()) - 1));
+                return Named(Failure::IndexOutOfRange, name, node->size() - 1);
             node = &node->at(*step->Index);
             pattern += "[]";
             indices.push_back(*step->Index);
         } else if (step->Index) {
-            return Result::Failure(name + " is not a list");
+            return Named(Failure::NotAList, name);
         }
         if (dot == std::string_view::npos)
             break;
@@ -246,18 +246,20 @@ Result Resolve(std::string_view path, const Json& fields, std::string& pattern, 
         pattern += '.';
     }
     if (node->is_structured())
-        return Result::Failure("holds several fields; name one of them");
+        return Fault{Failure::SeveralFields};
     return {};
 }
 
 enum class Number { Good, Malformed, OutOfRange };
 
-// Why a well-formed number is refused: the values the field takes, worded alike for every field.
-// (The editors name a byte's range for a number that does not fit a byte; a script is better
-// served by the range it may use.)
-std::string OutOfRange(const WritableField& field)
+// Why a well-formed number is refused: the values the field takes.
+Fault OutOfRange(const WritableField& field)
 {
-    return "out of range; expected an integer from " + RangeText(field);
+    Fault fault{Failure::OutOfRange};
+    fault.Low = field.Min;
+    fault.High = field.Max;
+    fault.Also = field.AlsoAllowed;
+    return fault;
 }
 
 // A decimal integer with an optional sign and nothing around it.
@@ -285,19 +287,22 @@ ResultOf<Assignment> ParseAssignment(std::string_view text, const Json& fields)
 {
     Assignment parsed;
     parsed.Text = std::string(text);
-    const auto fail = [text](const std::string& reason) { return Result::Failure(Excerpt(text) + ": " + reason); };
+    const auto fail = [text](Fault fault) {
+        fault.Subject = Excerpt(text);
+        return fault;
+    };
 
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos)
-        return fail("expected PATH=VALUE");
+        return fail(Fault{Failure::ExpectedAssignment});
 
     std::string pattern;
     if (const Result path = Resolve(text.substr(0, equals), fields, pattern, parsed.Indices); !path)
-        return fail(path.Message());
+        return fail(path.Why());
 
     const auto field = std::find_if(Fields().begin(), Fields().end(), [&](const WritableField& f) { return f.Pattern == pattern; });
     if (field == Fields().end())
-        return fail("read-only");
+        return fail(Fault{Failure::ReadOnlyField});
     parsed.Field = &*field;
     WritableField limits = *field;
     if (field->ElementRule != nullptr) {
@@ -310,14 +315,14 @@ ResultOf<Assignment> ParseAssignment(std::string_view text, const Json& fields)
     std::int64_t value = 0;
     const Number number = ParseNumber(valueText, value);
     if (number == Number::Malformed)
-        return fail("malformed number \"" + Excerpt(valueText) + "\"; expected a decimal integer");
+        return fail(Named(Failure::MalformedNumber, Excerpt(valueText)));
     const bool inRange = number == Number::Good && value >= limits.Min && value <= limits.Max;
     if (!inRange && !(number == Number::Good && value == limits.AlsoAllowed))
         return fail(OutOfRange(limits));
     if (field->Check) {
         const auto kind = static_cast<FileKind>(fields.value("Kind", static_cast<int>(FileKind::None)));
         if (const Result fits = field->Check(kind, value); !fits)
-            return fail(fits.Message());
+            return fail(fits.Why());
     }
     parsed.Value = value;
     return parsed;

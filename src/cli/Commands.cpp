@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/Assignment.h"
+#include "cli/FailureText.h"
 #include "overview/GameJson.h"
 #include "cli/Patch.h"
 #include "overview/OverviewTable.h"
@@ -84,24 +85,24 @@ std::string OpenFailure(const GameData& game, const Result& opened)
 {
     for (const auto& [option, kind] : KindOptions) {
         if (kind == game.FittingKind())
-            return opened.Message() + " Or give the kind with --kind " + std::string(option) + ".";
+            return FailureText(opened.Why()) + " Or give the kind with --kind " + std::string(option) + ".";
     }
-    return opened.Message();
+    return FailureText(opened.Why());
 }
 
 // Looks at the file on a read-only open before Edit opens it for writing, whose backup would
 // replace an earlier one: a file that Edit would refuse, or one that look finds fault with (its
 // message; empty when it finds none), stops here with nothing written.
-int LookFirst(const std::string& path, FileKind kind, std::ostream& err, const std::function<std::string(const GameData&)>& look)
+int LookFirst(const std::string& path, FileKind kind, std::ostream& err, const std::function<Result(const GameData&)>& look)
 {
     GameData game(FolderOf(path));
     const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
     if (!opened)
         return Fail(err, OpenFailure(game, opened));
-    if (!game.KindWarning().empty())
-        return Fail(err, game.KindWarning() + KindHint);
-    if (const std::string fault = look(game); !fault.empty())
-        return Fail(err, fault);
+    if (game.KindWarning())
+        return Fail(err, FailureText(*game.KindWarning()) + KindHint);
+    if (const Result looked = look(game); !looked)
+        return Fail(err, FailureText(looked.Why()));
     return ExitOk;
 }
 
@@ -120,15 +121,15 @@ int Edit(const std::string& path, FileKind kind, bool backup, std::ostream& err,
     const Result opened = game.OpenPath(path, OpenMode::ReadWriteLocked, kind);
     if (!opened)
         return Fail(err, OpenFailure(game, opened));
-    if (!game.KindWarning().empty())
-        return Fail(err, game.KindWarning() + KindHint);
-    if (!opened.Warning().empty())
-        return Fail(err, opened.Warning());
+    if (game.KindWarning())
+        return Fail(err, FailureText(*game.KindWarning()) + KindHint);
+    if (opened.Warning())
+        return Fail(err, FailureText(*opened.Warning()));
     edit(game);
     if (const Result saved = game.WriteAll(); !saved) {
         if (saved.What() == Result::Outcome::ChangedOnDisk)
-            return Fail(err, saved.Message() + " Nothing was written; run the command again, which reads the file as it is now.");
-        return Fail(err, saved.Message());
+            return Fail(err, FailureText(saved.Why()) + " Nothing was written; run the command again, which reads the file as it is now.");
+        return Fail(err, FailureText(saved.Why()));
     }
     return ExitOk;
 }
@@ -151,8 +152,8 @@ int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream
     const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
     if (!opened)
         return Fail(err, OpenFailure(game, opened));
-    if (!game.KindWarning().empty())
-        err << "kesh-cli: warning: " << game.KindWarning() << '\n';
+    if (game.KindWarning())
+        err << "kesh-cli: warning: " << FailureText(*game.KindWarning()) << '\n';
     // Paths come from the system and need not be valid UTF-8; the file's own texts always are.
     std::string reason;
     Put(out, GameToJson(game).dump(2, ' ', false, Json::error_handler_t::replace) + '\n', reason);
@@ -163,12 +164,12 @@ int Set(const std::string& path, FileKind kind, bool backup, std::span<const std
 {
     // Checked first, so that a bad assignment does not even replace an earlier backup.
     std::vector<Assignment> assignments;
-    const int looked = LookFirst(path, kind, err, [&](const GameData& game) {
+    const int looked = LookFirst(path, kind, err, [&](const GameData& game) -> Result {
         ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game, texts);
         if (!parsed)
-            return parsed.Message();
+            return parsed;
         assignments = std::move(parsed.Value());
-        return std::string();
+        return {};
     });
     if (looked != ExitOk)
         return looked;
@@ -179,8 +180,8 @@ int SetFromPatch(const std::string& path, FileKind kind, bool backup, const std:
                  std::ostream& err)
 {
     std::vector<std::string> all;
-    if (const std::string error = AssignmentsFromPatchFile(patchPath, all); !error.empty())
-        return Fail(err, error);
+    if (const Result read = AssignmentsFromPatchFile(patchPath, all); !read)
+        return Fail(err, FailureText(read.Why()));
     all.insert(all.end(), texts.begin(), texts.end());
     if (all.empty())
         return Fail(err, patchPath + " holds no assignment");
@@ -197,8 +198,8 @@ std::optional<GameOverview> ReadOverview(const std::string& path, FileKind kind,
         Fail(err, OpenFailure(game, opened));
         return std::nullopt;
     }
-    if (!game.KindWarning().empty())
-        err << "kesh-cli: warning: " << game.KindWarning() << '\n';
+    if (game.KindWarning())
+        err << "kesh-cli: warning: " << FailureText(*game.KindWarning()) << '\n';
     return OverviewOf(game);
 }
 
@@ -231,10 +232,10 @@ int ExportFiles(std::span<const std::string> paths, FileKind kind, const ExportO
                 return Fail(err, "[" + file + "] is one of the saved games; nothing was written over it");
             std::string text;
             WriteCsv(text, std::span(&*overview, 1), ExportChoice{std::span(&table, 1), false, options.ByteOrderMark});
-            const NewFileFailure written = WriteNewFile(file, std::vector<std::uint8_t>(text.begin(), text.end()), path);
+            const Result written = WriteNewFile(file, std::vector<std::uint8_t>(text.begin(), text.end()), path);
             // Output that cannot be written is trouble, as for standard output, apart from a bad game.
-            if (written.Step != nullptr) {
-                Fail(err, "cannot " + std::string(written.Step) + " [" + file + "]: " + SystemReason(written.Error));
+            if (!written) {
+                Fail(err, OutputFailureText(written.Why()));
                 return ExitTrouble;
             }
         }
@@ -286,7 +287,7 @@ int Export(std::span<const std::string> paths, FileKind kind, const ExportOption
 
 int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostream& err)
 {
-    if (const int looked = LookFirst(path, kind, err, [](const GameData&) { return std::string(); }); looked != ExitOk)
+    if (const int looked = LookFirst(path, kind, err, [](const GameData&) { return Result(); }); looked != ExitOk)
         return looked;
     return Edit(path, kind, backup, err, [](GameData& game) { game.UncoverPuzzle(); });
 }
@@ -313,8 +314,8 @@ int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, 
         const Result opened = game->OpenPath(*path, OpenMode::ReadOnly, kind);
         if (!opened)
             return trouble(OpenFailure(*game, opened));
-        if (!game->KindWarning().empty())
-            err << "kesh-cli: warning: " << game->KindWarning() << '\n';
+        if (game->KindWarning())
+            err << "kesh-cli: warning: " << FailureText(*game->KindWarning()) << '\n';
     }
     if (before.Kind() != after.Kind())
         return trouble("[" + oldPath + "] is a saved game of the kind " + std::string(KindName(before.Kind())) + " and ["

@@ -16,12 +16,21 @@ namespace kesh::cli {
 
 namespace {
 
-const char* const NotAnObject = "expected a JSON object of path to value, such as {\"Heroes[0].Attack\": 12}";
-
-std::string SizeLimit()
+// A failure about the entry of the path.
+Fault AtPath(Failure code, const std::string& path, std::string value = {})
 {
-    return "the " + std::to_string(MaxPatchSize) + " bytes (" + std::to_string(MaxPatchSize >> 20)
-        + " MiB) that a patch may hold";
+    Fault fault{code};
+    fault.Subject = Excerpt(path);
+    fault.Name = std::move(value);
+    return fault;
+}
+
+Fault TooLarge(Failure code, std::uint64_t size = 0)
+{
+    Fault fault{code};
+    fault.Size = size;
+    fault.Limit = MaxPatchSize;
+    return fault;
 }
 
 // Digits with an optional minus: an integer as JSON writes one.
@@ -40,7 +49,7 @@ class PatchReader {
 public:
     explicit PatchReader(std::vector<std::string>& texts) : texts_(texts) {}
 
-    const std::string& Error() const { return error_; }
+    const Fault& Error() const { return error_; }
 
     bool null() { return NotAnInteger("null"); }
     bool boolean(bool value) { return NotAnInteger(value ? "true" : "false"); }
@@ -63,7 +72,7 @@ public:
         inObject_ = true;
         return true;
     }
-    bool start_array(std::size_t) { return inObject_ ? NotAnInteger("a list") : Refuse(NotAnObject); }
+    bool start_array(std::size_t) { return inObject_ ? NotAnInteger("a list") : Refuse(Fault{Failure::PatchNotAnObject}); }
     bool end_object() { return true; }
     bool end_array() { return true; }
 
@@ -71,10 +80,7 @@ public:
     {
         const auto [earlier, added] = paths_.try_emplace(PathKey(path), path);
         if (!added) {
-            error_ = earlier->second == path ? Excerpt(path) + " is given twice"
-                                             : Excerpt(path) + " names the same field as " + Excerpt(earlier->second);
-            error_ += "; a patch gives each field once";
-            return false;
+            return Refuse(AtPath(Failure::PatchFieldTwice, path, earlier->second == path ? std::string() : Excerpt(earlier->second)));
         }
         path_ = std::move(path);
         return true;
@@ -85,15 +91,17 @@ public:
         // A number beyond a double's range is well-formed JSON all the same.
         constexpr int NumberOverflow = 406;
         if (error.id == NumberOverflow && inObject_)
-            return Refuse(Excerpt(path_) + ": " + Excerpt(token) + " is out of range of every field");
-        return Refuse("not JSON: the text goes wrong at byte " + std::to_string(position));
+            return Refuse(AtPath(Failure::PatchNumberTooLarge, path_, Excerpt(token)));
+        Fault notJson{Failure::PatchNotJson};
+        notJson.Size = position;
+        return Refuse(std::move(notJson));
     }
 
 private:
     bool Take(const std::string& value)
     {
         if (!inObject_)
-            return Refuse(NotAnObject);
+            return Refuse(Fault{Failure::PatchNotAnObject});
         texts_.push_back(path_ + '=' + value);
         return true;
     }
@@ -101,11 +109,11 @@ private:
     bool NotAnInteger(const std::string& value)
     {
         if (!inObject_)
-            return Refuse(NotAnObject);
-        return Refuse(Excerpt(path_) + ": " + Excerpt(value) + " is not an integer; a patch is one flat object of path to integer");
+            return Refuse(Fault{Failure::PatchNotAnObject});
+        return Refuse(AtPath(Failure::PatchNotAnInteger, path_, Excerpt(value)));
     }
 
-    bool Refuse(std::string error)
+    bool Refuse(Fault error)
     {
         error_ = std::move(error);
         return false;
@@ -114,16 +122,16 @@ private:
     std::vector<std::string>& texts_;
     std::unordered_map<std::string, std::string> paths_;
     std::string path_;
-    std::string error_;
+    Fault error_;
     bool inObject_ = false;
 };
 
 } // namespace
 
-std::string AssignmentsFromPatch(std::string_view patch, std::vector<std::string>& texts)
+Result AssignmentsFromPatch(std::string_view patch, std::vector<std::string>& texts)
 {
     if (patch.size() > MaxPatchSize)
-        return "the patch is " + std::to_string(patch.size()) + " bytes long, more than " + SizeLimit();
+        return TooLarge(Failure::PatchTooLarge, patch.size());
     std::vector<std::string> read;
     PatchReader reader(read);
     if (!Json::sax_parse(patch, &reader))
@@ -132,21 +140,24 @@ std::string AssignmentsFromPatch(std::string_view patch, std::vector<std::string
     return {};
 }
 
-std::string AssignmentsFromPatchFile(const std::string& path, std::vector<std::string>& texts)
+Result AssignmentsFromPatchFile(const std::string& path, std::vector<std::string>& texts)
 {
     std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return "cannot read " + path + ": " + std::strerror(errno);
+    if (!file) {
+        Fault unreadable{Failure::PatchUnreadable};
+        unreadable.SystemText = std::strerror(errno);
+        return std::move(unreadable).During(FileStep::Read, path);
+    }
     // One byte more than the limit tells a patch too large without reading all of it.
     std::string contents(MaxPatchSize + 1, '\0');
     file.read(contents.data(), static_cast<std::streamsize>(contents.size()));
     if (file.bad())
-        return "cannot read " + path;
+        return Fault{Failure::PatchUnreadable}.During(FileStep::Read, path);
     contents.resize(static_cast<std::size_t>(file.gcount()));
     if (contents.size() > MaxPatchSize)
-        return path + ": the patch is longer than " + SizeLimit();
-    if (const std::string error = AssignmentsFromPatch(contents, texts); !error.empty())
-        return path + ": " + error;
+        return TooLarge(Failure::PatchFileTooLarge).During(FileStep::Read, path);
+    if (Result read = AssignmentsFromPatch(contents, texts); !read)
+        return Fault(read.Why()).During(FileStep::Read, path);
     return {};
 }
 

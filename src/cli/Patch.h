@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "savegame/Result.h"
+
 namespace kesh::cli {
 
 // The largest patch read. Every writable field of the largest game, one to a line, takes well
@@ -12,16 +14,15 @@ namespace kesh::cli {
 inline constexpr std::size_t MaxPatchSize = 4 * 1024 * 1024;
 
 // Turns a patch, a JSON object of path to integer ({"Heroes[3].Attack": 12}, the paths as dump
-// prints them), into PATH=VALUE texts appended in the object's order. Returns why the text is no
-// such object (naming the entry at fault), adding nothing to texts, or an empty string when every
-// entry is in texts. A patch is
+// prints them), into PATH=VALUE texts appended in the object's order. Fails when the text is no
+// such object (naming the entry at fault), adding nothing to texts. A patch is
 // flat: a value that is an object or a list is refused as it starts, so no depth of nesting is
 // ever held. A field named twice, even in two ways (Heroes[7] and Heroes[07]), is refused. An
 // integer too large for JSON's reader goes on as written, for the field's range to refuse.
-std::string AssignmentsFromPatch(std::string_view patch, std::vector<std::string>& texts);
+Result AssignmentsFromPatch(std::string_view patch, std::vector<std::string>& texts);
 
-// Reads the patch file (at most MaxPatchSize bytes) and turns it into texts; the error names the
+// Reads the patch file (at most MaxPatchSize bytes) and turns it into texts; a failure names the
 // file.
-std::string AssignmentsFromPatchFile(const std::string& path, std::vector<std::string>& texts);
+Result AssignmentsFromPatchFile(const std::string& path, std::vector<std::string>& texts);
 
 } // namespace kesh::cli

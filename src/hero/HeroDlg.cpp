@@ -12,6 +12,7 @@
 #include "army/ArmySection.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DigitsOnly.h"
+#include "dialogs/FieldCaption.h"
 #include "dialogs/FieldWidth.h"
 #include "dialogs/GameText.h"
 #include "dialogs/InvalidField.h"
@@ -76,9 +77,9 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
             auto* edit = new QLineEdit(box);
             edit->setObjectName(QLatin1String(info.ObjectName));
             // Every field as wide as the widest, Experience's.
-            FitField(edit, QString::number(ExperienceRule.High));
+            FitField(edit, QString::number(HeroFieldEntry("Experience").Rule.Max));
             AcceptDigitsOnly(edit);
-            auto* label = new QLabel(tr(info.Caption), box);
+            auto* label = new QLabel(FieldCaption(info.Entry->Caption), box);
             label->setBuddy(edit);
             grid->addWidget(label, place.Row, place.Column * 3);
             grid->addWidget(edit, place.Row, place.Column * 3 + 1);
@@ -188,7 +189,7 @@ std::optional<FieldFailure> HeroDlg::exchangeFromControls()
             if (std::optional<FieldFailure> failure = army_->ReadCounts())
                 return failure;
         QLineEdit* edit = field(info.Field);
-        const NumberCheck check = CheckNumber(HeroFieldRule(info.Field), edit->text());
+        const NumberCheck check = CheckNumber(info.Entry->Rule.Typed(), edit->text());
         if (!check.Value)
             return FieldFailure{edit, check.Message};
         bound_[static_cast<std::size_t>(info.Field)] = *check.Value;

@@ -1,25 +1,38 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
-#include "game/HeroLimits.h"
-#include "savegame/Records.h"
+#include "savegame/HeroCatalogue.h"
 
 namespace kesh {
 
-// One of the hero editor's number fields: its label, its edit field's object name and how its
-// value comes from and goes to the hero record.
+// The hero editor's number fields, in the order it reads them (the army's counts are read
+// between SpellPower and LandMovement).
+enum class HeroField : std::size_t { Attack, Defense, Knowledge, SpellPower, LandMovement, SeaMovement, SpellPoints, Experience };
+
+inline constexpr std::size_t HeroFieldCount = 8;
+
+// One of the hero editor's number fields: its edit field's object name and the catalogue's
+// entry, which gives its label, its rule and how its value comes from and goes to the record.
 struct HeroFieldInfo {
     HeroField Field;
-    const char* Caption;
     const char* ObjectName;
-    std::int32_t (*FromRecord)(const HeroRecord&);
-    void (*ToRecord)(HeroRecord&, std::int32_t);
+    const HeroEntry* Entry;
 };
 
 // Indexed by HeroField.
-extern const std::array<HeroFieldInfo, HeroFieldCount> HeroFields;
+inline constexpr std::array<HeroFieldInfo, HeroFieldCount> HeroFields = {{
+    {HeroField::Attack, "attack", &HeroFieldEntry("Attack")},
+    {HeroField::Defense, "defense", &HeroFieldEntry("Defense")},
+    {HeroField::Knowledge, "knowledge", &HeroFieldEntry("Knowledge")},
+    {HeroField::SpellPower, "spellPower", &HeroFieldEntry("SpellPower")},
+    {HeroField::LandMovement, "landMovement", &HeroFieldEntry("LandMovement")},
+    {HeroField::SeaMovement, "seaMovement", &HeroFieldEntry("SeaMovement")},
+    {HeroField::SpellPoints, "spellPoints", &HeroFieldEntry("SpellPoints")},
+    {HeroField::Experience, "experience", &HeroFieldEntry("Experience")},
+}};
 
 // The values bound to the fields, indexed by HeroField.
 using HeroValues = std::array<std::int32_t, HeroFieldCount>;

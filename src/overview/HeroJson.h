@@ -5,6 +5,7 @@
 
 #include "overview/GameJson.h"
 #include "savegame/HeroPaste.h"
+#include "savegame/Result.h"
 
 namespace kesh {
 
@@ -13,8 +14,8 @@ namespace kesh {
 std::string CopiedHeroText(const HeroRecord& hero, FileKind kind);
 
 // Reads the fields that Paste Attributes carries from such a text, each checked against the range
-// the hero editor allows. On a fault, error says what is wrong and nothing is returned. Without
-// "Kind", the hero's artifacts count as those of defaultKind.
-std::optional<CopiedHero> CopiedHeroFromText(const std::string& text, FileKind defaultKind, std::string& error);
+// the hero editor allows; a failure names the field at fault. Without "Kind", the hero's artifacts
+// count as those of defaultKind.
+ResultOf<CopiedHero> CopiedHeroFromText(const std::string& text, FileKind defaultKind);
 
 } // namespace kesh

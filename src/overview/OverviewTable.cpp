@@ -11,22 +11,13 @@
 #include "game/Experience.h"
 #include "game/Resource.h"
 #include "game/SecondarySkill.h"
+#include "savegame/CastleCatalogue.h"
+#include "savegame/HeroCatalogue.h"
+#include "savegame/PlayerCatalogue.h"
 
 namespace kesh {
 
 namespace {
-
-constexpr std::array<std::string_view, 12> HeroColumns = {
-    "Name", "Owner", "Level", "Experience", "Attack", "Defense", "Spell Power", "Knowledge", "Spell Points",
-    "Skills", "Army", "Artifacts",
-};
-constexpr std::array<std::string_view, 6> CastleColumns = {
-    "Name", "Owner", "Type", "Mage Guild", "Buildings", "Garrison",
-};
-// The resources in the player view's order.
-constexpr std::array<std::string_view, 1 + ResourceKinds> PlayerColumns = {
-    "Player", "Gold", "Wood", "Mercury", "Ore", "Sulfur", "Crystal", "Gems",
-};
 
 struct TableNames {
     std::string_view Title;
@@ -84,6 +75,97 @@ std::string BuildingsText(const CastleRecord& castle, FileKind kind)
     return text;
 }
 
+// A column of a record's table: a field of the catalogue, shown by its heading and its value
+// (or by the words given for it), or one of the overview's own with its heading and cell.
+template <class Record>
+struct Column {
+    const CatalogueEntry<Record>* Field;
+    std::string_view Heading = {};
+    OverviewCell (*Cell)(const Record&, FileKind) = nullptr;
+
+    constexpr std::string_view Title() const { return Field != nullptr ? Field->Heading() : Heading; }
+
+    OverviewCell CellOf(const Record& record, FileKind kind) const
+    {
+        if (Cell != nullptr)
+            return Cell(record, kind);
+        if (Field->IsText())
+            return Utf8FromLatin1(Field->Text(record));
+        return Field->Read(record, 0);
+    }
+};
+
+template <class Record>
+constexpr Column<Record> Own(std::string_view heading, OverviewCell (*cell)(const Record&, FileKind))
+{
+    return {nullptr, heading, cell};
+}
+
+template <class Record, std::size_t N>
+constexpr std::array<std::string_view, N> Titles(const std::array<Column<Record>, N>& columns)
+{
+    std::array<std::string_view, N> titles{};
+    for (std::size_t i = 0; i < N; ++i)
+        titles[i] = columns[i].Title();
+    return titles;
+}
+
+template <class Record, std::size_t N>
+OverviewRow RowOf(const std::array<Column<Record>, N>& columns, const Record& record, FileKind kind)
+{
+    OverviewRow row{record.Index, {}};
+    row.Cells.reserve(N);
+    for (const Column<Record>& column : columns)
+        row.Cells.push_back(column.CellOf(record, kind));
+    return row;
+}
+
+// In HeroColumn's order.
+constexpr std::array<Column<HeroRecord>, 12> HeroColumnList = {{
+    {&HeroFieldEntry("Name")},
+    Own<HeroRecord>("Owner", [](const HeroRecord& hero, FileKind) -> OverviewCell { return OwnerText(hero.Owner); }),
+    Own<HeroRecord>("Level",
+                    [](const HeroRecord& hero, FileKind) -> OverviewCell { return std::int64_t{LevelForExperience(hero.Experience)}; }),
+    {&HeroFieldEntry("Experience")},
+    {&HeroFieldEntry("Attack")},
+    {&HeroFieldEntry("Defense")},
+    {&HeroFieldEntry("SpellPower")},
+    {&HeroFieldEntry("Knowledge")},
+    {&HeroFieldEntry("SpellPoints")},
+    Own<HeroRecord>("Skills", [](const HeroRecord& hero, FileKind) -> OverviewCell { return SkillsOf(hero); }),
+    Own<HeroRecord>("Army", [](const HeroRecord& hero, FileKind) -> OverviewCell { return ArmyOf(hero.ArmyTypes, hero.ArmyCounts); }),
+    Own<HeroRecord>("Artifacts", [](const HeroRecord& hero, FileKind kind) -> OverviewCell { return ArtifactsOf(hero, kind); }),
+}};
+
+// In CastleColumn's order.
+constexpr std::array<Column<CastleRecord>, 6> CastleColumnList = {{
+    {&CastleFieldEntry("Name")},
+    Own<CastleRecord>("Owner", [](const CastleRecord& castle, FileKind) -> OverviewCell { return OwnerText(castle.Owner); }),
+    {&CastleFieldEntry("Type"), {},
+     [](const CastleRecord& castle, FileKind) -> OverviewCell { return std::string(CastleTypeName(castle.Type)); }},
+    {&CastleFieldEntry("MageGuildLevel"), {},
+     [](const CastleRecord& castle, FileKind) -> OverviewCell { return std::string(MageGuildLevelName(castle.MageGuildLevel)); }},
+    {&CastleFieldEntry("Buildings"), {}, [](const CastleRecord& castle, FileKind kind) -> OverviewCell { return BuildingsText(castle, kind); }},
+    Own<CastleRecord>("Garrison",
+                      [](const CastleRecord& castle, FileKind) -> OverviewCell { return ArmyOf(castle.ArmyTypes, castle.ArmyCounts); }),
+}};
+
+// The resources in the player view's order.
+constexpr std::array<Column<PlayerRecord>, 1 + ResourceKinds> PlayerColumnList = {{
+    Own<PlayerRecord>("Player", [](const PlayerRecord& player, FileKind) -> OverviewCell { return Utf8FromLatin1(player.Name); }),
+    {&PlayerFieldEntry("Resources.Gold")},
+    {&PlayerFieldEntry("Resources.Wood")},
+    {&PlayerFieldEntry("Resources.Mercury")},
+    {&PlayerFieldEntry("Resources.Ore")},
+    {&PlayerFieldEntry("Resources.Sulfur")},
+    {&PlayerFieldEntry("Resources.Crystal")},
+    {&PlayerFieldEntry("Resources.Gems")},
+}};
+
+constexpr auto HeroColumns = Titles(HeroColumnList);
+constexpr auto CastleColumns = Titles(CastleColumnList);
+constexpr auto PlayerColumns = Titles(PlayerColumnList);
+
 } // namespace
 
 std::string_view TableTitle(OverviewTable table)
@@ -135,42 +217,18 @@ std::string SkillLevelWord(std::uint8_t level)
 
 OverviewRow HeroRow(const HeroRecord& hero, FileKind kind)
 {
-    return {hero.Index,
-            {
-                Utf8FromLatin1(TextOf(hero.Name)),
-                OwnerText(hero.Owner),
-                std::int64_t{LevelForExperience(hero.Experience)},
-                std::int64_t{hero.Experience},
-                std::int64_t{hero.Attack},
-                std::int64_t{hero.Defense},
-                std::int64_t{hero.SpellPower},
-                std::int64_t{hero.Knowledge},
-                std::int64_t{hero.SpellPoints},
-                SkillsOf(hero),
-                ArmyOf(hero.ArmyTypes, hero.ArmyCounts),
-                ArtifactsOf(hero, kind),
-            }};
+    return RowOf(HeroColumnList, hero, kind);
 }
 
 OverviewRow CastleRow(const CastleRecord& castle, FileKind kind)
 {
-    return {castle.Index,
-            {
-                Utf8FromLatin1(TextOf(castle.Name)),
-                OwnerText(castle.Owner),
-                std::string(CastleTypeName(castle.Type)),
-                std::string(MageGuildLevelName(castle.MageGuildLevel)),
-                BuildingsText(castle, kind),
-                ArmyOf(castle.ArmyTypes, castle.ArmyCounts),
-            }};
+    return RowOf(CastleColumnList, castle, kind);
 }
 
 OverviewRow PlayerRow(const PlayerRecord& player)
 {
-    OverviewRow row{player.Index, {Utf8FromLatin1(player.Name)}};
-    for (const Resource resource : ResourceShownOrder)
-        row.Cells.emplace_back(std::int64_t{player.Resources[resource]});
-    return row;
+    // A player's table shows no artifacts or buildings: any kind reads the same.
+    return RowOf(PlayerColumnList, player, FileKind::StandardGame);
 }
 
 bool HasRow(const HeroRecord& hero)

@@ -8,7 +8,6 @@
 #include "savegame/FileKind.h"
 #include "savegame/NewFile.h"
 #include "savegame/PathRules.h"
-#include "savegame/SaveFile.h"
 
 namespace kesh {
 
@@ -60,12 +59,12 @@ std::string BackupPathFor(const std::string& gamePath)
 Result MakeBackup(const std::string& gamePath, const std::vector<std::uint8_t>& bytes)
 {
     const std::string backupPath = BackupPathFor(gamePath);
-    if (const NewFileFailure failure = WriteNewFile(backupPath, bytes, gamePath); failure.Step != nullptr) {
-        // The number alone tells the user nothing: the system's reason follows it.
-        return Result::Failure("Error [" + std::to_string(failure.Error) + "]: Cannot " + failure.Step + " ["
-                               + backupPath + "] for backup: " + SystemReason(failure.Error));
-    }
-    return {};
+    Result written = WriteNewFile(backupPath, bytes, gamePath);
+    if (written)
+        return written;
+    Fault failure = written.Why();
+    failure.Code = Failure::BackupFailed;
+    return failure;
 }
 
 } // namespace kesh

@@ -17,7 +17,8 @@ std::string BackupPathFor(const std::string& gamePath);
 // the game file's permissions, and its owner and group where the user may give them, so that a
 // private save does not leave a copy that others can read. A backup that the user made
 // read-only is kept; a symbolic link in the backup's place is replaced, never followed. The new
-// backup is complete on disk before it takes the old one's place.
+// backup is complete on disk before it takes the old one's place. A failure is
+// Failure::BackupFailed.
 Result MakeBackup(const std::string& gamePath, const std::vector<std::uint8_t>& bytes);
 
 } // namespace kesh

@@ -30,11 +30,13 @@ inline constexpr std::array CastleCatalogue = {
     TextEntry<&CastleRecord::Owner>("Owner", {}, FieldUse::Listing),
     NumberEntry<&CastleRecord::Type>("Type", KESH_TR_NOOP("Field", "Castle Type"), FieldUse::Stored,
                                      RangeRule(0, CastleTypeCount - 1), ValueWords::CastleTypes)
-        .Through(SetRoute::BuildingChoice),
+        .Through(SetRoute::BuildingChoice)
+        .Headed(KESH_TR_NOOP("Field", "Type")),
     ListEntry<&CastleRecord::ArmyTypes>("ArmyTypes", KESH_TR_NOOP("Field", "Garrison Slot %1"), CreatureRule, ValueWords::Creatures),
     ListEntry<&CastleRecord::ArmyCounts>("ArmyCounts", KESH_TR_NOOP("Field", "Garrison Slot %1 Count"),
                                          {true, GarrisonCountRule.Low, GarrisonCountRule.High, std::nullopt,
-                                          catalogue::GarrisonSlotRule}),
+                                          catalogue::GarrisonSlotRule})
+        .Headed(KESH_TR_NOOP("Field", "Garrison Slot %1")),
     NumberEntry<&CastleRecord::Buildings>("Buildings", KESH_TR_NOOP("Field", "Buildings"), FieldUse::Stored,
                                           RangeRule(0, std::numeric_limits<std::uint32_t>::max()), ValueWords::Buildings)
         .Through(SetRoute::BuildingChoice),

@@ -14,8 +14,9 @@
 namespace kesh {
 
 // One field of a player, hero or castle record as every listing of fields knows it: dump, diff,
-// set, Review Changes, the editors' change check, the overview and Set for Selected. A record
-// kind's catalogue lists its fields in record order, which is the order dump and diff show.
+// set, Review Changes, the editors' change check, the hero editor's fields, the overview, Set for
+// Selected and Paste Attributes. A record kind's catalogue lists its fields in record order, which
+// is the order dump, diff and Paste Attributes read them in.
 
 // Which listings a field takes part in.
 enum class FieldUse : std::uint8_t {
@@ -79,6 +80,11 @@ struct FieldRule {
     std::optional<std::int64_t> AlsoAllowed = std::nullopt;
     // Where an element's rule differs from Min to Max (a castle's first garrison slot).
     NumberRule (*ElementRule)(std::size_t element) = nullptr;
+    // The width the editors read a typed value in before they check the range.
+    NumberKind Kind = NumberKind::Signed32;
+
+    // The rule as the editors check a typed value: a range that fits in 32 bits.
+    constexpr NumberRule Typed() const { return {Kind, static_cast<std::int32_t>(Min), static_cast<std::int32_t>(Max)}; }
 };
 
 constexpr FieldRule RangeRule(std::int64_t min, std::int64_t max)
@@ -88,7 +94,7 @@ constexpr FieldRule RangeRule(std::int64_t min, std::int64_t max)
 
 constexpr FieldRule RangeRule(const NumberRule& rule)
 {
-    return {true, rule.Low, rule.High};
+    return {true, rule.Low, rule.High, std::nullopt, nullptr, rule.Kind};
 }
 
 template <class Record>
@@ -111,6 +117,11 @@ struct CatalogueEntry {
     ValueWords Words = ValueWords::Numbers;
     ElementNames Elements = ElementNames::Slots;
     SetRoute Route = SetRoute::Plain;
+    // The shorter words the overview's columns and Set for Selected show, where they differ
+    // from the caption: "Attack" beside "Attack Skill".
+    std::string_view ShortCaption{};
+
+    constexpr std::string_view Heading() const { return ShortCaption.empty() ? Caption : ShortCaption; }
 
     constexpr CatalogueEntry Used(FieldUse use) const
     {
@@ -122,6 +133,12 @@ struct CatalogueEntry {
     {
         CatalogueEntry entry = *this;
         entry.Route = route;
+        return entry;
+    }
+    constexpr CatalogueEntry Headed(std::string_view heading) const
+    {
+        CatalogueEntry entry = *this;
+        entry.ShortCaption = heading;
         return entry;
     }
 

@@ -27,11 +27,6 @@ std::string FirstWord(const std::string& field)
     return field.substr(start, end - start);
 }
 
-std::string Quoted(const std::string& path)
-{
-    return "[" + path + "]";
-}
-
 // The runs of bytes where after differs from before; both have the same size.
 std::vector<Piece> DifferingRuns(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after)
 {
@@ -95,59 +90,61 @@ void GameData::ChooseFile(std::string path)
 Result GameData::OpenPath(const std::string& path, OpenMode mode, FileKind kind)
 {
     if (IsOpen())
-        return Result::Failure("Cannot open " + Quoted(path) + ": another game is still open.");
+        return Fault{Failure::AnotherGameOpen}.During(FileStep::Open, path);
     PrepareFile(path, kind);
     return OpenAndParse(mode);
 }
 
 Result GameData::OpenAndParse(OpenMode mode)
 {
-    const auto cannot = [this](const char* what, const std::string& reason) {
-        return Result::Failure(std::string("Cannot ") + what + " " + Quoted(path_) + ": " + reason + ".");
-    };
+    const auto cannot = [this](FileStep step, const Result& failed) { return Fault(failed.Why()).During(step, path_); };
     if (IsOpen())
-        return cannot("open", "another game is still open");
+        return Fault{Failure::AnotherGameOpen}.During(FileStep::Open, path_);
     if (!layout_)
-        return cannot("open", checkSize(0).Message());
-    if (const std::string reason = file_.Open(path_, mode != OpenMode::ReadOnly); !reason.empty())
-        return cannot("open", reason);
+        return cannot(FileStep::Open, checkSize(0));
+    if (const Result opened = file_.Open(path_, mode != OpenMode::ReadOnly); !opened)
+        return cannot(FileStep::Open, opened);
     // A reader waits for a program of Kesh that is half-way through a save, so that neither the
     // document nor its backup holds half old, half new bytes.
     const bool keepLocked = mode == OpenMode::ReadWriteLocked;
     {
-        std::string reason = file_.Lock(LockPatience, keepLocked ? SaveFile::LockKind::Exclusive : SaveFile::LockKind::Shared);
+        Result locked = file_.Lock(LockPatience, keepLocked ? SaveFile::LockKind::Exclusive : SaveFile::LockKind::Shared);
         // Locked only now: the file may have been replaced while this waited.
-        if (keepLocked && reason.empty() && !file_.IsStillAt(path_))
-            reason = "another program replaced it while Kesh opened it; try again";
-        if (!reason.empty()) {
+        if (keepLocked && locked && !file_.IsStillAt(path_))
+            locked = Fault{Failure::ReplacedWhileOpening};
+        if (!locked) {
             file_.Close();
-            return cannot("open", reason);
+            return cannot(FileStep::Open, locked);
         }
     }
     std::vector<std::uint8_t> image;
-    const std::string readFailure = file_.ReadAll(image);
+    const Result read = file_.ReadAll(image);
     if (!keepLocked)
         file_.Unlock();
-    if (!readFailure.empty()) {
+    if (!read) {
         file_.Close();
-        return cannot("read", readFailure);
+        return cannot(FileStep::Read, read);
     }
     if (const Result fits = checkSize(image.size()); !fits) {
         file_.Close();
         fittingKind_ = KindOfSize(image, kind_);
-        if (fittingKind_ == FileKind::None)
-            return cannot("open", fits.Message());
-        return cannot("open", fits.Message() + "; " + SizeFitsMessage(fittingKind_));
+        Fault tooShort = fits.Why();
+        tooShort.OtherKind = fittingKind_;
+        return std::move(tooShort).During(FileStep::Open, path_);
     }
     return takeIn(std::move(image));
 }
 
 Result GameData::takeIn(std::vector<std::uint8_t> image)
 {
-    std::string kindWarning;
+    std::optional<Fault> kindWarning;
     const FileKind better = kindGiven_ ? FileKind::None : BetterFittingKind(image, kind_);
-    if (better != FileKind::None)
-        kindWarning = KindMismatchMessage(path_, kind_, better);
+    if (better != FileKind::None) {
+        kindWarning = Fault{Failure::KindMismatch};
+        kindWarning->Path = path_;
+        kindWarning->Kind = kind_;
+        kindWarning->OtherKind = better;
+    }
     Result backup;
     if (Settings.MakeBackups != 0)
         backup = MakeBackup(path_, image);
@@ -155,7 +152,7 @@ Result GameData::takeIn(std::vector<std::uint8_t> image)
     parseHeld();
     kindWarning_ = std::move(kindWarning);
     fittingKind_ = better;
-    return backup ? Result() : Result::DoneWithWarning(backup.Message());
+    return backup ? Result() : Result::DoneWithWarning(backup.Why());
 }
 
 Result GameData::ParseImage(std::span<const std::uint8_t> image)
@@ -176,11 +173,14 @@ void GameData::parseHeld()
 Result GameData::checkSize(std::size_t size) const
 {
     if (!layout_)
-        return Result::Failure("its name does not end in .GM1 to .GM6, .GMC, .GX1 to .GX6 or .GXC, so it is not a saved game that Kesh knows");
-    if (size < layout_->RequiredSize())
-        return Result::Failure("the file is " + std::to_string(size) + " bytes long, but a saved game of the kind "
-                               + std::string(KindName(kind_)) + " holds at least " + std::to_string(layout_->RequiredSize())
-                               + " bytes");
+        return Fault{Failure::UnknownName};
+    if (size < layout_->RequiredSize()) {
+        Fault fault{Failure::TooShort};
+        fault.Size = size;
+        fault.Limit = layout_->RequiredSize();
+        fault.Kind = kind_;
+        return fault;
+    }
     return {};
 }
 
@@ -270,7 +270,7 @@ void GameData::Close()
     parsed_ = false;
     kind_ = FileKind::None;
     kindGiven_ = false;
-    kindWarning_.clear();
+    kindWarning_.reset();
     fittingKind_ = FileKind::None;
 }
 
@@ -293,10 +293,10 @@ bool GameData::DiskMatches()
     if (!parsed_ || !IsOpen() || !file_.IsStillAt(path_))
         return false;
     const bool held = file_.IsLocked();
-    if (!held && !file_.Lock(LockPatience, SaveFile::LockKind::Shared).empty())
+    if (!held && !file_.Lock(LockPatience, SaveFile::LockKind::Shared))
         return false;
     std::vector<std::uint8_t> disk;
-    const bool read = file_.ReadAll(disk).empty();
+    const bool read = file_.ReadAll(disk).Ok();
     if (!held)
         file_.Unlock();
     return read && disk == image_;
@@ -304,9 +304,9 @@ bool GameData::DiskMatches()
 
 Result GameData::Reload()
 {
-    const auto cannot = [this](const std::string& reason) { return Result::Failure("Cannot reload " + Quoted(path_) + ": " + reason + "."); };
+    const auto cannot = [this](const Result& failed) { return Fault(failed.Why()).During(FileStep::Reload, path_); };
     if (!parsed_ || !IsOpen())
-        return Result::Failure("No saved game is open.");
+        return Fault{Failure::NoGameOpen};
     // A file that another program put in the open one's place is the one to read, and from now
     // on the one to save into; the lock held on the old one is taken on it as well.
     const bool held = file_.IsLocked();
@@ -314,22 +314,22 @@ Result GameData::Reload()
     SaveFile fresh;
     SaveFile& source = replaced ? fresh : file_;
     if (replaced) {
-        if (const std::string reason = fresh.Open(path_, file_.IsWritable()); !reason.empty())
-            return cannot(reason);
+        if (const Result opened = fresh.Open(path_, file_.IsWritable()); !opened)
+            return cannot(opened);
     }
     if (!held || replaced) {
         const auto kind = held ? SaveFile::LockKind::Exclusive : SaveFile::LockKind::Shared;
-        if (const std::string reason = source.Lock(LockPatience, kind); !reason.empty())
-            return cannot(reason);
+        if (const Result locked = source.Lock(LockPatience, kind); !locked)
+            return cannot(locked);
     }
     std::vector<std::uint8_t> image;
-    const std::string readFailure = source.ReadAll(image);
+    const Result read = source.ReadAll(image);
     if (!held)
         source.Unlock();
-    if (!readFailure.empty())
-        return cannot(readFailure);
+    if (!read)
+        return cannot(read);
     if (const Result fits = checkSize(image.size()); !fits)
-        return cannot(fits.Message());
+        return cannot(fits);
 
     if (replaced)
         file_ = std::move(fresh);
@@ -339,11 +339,14 @@ Result GameData::Reload()
 Result GameData::WriteAll(bool overwriteExternalChanges)
 {
     if (!parsed_ || !IsOpen())
-        return Result::Failure("No saved game is open.");
+        return Fault{Failure::NoGameOpen};
     if (!file_.IsWritable())
-        return Result::Failure("Cannot save " + Quoted(path_) + ": it was opened for reading only.");
-    if (!kindWarning_.empty())
-        return Result::Failure(kindWarning_ + " Kesh does not save it under this name.");
+        return Fault{Failure::OpenedReadOnly}.During(FileStep::Save, path_);
+    if (kindWarning_) {
+        Fault refusal = *kindWarning_;
+        refusal.Code = Failure::WrongKindName;
+        return refusal;
+    }
     const bool heldAlready = file_.IsLocked();
     Result result = writeLocked(overwriteExternalChanges);
     if (!heldAlready)
@@ -353,34 +356,37 @@ Result GameData::WriteAll(bool overwriteExternalChanges)
 
 Result GameData::writeLocked(bool overwriteExternalChanges)
 {
-    const std::string cannotSave = "Cannot save " + Quoted(path_) + ": ";
-    if (const std::string reason = file_.Lock(LockPatience); !reason.empty())
-        return Result::Failure(cannotSave + reason + ".");
+    const auto cannotSave = [this](Fault fault) { return std::move(fault).During(FileStep::Save, path_); };
+    if (const Result locked = file_.Lock(LockPatience); !locked)
+        return cannotSave(locked.Why());
 
     // Writing through the open handle would miss a file that was deleted or put in its place.
     if (!file_.IsStillAt(path_)) {
         std::error_code error;
         if (!std::filesystem::exists(path_, error))
-            return Result::Failure(cannotSave + "the file is no longer there.");
+            return cannotSave(Fault{Failure::NoLongerThere});
         if (!overwriteExternalChanges)
-            return Result::ChangedOnDisk(Quoted(path_) + " has been replaced by another program since Kesh read it.");
+            return cannotSave(Fault{Failure::ReplacedOnDisk});
         SaveFile replacement;
-        if (const std::string reason = replacement.Open(path_, true); !reason.empty())
-            return Result::Failure(cannotSave + reason + ".");
-        if (const std::string reason = replacement.Lock(LockPatience); !reason.empty())
-            return Result::Failure(cannotSave + reason + ".");
+        if (const Result opened = replacement.Open(path_, true); !opened)
+            return cannotSave(opened.Why());
+        if (const Result locked = replacement.Lock(LockPatience); !locked)
+            return cannotSave(locked.Why());
         file_ = std::move(replacement);
     }
 
     // What is on disk now is the base of the new content: bytes outside the records stay as
     // they are there, and a change by another program is noticed before anything is written.
     std::vector<std::uint8_t> disk;
-    if (const std::string reason = file_.ReadAll(disk); !reason.empty())
-        return Result::Failure(cannotSave + reason + ".");
-    if (disk.size() < layout_->RequiredSize())
-        return Result::Failure(cannotSave + "the file is now " + std::to_string(disk.size()) + " bytes long, shorter than when it was read.");
+    if (const Result read = file_.ReadAll(disk); !read)
+        return cannotSave(read.Why());
+    if (disk.size() < layout_->RequiredSize()) {
+        Fault shorter{Failure::NowShorter};
+        shorter.Size = disk.size();
+        return cannotSave(std::move(shorter));
+    }
     if (!overwriteExternalChanges && disk != image_)
-        return Result::ChangedOnDisk(Quoted(path_) + " has been changed by another program since Kesh read it.");
+        return cannotSave(Fault{Failure::ChangedOnDisk});
 
     // Only the fields that the user changed since the file was read go onto the disk's bytes;
     // when no other program wrote, that gives exactly the records as they are in memory.
@@ -402,20 +408,20 @@ Result GameData::writeLocked(bool overwriteExternalChanges)
     // written.
     const std::vector<Piece> runs = DifferingRuns(disk, next);
     for (const Piece& run : runs) {
-        if (const std::string reason = file_.Reserve(run.Offset, run.Size); !reason.empty())
-            return Result::Failure(cannotSave + reason + ".");
+        if (const Result reserved = file_.Reserve(run.Offset, run.Size); !reserved)
+            return cannotSave(reserved.Why());
     }
-    std::string reason;
+    Result written;
     for (const Piece& run : runs) {
-        reason = file_.WriteAt(run.Offset, std::span<const std::uint8_t>(next.data() + run.Offset, run.Size));
-        if (!reason.empty())
+        written = file_.WriteAt(run.Offset, std::span<const std::uint8_t>(next.data() + run.Offset, run.Size));
+        if (!written)
             break;
     }
-    if (reason.empty() && !runs.empty())
-        reason = file_.Flush();
-    if (!reason.empty()) {
+    if (written && !runs.empty())
+        written = file_.Flush();
+    if (!written) {
         adoptOwnPartialWrite(next);
-        return Result::Failure(cannotSave + reason + ".");
+        return cannotSave(written.Why());
     }
 
     // The records take in what another program wrote, so that the next save keeps it too.
@@ -433,7 +439,7 @@ void GameData::adoptOwnPartialWrite(const std::vector<std::uint8_t>& attempted)
     // A write that failed half-way leaves some of Kesh's own bytes on disk. Those are no change
     // by another program: take them into what the next save compares with.
     std::vector<std::uint8_t> disk;
-    if (!file_.ReadAll(disk).empty() || disk.size() != image_.size())
+    if (!file_.ReadAll(disk) || disk.size() != image_.size())
         return;
     for (std::size_t i = 0; i < disk.size(); ++i) {
         if (disk[i] != image_[i] && disk[i] != attempted[i])

@@ -103,9 +103,9 @@ public:
     bool IsOpen() const { return file_.IsOpen(); }
     bool IsParsed() const { return parsed_; }
     // Why the open game must not be saved under its name: its content fits another kind than
-    // the name gives (KindMismatchMessage); the game is shown as read, and a save is refused.
-    // Empty when it may be saved.
-    const std::string& KindWarning() const { return kindWarning_; }
+    // the name gives (Failure::KindMismatch); the game is shown as read, and a save is refused.
+    // None when it may be saved.
+    const std::optional<Fault>& KindWarning() const { return kindWarning_; }
     // The kind that the content fits, with KindWarning, or whose size it has when the open was
     // refused for a size too short for the named kind; FileKind::None otherwise.
     FileKind FittingKind() const { return fittingKind_; }
@@ -149,7 +149,7 @@ private:
     std::string title_;
     FileKind kind_ = FileKind::None;
     bool kindGiven_ = false;
-    std::string kindWarning_;
+    std::optional<Fault> kindWarning_;
     FileKind fittingKind_ = FileKind::None;
     std::optional<SaveLayout> layout_;
 

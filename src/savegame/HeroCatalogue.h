@@ -21,22 +21,24 @@ inline constexpr std::array HeroCatalogue = {
     NumberEntry<&HeroRecord::Index>("Index", {}, FieldUse::Place),
     TextEntry<&HeroRecord::Owner>("Owner", {}, FieldUse::Listing),
     NumberEntry<&HeroRecord::SpellPoints>("SpellPoints", KESH_TR_NOOP("Field", "Spell Points"), FieldUse::Stored,
-                                          RangeRule(HeroFieldRule(HeroField::SpellPoints))),
+                                          RangeRule(HeroPointsRule)),
     TextEntry<&HeroRecord::Name>("Name", KESH_TR_NOOP("Field", "Name"), FieldUse::Stored),
     NumberEntry<&HeroRecord::SeaMovement>("SeaMovement", KESH_TR_NOOP("Field", "Sea Movement"), FieldUse::Stored,
-                                          RangeRule(HeroFieldRule(HeroField::SeaMovement))),
+                                          RangeRule(HeroPointsRule)),
     NumberEntry<&HeroRecord::LandMovement>("LandMovement", KESH_TR_NOOP("Field", "Land Movement"), FieldUse::Stored,
-                                           RangeRule(HeroFieldRule(HeroField::LandMovement))),
+                                           RangeRule(HeroPointsRule)),
     NumberEntry<&HeroRecord::Experience>("Experience", KESH_TR_NOOP("Field", "Experience"), FieldUse::Stored,
-                                         RangeRule(HeroFieldRule(HeroField::Experience))),
+                                         RangeRule(ExperienceRule)),
     NumberEntry<&HeroRecord::Attack>("Attack", KESH_TR_NOOP("Field", "Attack Skill"), FieldUse::Stored,
-                                     RangeRule(HeroFieldRule(HeroField::Attack))),
+                                     RangeRule(PrimarySkillRule))
+        .Headed(KESH_TR_NOOP("Field", "Attack")),
     NumberEntry<&HeroRecord::Defense>("Defense", KESH_TR_NOOP("Field", "Defense Skill"), FieldUse::Stored,
-                                      RangeRule(HeroFieldRule(HeroField::Defense))),
+                                      RangeRule(PrimarySkillRule))
+        .Headed(KESH_TR_NOOP("Field", "Defense")),
     NumberEntry<&HeroRecord::SpellPower>("SpellPower", KESH_TR_NOOP("Field", "Spell Power"), FieldUse::Stored,
-                                         RangeRule(HeroFieldRule(HeroField::SpellPower))),
+                                         RangeRule(PrimarySkillRule)),
     NumberEntry<&HeroRecord::Knowledge>("Knowledge", KESH_TR_NOOP("Field", "Knowledge"), FieldUse::Stored,
-                                        RangeRule(HeroFieldRule(HeroField::Knowledge))),
+                                        RangeRule(PrimarySkillRule)),
     ListEntry<&HeroRecord::ArmyTypes>("ArmyTypes", KESH_TR_NOOP("Field", "Army Slot %1"), CreatureRule, ValueWords::Creatures),
     ListEntry<&HeroRecord::ArmyCounts>("ArmyCounts", KESH_TR_NOOP("Field", "Army Slot %1 Count"), RangeRule(HeroArmyCountRule)),
     ListEntry<&HeroRecord::SkillLevels>("SkillLevels", KESH_TR_NOOP("Field", "%1"), RangeRule(0, SkillLevelCount - 1),
@@ -50,5 +52,10 @@ inline constexpr std::array HeroCatalogue = {
     ListEntry<&HeroRecord::Artifacts>("Artifacts", KESH_TR_NOOP("Field", "Artifact Slot %1"), RangeRule(0, 255),
                                       ValueWords::Artifacts),
 };
+
+consteval const HeroEntry& HeroFieldEntry(std::string_view path)
+{
+    return EntryOf(HeroCatalogue, path);
+}
 
 } // namespace kesh

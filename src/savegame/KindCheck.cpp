@@ -31,15 +31,13 @@ bool PlausibleName(const std::uint8_t* field)
 constexpr std::array<FileKind, 4> Kinds = {
     FileKind::StandardGame, FileKind::StandardCampaign, FileKind::ExpansionGame, FileKind::ExpansionCampaign};
 
-constexpr std::array<std::string_view, 4> Extensions = {
-    ".GM1 to .GM6", ".GMC", ".GX1 to .GX6", ".GXC"};
+constexpr std::array<std::string_view, 4> FirstExtensions = {".GM1", ".GMC", ".GX1", ".GXC"};
+constexpr std::array<std::string_view, 4> LastExtensions = {".GM6", ".GMC", ".GX6", ".GXC"};
 
-// The name a file of the kind is given by the game's first save slot.
-constexpr std::array<std::string_view, 4> FirstNames = {".GM1", ".GMC", ".GX1", ".GXC"};
-
-std::string WithArticle(const std::string& name)
+std::string_view ExtensionOf(const std::array<std::string_view, 4>& extensions, FileKind kind)
 {
-    return (name.starts_with("Expansion") ? "an " : "a ") + name;
+    const auto index = static_cast<std::size_t>(kind);
+    return index < extensions.size() ? extensions[index] : std::string_view();
 }
 
 } // namespace
@@ -105,25 +103,14 @@ FileKind KindOfSize(std::span<const std::uint8_t> image, FileKind named)
     return best;
 }
 
-std::string SizeFitsMessage(FileKind kind)
+std::string_view FirstExtension(FileKind kind)
 {
-    return "it has the size of " + WithArticle(std::string(KindName(kind))) + ": rename it "
-        + std::string(FirstNames[static_cast<std::size_t>(kind)]);
+    return ExtensionOf(FirstExtensions, kind);
 }
 
-std::string KindWithExtensions(FileKind kind)
+std::string_view LastExtension(FileKind kind)
 {
-    const int index = static_cast<int>(kind);
-    if (index < 0 || index >= static_cast<int>(Extensions.size()))
-        return std::string(KindName(kind));
-    return std::string(KindName(kind)) + " (" + std::string(Extensions[static_cast<std::size_t>(index)]) + ")";
-}
-
-std::string KindMismatchMessage(const std::string& path, FileKind named, FileKind better)
-{
-    return "[" + path + "] looks like " + WithArticle(KindWithExtensions(better)) + ", not "
-        + WithArticle(KindWithExtensions(named))
-        + " as its name says: read as that, its heroes and castles make no sense.";
+    return ExtensionOf(LastExtensions, kind);
 }
 
 } // namespace kesh

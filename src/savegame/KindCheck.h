@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "savegame/FileKind.h"
 
@@ -25,14 +25,9 @@ FileKind BetterFittingKind(std::span<const std::uint8_t> image, FileKind named);
 // finds most of its records in order; FileKind::None when it is too short for every kind.
 FileKind KindOfSize(std::span<const std::uint8_t> image, FileKind named);
 
-// "it has the size of a Standard Game: rename it .GM1", for KindOfSize's kind.
-std::string SizeFitsMessage(FileKind kind);
-
-// "[path] looks like a Standard Game (.GM1 to .GM6), not an Expansion Game (.GX1 to .GX6) as its
-// name says: read as that, its heroes and castles make no sense." Ends with a full stop.
-std::string KindMismatchMessage(const std::string& path, FileKind named, FileKind better);
-
-// "Standard Game (.GM1 to .GM6)" and so on.
-std::string KindWithExtensions(FileKind kind);
+// The extensions that the game gives saved games of the kind: ".GM1" to ".GM6", or ".GMC" alone
+// (first and last the same). The first is what a file of the kind is named by its first slot.
+std::string_view FirstExtension(FileKind kind);
+std::string_view LastExtension(FileKind kind);
 
 } // namespace kesh

@@ -64,9 +64,15 @@ void TakeOwnerAndMode(int fd, const struct stat& model)
     (void)::fchmod(fd, mode);
 }
 
+// The system's refusal of a step on the file at path.
+Fault Refused(FileStep step, const std::string& path, int error)
+{
+    return SystemFailure(error).During(step, path);
+}
+
 } // namespace
 
-NewFileFailure WriteNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+Result WriteNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
                             const std::string& modelPath)
 {
     // A file that the user made read-only is kept, as writing it in place would have kept it.
@@ -74,16 +80,16 @@ NewFileFailure WriteNewFile(const std::string& path, const std::vector<std::uint
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)
         && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-        return {"create", errno};
+        return Refused(FileStep::Create, path, errno);
     struct stat model {};
     if (::stat(modelPath.c_str(), &model) != 0)
-        return {"create", errno};
+        return Refused(FileStep::Create, path, errno);
 
     std::string tempPath;
     errno = 0;
     const int fd = CreateBeside(path, tempPath);
     if (fd < 0)
-        return {"create", errno};
+        return Refused(FileStep::Create, path, errno);
     int error = WriteChunks(fd, bytes);
     if (error == 0)
         TakeOwnerAndMode(fd, model);
@@ -91,12 +97,12 @@ NewFileFailure WriteNewFile(const std::string& path, const std::vector<std::uint
         error = errno;
     if (error != 0) {
         ::unlink(tempPath.c_str());
-        return {"write", error};
+        return Refused(FileStep::Write, path, error);
     }
     if (::rename(tempPath.c_str(), path.c_str()) != 0) {
         error = errno;
         ::unlink(tempPath.c_str());
-        return {"create", error};
+        return Refused(FileStep::Create, path, error);
     }
     return {};
 }

@@ -56,44 +56,50 @@ int WriteChunks(HANDLE file, int fd, const std::vector<std::uint8_t>& bytes)
     return FlushFileBuffers(file) ? 0 : LastErrno();
 }
 
+// The system's refusal of a step on the file at path.
+Fault Refused(FileStep step, const std::string& path, int error)
+{
+    return SystemFailure(error).During(step, path);
+}
+
 } // namespace
 
-NewFileFailure WriteNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes, const std::string&)
+Result WriteNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes, const std::string&)
 {
     const std::wstring target = win::Wide(path);
     if (target.empty())
-        return {"create", ENOENT};
+        return Refused(FileStep::Create, path, ENOENT);
     // A folder of that name is no file to replace. A file that the user made read-only is kept,
     // as writing it in place would have kept it.
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return {"create", EISDIR};
+        return Refused(FileStep::Create, path, EISDIR);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0
         && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
-        return {"create", EACCES};
+        return Refused(FileStep::Create, path, EACCES);
 
     std::wstring tempPath;
     const HANDLE file = CreateBeside(path, tempPath);
     if (file == INVALID_HANDLE_VALUE)
-        return {"create", LastErrno()};
+        return Refused(FileStep::Create, path, LastErrno());
     // The descriptor lets the space reserver reach the handle, as it does for a saved game.
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
     if (fd < 0) {
         CloseHandle(file);
         DeleteFileW(tempPath.c_str());
-        return {"create", EMFILE};
+        return Refused(FileStep::Create, path, EMFILE);
     }
     int error = WriteChunks(file, fd, bytes);
     if (_close(fd) != 0 && error == 0)
         error = EIO;
     if (error != 0) {
         DeleteFileW(tempPath.c_str());
-        return {"write", error};
+        return Refused(FileStep::Write, path, error);
     }
     if (!MoveFileExW(tempPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         error = LastErrno();
         DeleteFileW(tempPath.c_str());
-        return {"create", error};
+        return Refused(FileStep::Create, path, error);
     }
     return {};
 }

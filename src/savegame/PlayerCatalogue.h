@@ -60,4 +60,9 @@ inline constexpr std::array PlayerCatalogue = {
     catalogue::ResourceEntry<Resource::Gold>("Resources.Gold", KESH_TR_NOOP("Field", "Gold")),
 };
 
+consteval const PlayerEntry& PlayerFieldEntry(std::string_view path)
+{
+    return EntryOf(PlayerCatalogue, path);
+}
+
 } // namespace kesh

@@ -1,15 +1,163 @@
 #pragma once
 
 #include <cassert>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "savegame/FileKind.h"
+
 namespace kesh {
 
+// Every way an operation of Kesh can fail, by name. The words the user reads are chosen by the
+// program that shows them (kesh-cli, the window, which translates them) from the name and the
+// arguments of the Fault.
+enum class Failure : std::uint8_t {
+    None,
+    // The system refused: its own words are SystemText, its error number Error where known.
+    System,
+    // Not a regular file (a pipe, a device or the like).
+    NotRegularFile,
+    // Size bytes long, more than Limit, the most a saved game may be.
+    TooLarge,
+    // Grew past Limit bytes while being read.
+    GrewTooLarge,
+    // Another program of Kesh held the file's lock for longer than the patience.
+    AnotherSaving,
+    // Another program put a new file in the path's place while it was opened.
+    ReplacedWhileOpening,
+    // A write would have gone past the file's end.
+    ShorterThanRead,
+    // The name tells no kind of saved game.
+    UnknownName,
+    // Size bytes, fewer than the Limit that a saved game of Kind holds; OtherKind, when not None,
+    // is a kind whose size it has.
+    TooShort,
+    AnotherGameOpen,
+    NoGameOpen,
+    OpenedReadOnly,
+    NoLongerThere,
+    // Size bytes on disk now, fewer than when it was read.
+    NowShorter,
+    // The content at Path fits OtherKind rather than Kind, which its name gives.
+    KindMismatch,
+    // A save refused for a KindMismatch.
+    WrongKindName,
+    // Another program put a new file in Path's place, or changed it, since it was read.
+    ReplacedOnDisk,
+    ChangedOnDisk,
+    // The backup at Path could not be made in the step Doing: Error and SystemText.
+    BackupFailed,
+
+    // The patches of kesh-cli's set command; Path is the patch file's, where it came from one.
+    // Not one flat JSON object.
+    PatchNotAnObject,
+    // Size bytes, more than the Limit that a patch may hold.
+    PatchTooLarge,
+    // The file holds more than the Limit that a patch may hold.
+    PatchFileTooLarge,
+    // The file could not be read; SystemText says why where the system told.
+    PatchUnreadable,
+    // The value Name given to the path Subject is no integer.
+    PatchNotAnInteger,
+    // The path Subject is given twice, or, with a Name, names the same field as Name does.
+    PatchFieldTwice,
+    // The number Name given to the path Subject is beyond any field's range.
+    PatchNumberTooLarge,
+    // No JSON from byte Size on.
+    PatchNotJson,
+
+    // The text of a hero's attributes for Paste Attributes; Name is the field at fault.
+    // No JSON object.
+    NotHeroText,
+    HeroFieldMissing,
+    // Not a whole number from Low to High.
+    HeroNumberOutOfRange,
+    // The primary skill without what the hero's artifacts add is not from Low to High.
+    HeroSkillWithoutBonusesOutOfRange,
+    // Not a list of Size numbers.
+    HeroListOfWrongSize,
+    // Not a creature from Low to High, or Also for an empty slot.
+    HeroCreatureOutOfRange,
+    // Not a level from Low to High.
+    HeroSkillLevelOutOfRange,
+    // Neither 0 nor 1.
+    HeroSpellNotZeroOrOne,
+    // Not an artifact id from Low to High.
+    HeroArtifactOutOfRange,
+
+    // The assignments of kesh-cli's set command, from here to the end; Subject is the assignment
+    // refused.
+    // No "=" in it.
+    ExpectedAssignment,
+    MalformedPath,
+    // Name is no field where the path leads.
+    UnknownField,
+    // The list Name needs an index from 0 to Limit.
+    NeedsIndex,
+    // The list Name has no such index; they go from 0 to Limit.
+    IndexOutOfRange,
+    // Name is no list, but the path gives it an index.
+    NotAList,
+    // The path names a group of fields.
+    SeveralFields,
+    ReadOnlyField,
+    // Name is the excerpt of the value, which is no decimal integer.
+    MalformedNumber,
+    // The value lies outside Low to High (and is not Also).
+    OutOfRange,
+    // A game of Kind has no artifact numbered Size.
+    NoSuchArtifact,
+};
+
+// What was being done to the file at Path when an operation failed.
+enum class FileStep : std::uint8_t { None, Open, Read, Reload, Save, Create, Write };
+
+// A failure and its arguments; which arguments a failure uses is told beside its name.
+struct Fault {
+    Fault() = default;
+    explicit Fault(Failure code)
+        : Code(code)
+    {
+    }
+
+    Failure Code = Failure::None;
+    FileStep Doing = FileStep::None;
+    std::string Path;
+    std::string Subject;
+    std::string Name;
+    std::string SystemText;
+    int Error = 0;
+    std::uint64_t Size = 0;
+    std::uint64_t Limit = 0;
+    std::int64_t Low = 0;
+    std::int64_t High = 0;
+    std::optional<std::int64_t> Also;
+    FileKind Kind = FileKind::None;
+    FileKind OtherKind = FileKind::None;
+
+    // The same failure, met while doing step to the file at path.
+    Fault During(FileStep step, std::string path) &&
+    {
+        Doing = step;
+        Path = std::move(path);
+        return std::move(*this);
+    }
+};
+
+// The system's refusal, in its words.
+inline Fault SystemFault(std::string text, int error = 0)
+{
+    Fault fault{Failure::System};
+    fault.SystemText = std::move(text);
+    fault.Error = error;
+    return fault;
+}
+
 // What an operation that can fail reports, in the file layer and in kesh-cli alike: success, or
-// the reason it failed in words the user reads. A success may carry a warning about something
-// beside the operation that could not be done (the backup of a game that opened all the same).
+// the failure by name and arguments. A success may carry a warning about something beside the
+// operation that could not be done (the backup of a game that opened all the same).
 class [[nodiscard]] Result {
 public:
     enum class Outcome {
@@ -20,9 +168,14 @@ public:
     };
 
     Result() = default;
-    static Result Failure(std::string message) { return {Outcome::Failed, std::move(message)}; }
-    static Result ChangedOnDisk(std::string message) { return {Outcome::ChangedOnDisk, std::move(message)}; }
-    static Result DoneWithWarning(std::string warning)
+    Result(Fault fault)
+        : outcome_(fault.Code == Failure::ReplacedOnDisk || fault.Code == Failure::ChangedOnDisk ? Outcome::ChangedOnDisk
+                                                                                                 : Outcome::Failed)
+        , fault_(std::move(fault))
+    {
+        assert(fault_.Code != Failure::None);
+    }
+    static Result DoneWithWarning(Fault warning)
     {
         Result result;
         result.warning_ = std::move(warning);
@@ -32,21 +185,15 @@ public:
     bool Ok() const { return outcome_ == Outcome::Done; }
     explicit operator bool() const { return Ok(); }
     Outcome What() const { return outcome_; }
-    // Why it failed; empty on success.
-    const std::string& Message() const { return message_; }
-    // What went wrong beside a success; empty when nothing did.
-    const std::string& Warning() const { return warning_; }
+    // Why it failed; Failure::None on success.
+    const Fault& Why() const { return fault_; }
+    // What went wrong beside a success.
+    const std::optional<Fault>& Warning() const { return warning_; }
 
 private:
-    Result(Outcome outcome, std::string message)
-        : outcome_(outcome)
-        , message_(std::move(message))
-    {
-    }
-
     Outcome outcome_ = Outcome::Done;
-    std::string message_;
-    std::string warning_;
+    Fault fault_;
+    std::optional<Fault> warning_;
 };
 
 // A Result that carries a value on success.
@@ -62,6 +209,10 @@ public:
         : Result(std::move(failure))
     {
         assert(!Ok());
+    }
+    ResultOf(Fault fault)
+        : Result(std::move(fault))
+    {
     }
 
     const T& Value() const { return *value_; }

@@ -19,21 +19,20 @@ namespace kesh {
 namespace {
 
 // The error number of the failed call, or a generic I/O error when the system set none.
-std::string LastReason()
+Fault LastFailure()
 {
-    return SystemReason(errno != 0 ? errno : EIO);
+    return SystemFailure(errno != 0 ? errno : EIO);
 }
 
-// Why a file of this kind and size is no saved game; empty when it may be one.
-std::string Refusal(const struct stat& status)
+// Fails when a file of this kind and size is no saved game.
+Result Refusal(const struct stat& status)
 {
     if (S_ISDIR(status.st_mode))
-        return SystemReason(EISDIR);
+        return SystemFailure(EISDIR);
     if (!S_ISREG(status.st_mode))
-        return "it is not a regular file (a pipe, a device or the like), so it is no saved game";
+        return Fault{Failure::NotRegularFile};
     if (static_cast<std::uint64_t>(status.st_size) > MaxGameFileSize)
-        return "it is " + std::to_string(status.st_size) + " bytes long; Kesh opens files of at most "
-            + std::to_string(MaxGameFileSize) + " bytes (16 MiB), more than any saved game holds";
+        return platform::TooLarge(static_cast<std::uint64_t>(status.st_size));
     return {};
 }
 
@@ -46,7 +45,7 @@ int ReserveSpace(int fd, std::int64_t offset, std::int64_t length)
     return posix_fallocate(fd, static_cast<off_t>(offset), static_cast<off_t>(length));
 }
 
-std::string WriteSome(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset, std::size_t& written)
+Result WriteSome(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset, std::size_t& written)
 {
     for (;;) {
         errno = 0;
@@ -54,46 +53,46 @@ std::string WriteSome(int fd, std::span<const std::uint8_t> bytes, std::uint64_t
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
-            return LastReason();
+            return LastFailure();
         written = static_cast<std::size_t>(count);
         return {};
     }
 }
 
-std::string FileSize(int fd, std::uint64_t& size)
+Result FileSize(int fd, std::uint64_t& size)
 {
     struct stat status {};
     errno = 0;
     if (::fstat(fd, &status) != 0)
-        return LastReason();
+        return LastFailure();
     size = static_cast<std::uint64_t>(status.st_size);
     return {};
 }
 
 } // namespace platform
 
-std::string SaveFile::Open(const std::string& path, bool writable)
+Result SaveFile::Open(const std::string& path, bool writable)
 {
     Close();
     // Looked at before the open, which may block (a pipe) or act (a device) ...
     struct stat status {};
     errno = 0;
     if (::stat(path.c_str(), &status) != 0)
-        return LastReason();
-    if (std::string refusal = Refusal(status); !refusal.empty())
+        return LastFailure();
+    if (Result refusal = Refusal(status); !refusal)
         return refusal;
     // ... and again after it, in case the name was given to something else meanwhile.
     const int fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return LastReason();
-    std::string refusal;
+        return LastFailure();
+    Result refusal;
     if (::fstat(fd, &status) != 0)
-        refusal = LastReason();
+        refusal = LastFailure();
     else
         refusal = Refusal(status);
-    if (refusal.empty() && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-        refusal = LastReason();
-    if (!refusal.empty()) {
+    if (refusal && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refusal = LastFailure();
+    if (!refusal) {
         ::close(fd);
         return refusal;
     }
@@ -111,7 +110,7 @@ void SaveFile::Close()
     lock_ = Unlocked;
 }
 
-std::string SaveFile::Lock(std::chrono::milliseconds patience, LockKind kind)
+Result SaveFile::Lock(std::chrono::milliseconds patience, LockKind kind)
 {
     if (lock_ == static_cast<int>(kind) || lock_ == static_cast<int>(LockKind::Exclusive))
         return {};
@@ -124,9 +123,9 @@ std::string SaveFile::Lock(std::chrono::milliseconds patience, LockKind kind)
             return {};
         }
         if (errno != EWOULDBLOCK && errno != EINTR)
-            return LastReason();
+            return LastFailure();
         if (std::chrono::steady_clock::now() >= deadline)
-            return "another program is saving it; try again when it is done";
+            return Fault{Failure::AnotherSaving};
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
@@ -138,7 +137,7 @@ void SaveFile::Unlock()
     lock_ = Unlocked;
 }
 
-std::string SaveFile::ReadAll(std::vector<std::uint8_t>& bytes)
+Result SaveFile::ReadAll(std::vector<std::uint8_t>& bytes)
 {
     bytes.clear();
     // Read to the end rather than trust a size asked for beforehand: the file may change size
@@ -150,30 +149,30 @@ std::string SaveFile::ReadAll(std::vector<std::uint8_t>& bytes)
         if (read < 0) {
             if (errno == EINTR)
                 continue;
-            return LastReason();
+            return LastFailure();
         }
         if (read == 0)
             return {};
         bytes.insert(bytes.end(), chunk, chunk + read);
         if (bytes.size() > MaxGameFileSize) {
             bytes.clear();
-            return "it has grown beyond " + std::to_string(MaxGameFileSize) + " bytes (16 MiB), more than any saved game holds";
+            return platform::GrewTooLarge();
         }
     }
 }
 
-std::string SaveFile::Reserve(std::size_t offset, std::size_t size)
+Result SaveFile::Reserve(std::size_t offset, std::size_t size)
 {
     if (const int error = ReserveSpace(fd_, static_cast<std::int64_t>(offset), static_cast<std::int64_t>(size)); error != 0)
-        return SystemReason(error);
+        return SystemFailure(error);
     return {};
 }
 
-std::string SaveFile::Flush()
+Result SaveFile::Flush()
 {
     errno = 0;
     if (::fsync(fd_) != 0)
-        return LastReason();
+        return LastFailure();
     return {};
 }
 

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "savegame/Result.h"
+
 namespace kesh {
 
 // No saved game comes near this size; a larger "file" is something else (or endless).
 inline constexpr std::size_t MaxGameFileSize = 16 * 1024 * 1024;
 
-// An open saved game file. Every operation is checked; a failure returns the reason, in words
-// that complete "Cannot open [path]: ..." (empty string on success).
+// An open saved game file. Every operation is checked; a failure says why, not yet which file
+// nor what was being done to it.
 class SaveFile {
 public:
     SaveFile() = default;
@@ -25,7 +27,7 @@ public:
 
     // Opens only a regular file of at most MaxGameFileSize bytes: a pipe or a device is refused
     // before anything is read from it, so that it can neither block nor fill the memory.
-    [[nodiscard]] std::string Open(const std::string& path, bool writable);
+    Result Open(const std::string& path, bool writable);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
     bool IsWritable() const { return writable_; }
@@ -35,19 +37,19 @@ public:
     // Waits while another program holds a lock that excludes it, up to patience. An exclusive
     // lock asked for while a shared one is held replaces it.
     enum class LockKind { Shared, Exclusive };
-    [[nodiscard]] std::string Lock(std::chrono::milliseconds patience, LockKind kind = LockKind::Exclusive);
+    Result Lock(std::chrono::milliseconds patience, LockKind kind = LockKind::Exclusive);
     void Unlock();
     bool IsLocked() const { return lock_ != Unlocked; }
 
     // The whole file, from its start to its end.
-    [[nodiscard]] std::string ReadAll(std::vector<std::uint8_t>& bytes);
+    Result ReadAll(std::vector<std::uint8_t>& bytes);
     // Makes sure the disk holds room for the span, so that writing it cannot run out of space
     // half-way (a file with holes needs new blocks even where it is not extended).
-    [[nodiscard]] std::string Reserve(std::size_t offset, std::size_t size);
+    Result Reserve(std::size_t offset, std::size_t size);
     // Writes bytes at offset; never past the file's current end.
-    [[nodiscard]] std::string WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes);
+    Result WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes);
     // Pushes written bytes to the disk.
-    [[nodiscard]] std::string Flush();
+    Result Flush();
 
     // Whether path still names the file that is open: false when it was deleted, or replaced
     // by another file (as programs that save through a new file and a rename do).
@@ -63,11 +65,13 @@ private:
 
 // The system's text for an error number.
 std::string SystemReason(int error);
+// The failure of a call that set this error number, in the system's words.
+Fault SystemFailure(int error);
 
-// Writes some of bytes at offset of an open file, at least one, as pwrite does, and sets written;
-// returns why it failed, or an empty string. Replaceable so that tests can make a save stop
-// part-way on every system; returns the one replaced.
-using BlockWriter = std::string (*)(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset, std::size_t& written);
+// Writes some of bytes at offset of an open file, at least one, as pwrite does, and sets written.
+// Replaceable so that tests can make a save stop part-way on every system; returns the one
+// replaced.
+using BlockWriter = Result (*)(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset, std::size_t& written);
 BlockWriter SetBlockWriter(BlockWriter writer);
 
 // Reserves disk space for a span of an open file, as posix_fallocate does: 0 or an error

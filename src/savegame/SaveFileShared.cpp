@@ -21,6 +21,30 @@ std::string SystemReason(int error)
     return std::strerror(error);
 }
 
+Fault SystemFailure(int error)
+{
+    return SystemFault(SystemReason(error), error);
+}
+
+namespace platform {
+
+Fault TooLarge(std::uint64_t size)
+{
+    Fault fault{Failure::TooLarge};
+    fault.Size = size;
+    fault.Limit = MaxGameFileSize;
+    return fault;
+}
+
+Fault GrewTooLarge()
+{
+    Fault fault{Failure::GrewTooLarge};
+    fault.Limit = MaxGameFileSize;
+    return fault;
+}
+
+} // namespace platform
+
 SpaceReserver SetSpaceReserver(SpaceReserver reserver)
 {
     return std::exchange(Reserver, reserver);
@@ -61,19 +85,19 @@ SaveFile& SaveFile::operator=(SaveFile&& other) noexcept
     return *this;
 }
 
-std::string SaveFile::WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes)
+Result SaveFile::WriteAt(std::size_t offset, std::span<const std::uint8_t> bytes)
 {
     if (!writable_)
-        return SystemReason(EBADF);
+        return SystemFailure(EBADF);
     std::uint64_t size = 0;
-    if (std::string reason = platform::FileSize(fd_, size); !reason.empty())
-        return reason;
+    if (Result known = platform::FileSize(fd_, size); !known)
+        return known;
     if (offset + bytes.size() > size)
-        return "the file is shorter than when it was read";
+        return Fault{Failure::ShorterThanRead};
     while (!bytes.empty()) {
         std::size_t written = 0;
-        if (std::string reason = Writer(fd_, bytes, offset, written); !reason.empty())
-            return reason;
+        if (Result wrote = Writer(fd_, bytes, offset, written); !wrote)
+            return wrote;
         bytes = bytes.subspan(written);
         offset += written;
     }

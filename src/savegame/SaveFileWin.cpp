@@ -31,10 +31,10 @@ HANDLE HandleOf(int fd)
     return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
 }
 
-std::string LastReason()
+Fault LastFailure()
 {
     const DWORD error = GetLastError();
-    return win::Reason(error != 0 ? error : ERROR_GEN_FAILURE);
+    return SystemFault(win::Reason(error != 0 ? error : ERROR_GEN_FAILURE), win::ErrnoOf(error));
 }
 
 int LastErrno()
@@ -72,25 +72,25 @@ int ReserveSpace(int fd, std::int64_t offset, std::int64_t length)
     return error == ENOSPC ? ENOSPC : EOPNOTSUPP;
 }
 
-std::string WriteSome(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset, std::size_t& written)
+Result WriteSome(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset, std::size_t& written)
 {
     OVERLAPPED at {};
     at.Offset = static_cast<DWORD>(offset);
     at.OffsetHigh = static_cast<DWORD>(offset >> 32);
     DWORD count = 0;
     if (!WriteFile(HandleOf(fd), bytes.data(), static_cast<DWORD>(bytes.size()), &count, &at))
-        return LastReason();
+        return LastFailure();
     if (count == 0)
-        return SystemReason(EIO);
+        return SystemFailure(EIO);
     written = count;
     return {};
 }
 
-std::string FileSize(int fd, std::uint64_t& size)
+Result FileSize(int fd, std::uint64_t& size)
 {
     LARGE_INTEGER length {};
     if (!GetFileSizeEx(HandleOf(fd), &length))
-        return LastReason();
+        return LastFailure();
     size = static_cast<std::uint64_t>(length.QuadPart);
     return {};
 }
@@ -99,25 +99,19 @@ std::string FileSize(int fd, std::uint64_t& size)
 
 namespace {
 
-std::string TooLarge(std::uint64_t size)
-{
-    return "it is " + std::to_string(size) + " bytes long; Kesh opens files of at most " + std::to_string(MaxGameFileSize)
-        + " bytes (16 MiB), more than any saved game holds";
-}
-
-// Why the open handle is no saved game: a pipe, a device or a console, or far too large.
-std::string Refusal(HANDLE file)
+// Fails when the open handle is no saved game: a pipe, a device or a console, or far too large.
+Result Refusal(HANDLE file)
 {
     if (GetFileType(file) != FILE_TYPE_DISK)
-        return "it is not a regular file (a pipe, a device or the like), so it is no saved game";
+        return Fault{Failure::NotRegularFile};
     BY_HANDLE_FILE_INFORMATION info {};
     if (!GetFileInformationByHandle(file, &info))
-        return LastReason();
+        return LastFailure();
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return std::strerror(EISDIR);
+        return SystemFailure(EISDIR);
     const std::uint64_t size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     if (size > MaxGameFileSize)
-        return TooLarge(size);
+        return platform::TooLarge(size);
     return {};
 }
 
@@ -128,35 +122,35 @@ bool Identity(HANDLE file, BY_HANDLE_FILE_INFORMATION& info)
 
 } // namespace
 
-std::string SaveFile::Open(const std::string& path, bool writable)
+Result SaveFile::Open(const std::string& path, bool writable)
 {
     Close();
     const std::wstring wide = win::Wide(path);
     if (wide.empty())
-        return std::strerror(ENOENT);
+        return SystemFailure(ENOENT);
     // A folder cannot be opened as a file at all; say what it is rather than "access denied".
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return std::strerror(EISDIR);
+        return SystemFailure(EISDIR);
     // The read-only attribute bars writing for everyone, administrators too; Wine running as
     // root would let the open through.
     if (writable && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
-        return std::strerror(EACCES);
+        return SystemFailure(EACCES);
     // Other programs may go on reading, writing, renaming and deleting the file, as on Linux.
     const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ | (writable ? GENERIC_WRITE : 0),
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return LastReason();
+        return LastFailure();
     // Nothing is read before the handle is known to be a file of a saved game's size.
-    if (std::string refusal = Refusal(file); !refusal.empty()) {
+    if (Result refusal = Refusal(file); !refusal) {
         CloseHandle(file);
         return refusal;
     }
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), writable ? _O_RDWR | _O_BINARY : _O_RDONLY | _O_BINARY);
     if (fd < 0) {
         CloseHandle(file);
-        return std::strerror(EMFILE);
+        return SystemFailure(EMFILE);
     }
     fd_ = fd;
     writable_ = writable;
@@ -172,7 +166,7 @@ void SaveFile::Close()
     lock_ = Unlocked;
 }
 
-std::string SaveFile::Lock(std::chrono::milliseconds patience, LockKind kind)
+Result SaveFile::Lock(std::chrono::milliseconds patience, LockKind kind)
 {
     if (lock_ == static_cast<int>(kind) || lock_ == static_cast<int>(LockKind::Exclusive))
         return {};
@@ -189,9 +183,9 @@ std::string SaveFile::Lock(std::chrono::milliseconds patience, LockKind kind)
             return {};
         }
         if (const DWORD error = GetLastError(); error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING)
-            return win::Reason(error);
+            return SystemFault(win::Reason(error), win::ErrnoOf(error));
         if (std::chrono::steady_clock::now() >= deadline)
-            return "another program is saving it; try again when it is done";
+            return Fault{Failure::AnotherSaving};
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
@@ -206,7 +200,7 @@ void SaveFile::Unlock()
     lock_ = Unlocked;
 }
 
-std::string SaveFile::ReadAll(std::vector<std::uint8_t>& bytes)
+Result SaveFile::ReadAll(std::vector<std::uint8_t>& bytes)
 {
     bytes.clear();
     // Read to the end rather than trust a size asked for beforehand: the file may change size
@@ -220,29 +214,29 @@ std::string SaveFile::ReadAll(std::vector<std::uint8_t>& bytes)
         if (!ReadFile(HandleOf(fd_), chunk, sizeof(chunk), &read, &at)) {
             if (GetLastError() == ERROR_HANDLE_EOF)
                 return {};
-            return LastReason();
+            return LastFailure();
         }
         if (read == 0)
             return {};
         bytes.insert(bytes.end(), chunk, chunk + read);
         if (bytes.size() > MaxGameFileSize) {
             bytes.clear();
-            return "it has grown beyond " + std::to_string(MaxGameFileSize) + " bytes (16 MiB), more than any saved game holds";
+            return platform::GrewTooLarge();
         }
     }
 }
 
-std::string SaveFile::Reserve(std::size_t offset, std::size_t size)
+Result SaveFile::Reserve(std::size_t offset, std::size_t size)
 {
     if (const int error = ReserveSpace(fd_, static_cast<std::int64_t>(offset), static_cast<std::int64_t>(size)); error != 0)
-        return SystemReason(error);
+        return SystemFailure(error);
     return {};
 }
 
-std::string SaveFile::Flush()
+Result SaveFile::Flush()
 {
     if (!FlushFileBuffers(HandleOf(fd_)))
-        return LastReason();
+        return LastFailure();
     return {};
 }
 

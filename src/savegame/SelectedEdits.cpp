@@ -1,6 +1,7 @@
 #include "savegame/SelectedEdits.h"
 
 #include "game/Creature.h"
+#include "savegame/FieldEdits.h"
 #include "savegame/GameData.h"
 
 namespace kesh {
@@ -13,7 +14,7 @@ RecordSet HeroesWithField(const GameData& game, std::span<const std::size_t> pos
         if (position >= game.Heroes().size())
             continue;
         HeroRecord hero = game.Heroes()[position];
-        field.Write(hero, value);
+        SetField(*field.Entry, hero, 0, value);
         if (hero != game.Heroes()[position])
             after.Heroes.push_back(std::move(hero));
     }
@@ -35,7 +36,7 @@ GarrisonSet CastlesWithGarrisonCount(const GameData& game, std::span<const std::
             ++set.EmptySlots;
             continue;
         }
-        castle.ArmyCounts[slot] = static_cast<std::int16_t>(value);
+        SetField(GarrisonCountEntry, castle, slot, value, game.Kind());
         if (castle != game.Castles()[position])
             set.After.Castles.push_back(std::move(castle));
     }

@@ -4,11 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "game/ArmyFilter.h"
-#include "game/HeroLimits.h"
-#include "game/MemberField.h"
+#include "savegame/CastleCatalogue.h"
+#include "savegame/HeroCatalogue.h"
 #include "savegame/RecordSet.h"
 #include "savegame/Records.h"
 
@@ -19,24 +18,31 @@ class GameData;
 // "Set for Selected": one number written into several heroes or castles at once, by the same
 // rules as the hero and castle editors read it.
 
-// A hero's number field as the editor's range checks it.
+// Which of the Options' maximum and minimum the "M" button writes, as the hero editor's buttons
+// fill the field.
+enum class OptionBounds { None, Skills, Attributes };
+
+// A hero's field that Set for Selected offers; its caption, rule and how it is written come from
+// the catalogue.
 struct HeroSetField {
-    std::string_view Name;
-    HeroField Field;
-    void (*Write)(HeroRecord&, std::int32_t);
+    const HeroEntry* Entry;
+    OptionBounds Bounds;
 };
 
 // In the overview's column order, then the movement points the hero editor also shows.
-inline constexpr std::array<HeroSetField, HeroFieldCount> HeroSetFields = {{
-    {"Attack", HeroField::Attack, &WriteMember<&HeroRecord::Attack, std::int32_t>},
-    {"Defense", HeroField::Defense, &WriteMember<&HeroRecord::Defense, std::int32_t>},
-    {"Spell Power", HeroField::SpellPower, &WriteMember<&HeroRecord::SpellPower, std::int32_t>},
-    {"Knowledge", HeroField::Knowledge, &WriteMember<&HeroRecord::Knowledge, std::int32_t>},
-    {"Spell Points", HeroField::SpellPoints, &WriteMember<&HeroRecord::SpellPoints, std::int32_t>},
-    {"Experience", HeroField::Experience, &WriteMember<&HeroRecord::Experience, std::int32_t>},
-    {"Land Movement", HeroField::LandMovement, &WriteMember<&HeroRecord::LandMovement, std::int32_t>},
-    {"Sea Movement", HeroField::SeaMovement, &WriteMember<&HeroRecord::SeaMovement, std::int32_t>},
+inline constexpr std::array<HeroSetField, 8> HeroSetFields = {{
+    {&HeroFieldEntry("Attack"), OptionBounds::Skills},
+    {&HeroFieldEntry("Defense"), OptionBounds::Skills},
+    {&HeroFieldEntry("SpellPower"), OptionBounds::Skills},
+    {&HeroFieldEntry("Knowledge"), OptionBounds::Skills},
+    {&HeroFieldEntry("SpellPoints"), OptionBounds::Attributes},
+    {&HeroFieldEntry("Experience"), OptionBounds::None},
+    {&HeroFieldEntry("LandMovement"), OptionBounds::Attributes},
+    {&HeroFieldEntry("SeaMovement"), OptionBounds::Attributes},
 }};
+
+// The garrison counts, one choice a slot.
+inline constexpr const CastleEntry& GarrisonCountEntry = CastleFieldEntry("ArmyCounts");
 
 // The heroes at these positions of the game's list with the field set to value, which must lie
 // within the field's rule: copies of only those that change.

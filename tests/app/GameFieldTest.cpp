@@ -119,7 +119,7 @@ TEST_F(GameFieldTest, OpenAsTheKindItFitsMakesItEditableAsThatKind)
     ASSERT_TRUE(game_->IsParsed());
     EXPECT_EQ(MessageBox::history().size(), 1);
     EXPECT_EQ(game_->Kind(), FileKind::StandardGame);
-    EXPECT_TRUE(game_->KindWarning().empty());
+    EXPECT_FALSE(game_->KindWarning());
     EXPECT_EQ(FieldText(), QStringLiteral("R.GX3, Standard Game"));
     ASSERT_TRUE(Field(Resource::Gold)->isEnabled());
 

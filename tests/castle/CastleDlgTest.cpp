@@ -42,7 +42,7 @@ protected:
         sample::WriteBytes(path.toStdString(), sample::MakeSampleGame(kind));
         game_ = std::make_unique<GameData>(folder_.path().toStdString());
         const Result opened = game_->OpenPath(path.toStdString());
-        ASSERT_TRUE(opened.Ok()) << opened.Message();
+        ASSERT_TRUE(opened.Ok()) << "failure " << static_cast<int>(opened.Why().Code);
         position_ = game_->Players()[0].CastlePositions().front();
         CastleRecord& castle = Castle();
         castle.Type = Knight;

@@ -7,6 +7,7 @@
 #include "SampleGame.h"
 #include "TempGame.h"
 #include "cli/Assignment.h"
+#include "cli/FailureText.h"
 #include "overview/GameJson.h"
 #include "game/CastleBuildings.h"
 #include "savegame/CastleEdits.h"
@@ -22,7 +23,7 @@ protected:
     {
         sample::WriteBytes(folder_ / "G.GM1", sample::MakeSampleGame(FileKind::StandardGame));
         const Result opened = game_.OpenPath((folder_ / "G.GM1").string(), OpenMode::ReadOnly);
-        ASSERT_TRUE(opened.Ok()) << opened.Message();
+        ASSERT_TRUE(opened.Ok()) << kesh::cli::FailureText(opened.Why());
     }
 
     std::array<ResourceSet, PlayerBlocks> Resources() const
@@ -61,7 +62,7 @@ TEST_F(AssignmentTest, SetsEachResourceOfEachPlayer)
     }
 
     const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game_, texts);
-    ASSERT_TRUE(parsed) << parsed.Message();
+    ASSERT_TRUE(parsed) << kesh::cli::FailureText(parsed.Why());
     const std::vector<Assignment>& assignments = parsed.Value();
     ApplyAssignments(game_, assignments);
     EXPECT_EQ(Resources(), expected);
@@ -109,7 +110,7 @@ TEST_P(CastleAssignments, FollowTheCastleEditorsRules)
     castle.ArmyCounts = c.Before.ArmyCounts;
 
     const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game, c.Assignments);
-    ASSERT_TRUE(parsed) << parsed.Message();
+    ASSERT_TRUE(parsed) << kesh::cli::FailureText(parsed.Why());
     const std::vector<Assignment>& assignments = parsed.Value();
     ApplyAssignments(game, assignments);
     EXPECT_EQ(castle.Type, c.After.Type);
@@ -172,7 +173,7 @@ TEST_F(AssignmentTest, OnlyAChangedBuildingOrSkillLevelRewritesTheirForm)
                                             "Castles[3].MageGuildLevel=0", "Castles[3].Buildings=4294967295",
                                             "Heroes[7].SkillLevels[13]=2", "Heroes[7].Attack=9"};
     const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game_, texts);
-    ASSERT_TRUE(parsed.Ok()) << parsed.Message();
+    ASSERT_TRUE(parsed.Ok()) << kesh::cli::FailureText(parsed.Why());
     ApplyAssignments(game_, parsed.Value());
     EXPECT_EQ(castle, expectedCastle);
     EXPECT_EQ(hero, expectedHero);
@@ -201,7 +202,7 @@ TEST_F(AssignmentTest, SetsHeroFieldsWithinTheEditorsRanges)
     expected[8].ArmyCounts[4] = 32767;
 
     const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game_, texts);
-    ASSERT_TRUE(parsed) << parsed.Message();
+    ASSERT_TRUE(parsed) << kesh::cli::FailureText(parsed.Why());
     const std::vector<Assignment>& assignments = parsed.Value();
     ApplyAssignments(game_, assignments);
     EXPECT_EQ(game_.Heroes(), expected);
@@ -236,7 +237,7 @@ TEST_F(AssignmentTest, HeroValuesOutOfRangeAreRefusedWithTheAcceptedRange)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
         const std::vector<std::string> texts = {"Heroes[1].Attack=5", c.Text};
-        EXPECT_EQ(ParseAssignments(game_, texts).Message(), std::string(c.Text) + ": " + c.Message);
+        EXPECT_EQ(kesh::cli::FailureText(ParseAssignments(game_, texts).Why()), std::string(c.Text) + ": " + c.Message);
     }
     EXPECT_EQ(game_.Heroes(), before);
 }
@@ -256,7 +257,7 @@ TEST_F(AssignmentTest, EveryWritableFieldIsReachable)
         text += std::to_string(field.Min);
         SCOPED_TRACE(text);
         const ResultOf<Assignment> parsed = ParseAssignment(text, fields);
-        EXPECT_TRUE(parsed) << parsed.Message();
+        EXPECT_TRUE(parsed) << kesh::cli::FailureText(parsed.Why());
         if (parsed) {
             EXPECT_EQ(parsed.Value().Field, &field);
         }
@@ -334,7 +335,7 @@ TEST_F(AssignmentTest, BadAssignmentsNameThemselvesAndTheReason)
         const std::vector<std::string> texts = {"Players[1].Resources.Gold=123", c.Text};
         const Result parsed = ParseAssignments(game_, texts);
         EXPECT_FALSE(parsed);
-        const std::string& error = parsed.Message();
+        const std::string& error = kesh::cli::FailureText(parsed.Why());
         EXPECT_EQ(error.rfind(std::string(c.Text) + ": ", 0), 0u) << error;
         EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
     }
@@ -360,7 +361,7 @@ TEST_F(AssignmentTest, AHugeAssignmentIsQuotedByItsStartAndLength)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
         const std::vector<std::string> texts = {c.Text};
-        EXPECT_EQ(ParseAssignments(game_, texts).Message(), c.Message);
+        EXPECT_EQ(kesh::cli::FailureText(ParseAssignments(game_, texts).Why()), c.Message);
     }
 }
 
@@ -374,7 +375,7 @@ TEST_F(AssignmentTest, SkillLevelsKeepTheOrderNumbersAndCountInStep)
     const std::vector<std::string> texts = {"Heroes[7].SkillLevels[7]=3", "Heroes[7].SkillLevels[1]=1",
                                             "Heroes[7].SkillLevels[13]=0"};
     const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game_, texts);
-    ASSERT_TRUE(parsed) << parsed.Message();
+    ASSERT_TRUE(parsed) << kesh::cli::FailureText(parsed.Why());
     const std::vector<Assignment>& assignments = parsed.Value();
     ApplyAssignments(game_, assignments);
     EXPECT_EQ(hero.SkillLevels, (SkillLevels{0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0}));
@@ -389,7 +390,7 @@ TEST_F(AssignmentTest, SpellsTakeZeroOrOne)
     hero.Spells[64] = 2;
     const std::vector<std::string> texts = {"Heroes[2].Spells[0]=1", "Heroes[2].Spells[64]=0"};
     const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game_, texts);
-    ASSERT_TRUE(parsed) << parsed.Message();
+    ASSERT_TRUE(parsed) << kesh::cli::FailureText(parsed.Why());
     const std::vector<Assignment>& assignments = parsed.Value();
     ApplyAssignments(game_, assignments);
     EXPECT_EQ(hero.Spells[0], 1);
@@ -425,10 +426,10 @@ TEST_P(ArtifactAssignment, FollowsTheKindsCatalogueAndBonuses)
     const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game, c.Texts);
     if (!c.Error.empty()) {
         EXPECT_FALSE(parsed);
-        EXPECT_NE(parsed.Message().find(": " + c.Error), std::string::npos) << parsed.Message();
+        EXPECT_NE(kesh::cli::FailureText(parsed.Why()).find(": " + c.Error), std::string::npos) << kesh::cli::FailureText(parsed.Why());
         return;
     }
-    ASSERT_TRUE(parsed) << parsed.Message();
+    ASSERT_TRUE(parsed) << kesh::cli::FailureText(parsed.Why());
     const std::vector<Assignment>& assignments = parsed.Value();
     ApplyAssignments(game, assignments);
     EXPECT_EQ(PrimarySkillsOf(hero), c.After);

@@ -11,6 +11,7 @@
 
 #include "SampleGame.h"
 #include "cli/Assignment.h"
+#include "cli/FailureText.h"
 #include "overview/GameJson.h"
 #include "savegame/CastleCatalogue.h"
 #include "savegame/GameData.h"
@@ -127,7 +128,7 @@ protected:
         if (field.Range != nullptr) {
             const std::vector<std::string> texts = {std::string(field.Path) + "=" + value};
             ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game_, texts);
-            ASSERT_TRUE(parsed) << parsed.Message();
+            ASSERT_TRUE(parsed) << FailureText(parsed.Why());
             ApplyAssignments(game_, parsed.Value());
             return;
         }
@@ -144,7 +145,7 @@ protected:
     {
         const std::vector<std::string> texts = {std::string(GetParam().Path) + "=" + value};
         const ResultOf<std::vector<Assignment>> parsed = ParseAssignments(game_, texts);
-        return parsed ? std::string() : parsed.Message();
+        return parsed ? std::string() : FailureText(parsed.Why());
     }
 
     GameData game_{"/saves"};

@@ -8,6 +8,7 @@
 
 #include "SampleGame.h"
 #include "TempGame.h"
+#include "cli/FailureText.h"
 #include "overview/GameJson.h"
 #include "game/Experience.h"
 #include "savegame/GameData.h"
@@ -22,7 +23,7 @@ Json DumpOf(const std::filesystem::path& path)
 {
     GameData game(path.parent_path().string());
     const Result opened = game.OpenPath(path.string(), OpenMode::ReadOnly);
-    EXPECT_TRUE(opened.Ok()) << opened.Message();
+    EXPECT_TRUE(opened.Ok()) << kesh::cli::FailureText(opened.Why());
     return GameToJson(game);
 }
 

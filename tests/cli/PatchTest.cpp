@@ -5,16 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "cli/FailureText.h"
 #include "cli/Patch.h"
 
 namespace kesh::cli {
 namespace {
 
+// What kesh-cli says of the patch read: empty when it was read.
+std::string Said(const Result& read)
+{
+    return read ? std::string() : FailureText(read.Why());
+}
+
 TEST(Patch, GivesTheAssignmentsInTheObjectsOrderWithIntegersAsWritten)
 {
     std::vector<std::string> texts;
-    const std::string error = AssignmentsFromPatch(
-        R"({"Heroes[3].Attack": 12, "Players[0].Resources.Gold": -5, "Heroes[1].Experience": 18446744073709551616})", texts);
+    const std::string error = Said(AssignmentsFromPatch(
+        R"({"Heroes[3].Attack": 12, "Players[0].Resources.Gold": -5, "Heroes[1].Experience": 18446744073709551616})", texts));
 
     EXPECT_EQ(error, "");
     // An integer too large for JSON's reader goes on for the field's range to refuse, as written.
@@ -38,7 +45,7 @@ class RefusedPatches : public testing::TestWithParam<RefusedPatch> {};
 TEST_P(RefusedPatches, SayWhatIsWrongAndGiveNoAssignment)
 {
     std::vector<std::string> texts;
-    EXPECT_EQ(AssignmentsFromPatch(GetParam().Patch, texts), GetParam().Error);
+    EXPECT_EQ(Said(AssignmentsFromPatch(GetParam().Patch, texts)), GetParam().Error);
     EXPECT_TRUE(texts.empty());
 }
 
@@ -87,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Patch, DifferentHugeIndicesAreNotOneField)
 {
     std::vector<std::string> texts;
-    EXPECT_EQ(AssignmentsFromPatch(R"({"Heroes[99999999999999999999].Attack": 1, "Heroes[88888888888888888888].Attack": 1})",
-                                   texts),
+    EXPECT_EQ(Said(AssignmentsFromPatch(R"({"Heroes[99999999999999999999].Attack": 1, "Heroes[88888888888888888888].Attack": 1})",
+                                        texts)),
               "");
     EXPECT_EQ(texts.size(), 2u);
 }

@@ -12,12 +12,15 @@
 #include "army/ArmySection.h"
 #include "dialogs/MessageBox.h"
 #include "hero/HeroDlg.h"
+#include "support/HeroNumbers.h"
 #include "support/Widgets.h"
 
 namespace kesh {
 namespace {
 
 using testing::AccessibleName;
+using testing::Named;
+using testing::PlainHeroNumbers;
 
 HeroRecord Hero(std::int32_t experience = 5000)
 {
@@ -311,6 +314,35 @@ TEST_F(HeroDlgTest, EveryFieldIsNamedByItsLabel)
     EXPECT_EQ(AccessibleName(dialog_->Army()->CountField(4)), QStringLiteral("Number 5"));
     EXPECT_EQ(AccessibleName(dialog_->Army()->MaxButton(4)), QStringLiteral("M 5"));
 }
+
+// Every number of a hero that set writes on its own has its field here, labelled by the
+// catalogue's caption and read by its rule into its member.
+class HeroCatalogueFieldTest : public HeroDlgTest, public ::testing::WithParamInterface<const HeroEntry*> {};
+
+TEST_P(HeroCatalogueFieldTest, TakesTheHighestValueOfItsRuleIntoItsMemberAndRefusesTheNext)
+{
+    const HeroEntry& entry = *GetParam();
+    HeroDlg& dialog = Open();
+    auto* field = Named<QLineEdit>(&dialog, QString::fromUtf8(entry.Caption.data(), static_cast<qsizetype>(entry.Caption.size())));
+    ASSERT_NE(field, nullptr) << entry.Path;
+
+    field->setText(QString::number(entry.Rule.Max + 1));
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    PressOk();
+    EXPECT_EQ(MessageBox::history().size(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(hero_, Hero());
+
+    field->setText(QString::number(entry.Rule.Max));
+    PressOk();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    HeroRecord expected = Hero();
+    entry.Write(expected, 0, entry.Rule.Max);
+    EXPECT_EQ(hero_, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeroDlg, HeroCatalogueFieldTest, ::testing::ValuesIn(PlainHeroNumbers()),
+                         [](const ::testing::TestParamInfo<const HeroEntry*>& info) { return std::string(info.param->Path); });
 
 } // namespace
 } // namespace kesh

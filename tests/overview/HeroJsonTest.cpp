@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Artifact.h"
+#include "cli/FailureText.h"
 #include "overview/HeroJson.h"
 
 namespace kesh {
@@ -31,11 +32,10 @@ HeroRecord Hero()
 TEST(HeroJson, CopiedTextReadsBackWithItsKind)
 {
     const HeroRecord hero = Hero();
-    std::string error;
-    const std::optional<CopiedHero> copied =
-        CopiedHeroFromText(CopiedHeroText(hero, FileKind::ExpansionCampaign), FileKind::StandardGame, error);
+    const ResultOf<CopiedHero> read = CopiedHeroFromText(CopiedHeroText(hero, FileKind::ExpansionCampaign), FileKind::StandardGame);
 
-    ASSERT_TRUE(copied) << error;
+    ASSERT_TRUE(read) << cli::FailureText(read.Why());
+    const CopiedHero* copied = &read.Value();
     EXPECT_EQ(copied->Kind, FileKind::ExpansionCampaign);
     // Every field travels but those that place the hero in its own game.
     HeroRecord expected = hero;
@@ -49,11 +49,10 @@ TEST(HeroJson, CopiedTextReadsBackWithItsKind)
 TEST(HeroJson, WithoutKindTheArtifactsCountAsTheDefaultKinds)
 {
     Json json = HeroToJson(Hero(), FileKind::StandardGame);
-    std::string error;
-    const std::optional<CopiedHero> copied = CopiedHeroFromText(json.dump(), FileKind::ExpansionGame, error);
+    const ResultOf<CopiedHero> copied = CopiedHeroFromText(json.dump(), FileKind::ExpansionGame);
 
-    ASSERT_TRUE(copied) << error;
-    EXPECT_EQ(copied->Kind, FileKind::ExpansionGame);
+    ASSERT_TRUE(copied) << cli::FailureText(copied.Why());
+    EXPECT_EQ(copied.Value().Kind, FileKind::ExpansionGame);
 }
 
 struct BadCase {
@@ -79,10 +78,10 @@ TEST_P(BadCopiedText, IsRefusedWithItsReason)
             json[c.Key] = Json::parse(c.Value);
         text = json.dump();
     }
-    std::string error;
+    const ResultOf<CopiedHero> copied = CopiedHeroFromText(text, FileKind::StandardGame);
 
-    EXPECT_FALSE(CopiedHeroFromText(text, FileKind::StandardGame, error));
-    EXPECT_EQ(error, c.Error);
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(cli::FailureText(copied.Why()), c.Error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

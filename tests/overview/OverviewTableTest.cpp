@@ -94,6 +94,25 @@ TEST_P(OverviewTableTest, PlayerRowListsTheResourcesAsThePlayerViewDoes)
     EXPECT_EQ(columns, shown);
 }
 
+// The headings the tables, their exports and kesh-cli's CSV show; those of record fields come from
+// the catalogues, which may give a shorter heading than the editors' caption.
+TEST(OverviewColumns, HeadingsAreTheOverviewsWords)
+{
+    const struct {
+        OverviewTable Table;
+        std::vector<std::string_view> Headings;
+    } tables[] = {
+        {OverviewTable::Heroes,
+         {"Name", "Owner", "Level", "Experience", "Attack", "Defense", "Spell Power", "Knowledge", "Spell Points", "Skills", "Army",
+          "Artifacts"}},
+        {OverviewTable::Castles, {"Name", "Owner", "Type", "Mage Guild", "Buildings", "Garrison"}},
+    };
+    for (const auto& [table, headings] : tables) {
+        const std::span<const std::string_view> names = ColumnNames(table);
+        EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()), headings) << TableTitle(table);
+    }
+}
+
 TEST_P(OverviewTableTest, CastleRowNamesTheBuildingsForItsType)
 {
     CastleRecord& castle = game_.Castles()[2];

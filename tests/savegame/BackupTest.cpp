@@ -12,6 +12,7 @@
 
 #include "TestSupport.h"
 #include "savegame/GameData.h"
+#include "Words.h"
 
 namespace kesh::test {
 namespace {
@@ -29,8 +30,8 @@ TEST(Backup, IsAByteForByteCopyBesideTheFile)
         GameData doc(dir.Path().string());
         doc.Settings.MakeBackups = 1;
         const Result result = doc.OpenPath(path.string());
-        ASSERT_TRUE(result.Ok()) << result.Message();
-        EXPECT_EQ(result.Warning(), "");
+        ASSERT_TRUE(result.Ok()) << Text(result);
+        EXPECT_EQ(WarningText(result), "");
         ASSERT_TRUE(fs::exists(dir / "MY.bak"));
         EXPECT_EQ(ReadFile(dir / "MY.bak"), bytes);
     }
@@ -128,10 +129,10 @@ TEST(Backup, ABackupThatCannotBeCreatedIsReportedAndTheFileStillOpens)
     GameData doc(dir.Path().string());
     doc.Settings.MakeBackups = 1;
     const Result result = doc.OpenPath(path.string());
-    ASSERT_TRUE(result.Ok()) << result.Message();
-    EXPECT_EQ(result.Message(), "");
+    ASSERT_TRUE(result.Ok()) << Text(result);
+    EXPECT_EQ(Text(result), "");
     const std::string backup = (dir / "MY.bak").string();
-    EXPECT_EQ(result.Warning(), "Error [" + std::to_string(EISDIR) + "]: Cannot create [" + backup
+    EXPECT_EQ(WarningText(result), "Error [" + std::to_string(EISDIR) + "]: Cannot create [" + backup
                                       + "] for backup: " + std::strerror(EISDIR));
     EXPECT_TRUE(doc.IsParsed());
     EXPECT_EQ(doc.NamedPlayerCount(), 4);
@@ -184,8 +185,8 @@ TEST_P(BackupMode, IsTheSavesModeOwnerAndGroup)
         GameData doc(dir.Path().string());
         doc.Settings.MakeBackups = 1;
         const Result result = doc.OpenPath(path.string(), OpenMode::ReadOnly);
-        ASSERT_TRUE(result) << result.Message();
-        EXPECT_EQ(result.Warning(), "");
+        ASSERT_TRUE(result) << Text(result);
+        EXPECT_EQ(WarningText(result), "");
         struct stat backup {};
         ASSERT_EQ(::stat((dir / "MY.bak").c_str(), &backup), 0);
         EXPECT_EQ(backup.st_mode & 07777, game.st_mode & 07777);
@@ -222,9 +223,10 @@ TEST(Backup, OfAnotherUsersSaveStaysTheUsersToReplace)
             const Result result = doc.OpenPath(path.string(), OpenMode::ReadOnly);
             struct stat backup {};
             if (!result || ::stat((dir / "MY.bak").c_str(), &backup) != 0)
-                return "refused: " + result.Message();
+                return std::string("refused: ") + Text(result);
             const bool mine = backup.st_uid == ::geteuid();
-            seen += "[" + result.Warning() + "] " + (mine ? "mine " : "not mine ") + std::to_string(backup.st_mode & 0777) + "\n";
+            const std::string warning = WarningText(result);
+            seen += "[" + warning + "] " + (mine ? "mine " : "not mine ") + std::to_string(backup.st_mode & 0777) + "\n";
         }
         return seen;
     });
@@ -252,7 +254,7 @@ TEST(Backup, AReadOnlyBackupIsReportedAndTheFileStillOpens)
         GameData doc(dir.Path().string());
         doc.Settings.MakeBackups = 1;
         const Result result = doc.OpenPath(path.string());
-        return (result.Ok() && doc.IsParsed() ? "opened: " : "refused: ") + result.Warning();
+        return (result.Ok() && doc.IsParsed() ? "opened: " : "refused: ") + WarningText(result);
     });
     EXPECT_EQ(outcome, "opened: Error [" + std::to_string(EACCES) + "]: Cannot create [" + (dir / "MY.bak").string()
                            + "] for backup: " + std::strerror(EACCES));
@@ -282,8 +284,8 @@ TEST_P(FailingBackup, LeavesThePreviousBackupAndNoPartialFile)
 
     const Result result = GetParam().Open(doc, path);
 
-    ASSERT_TRUE(result.Ok()) << result.Message();
-    EXPECT_EQ(result.Warning(),
+    ASSERT_TRUE(result.Ok()) << Text(result);
+    EXPECT_EQ(WarningText(result),
               "Error [" + std::to_string(GetParam().Error) + "]: Cannot write [" + (dir / "MY.bak").string()
                   + "] for backup: " + std::strerror(GetParam().Error));
     EXPECT_EQ(ReadFile(dir / "MY.bak"), previous);
@@ -334,8 +336,8 @@ TEST(Backup, ASymbolicLinkIsReplacedNotFollowed)
 
     const Result result = doc.OpenPath(path.string());
 
-    ASSERT_TRUE(result.Ok()) << result.Message();
-    EXPECT_EQ(result.Warning(), "");
+    ASSERT_TRUE(result.Ok()) << Text(result);
+    EXPECT_EQ(WarningText(result), "");
     EXPECT_FALSE(fs::is_symlink(dir / "MY.bak"));
     EXPECT_EQ(ReadFile(dir / "MY.bak"), bytes);
     EXPECT_EQ(ReadFile(dir / "precious.txt"), precious);

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "savegame/GameData.h"
 #include "savegame/RecordIo.h"
+#include "Words.h"
 
 namespace kesh::test {
 namespace {
@@ -150,7 +151,7 @@ TEST_P(BytePromise, RandomFilesWithRandomEdits)
 
         GameData doc(dir.Path().string());
         const Result opened = doc.OpenPath(path.string());
-        ASSERT_TRUE(opened.Ok()) << opened.Message();
+        ASSERT_TRUE(opened.Ok()) << Text(opened);
 
         Edits edits(seed ^ 0x5A5A5A5Au);
         Bytes expected = original;
@@ -183,8 +184,8 @@ TEST_P(BytePromise, RandomFilesWithRandomEdits)
         const auto castles = doc.Castles();
 
         const Result saved = doc.WriteAll();
-        ASSERT_EQ(saved.What(), Result::Outcome::Done) << saved.Message();
-        EXPECT_EQ(saved.Message(), "");
+        ASSERT_EQ(saved.What(), Result::Outcome::Done) << Text(saved);
+        EXPECT_EQ(Text(saved), "");
         doc.Close();
 
         const Bytes actual = ReadFile(path);

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "savegame/GameData.h"
 #include "savegame/GameDiff.h"
+#include "Words.h"
 
 namespace kesh::test {
 namespace {
@@ -30,7 +31,7 @@ void Parse(GameData& game, FileKind kind, const Bytes& bytes)
 {
     game.PrepareFile(NameFor(kind));
     const Result parsed = game.ParseImage(bytes);
-    EXPECT_TRUE(parsed) << parsed.Message();
+    EXPECT_TRUE(parsed) << Text(parsed);
 }
 
 Bytes NamedSample(FileKind kind)

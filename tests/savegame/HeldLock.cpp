@@ -15,8 +15,8 @@ namespace kesh::test {
 #ifdef _WIN32
 HeldLock::HeldLock(const std::filesystem::path& path, SaveFile::LockKind kind)
 {
-    EXPECT_EQ(file_.Open(path.string(), false), "") << "cannot open " << path;
-    EXPECT_EQ(file_.Lock(std::chrono::milliseconds(0), kind), "") << "cannot lock " << path;
+    EXPECT_TRUE(file_.Open(path.string(), false).Ok()) << "cannot open " << path;
+    EXPECT_TRUE(file_.Lock(std::chrono::milliseconds(0), kind).Ok()) << "cannot lock " << path;
 }
 
 HeldLock::~HeldLock() = default;
@@ -29,7 +29,7 @@ void HeldLock::Release()
 bool IsLockFree(const std::filesystem::path& path)
 {
     SaveFile file;
-    return file.Open(path.string(), false).empty() && file.Lock(std::chrono::milliseconds(0)).empty();
+    return file.Open(path.string(), false).Ok() && file.Lock(std::chrono::milliseconds(0)).Ok();
 }
 #else
 HeldLock::HeldLock(const std::filesystem::path& path, SaveFile::LockKind kind)

@@ -8,6 +8,8 @@
 #include "TestSupport.h"
 #include "savegame/GameData.h"
 #include "savegame/KindCheck.h"
+#include "Words.h"
+#include "cli/FailureText.h"
 
 namespace kesh::test {
 namespace {
@@ -103,7 +105,11 @@ TEST(KindCheck, AFileTooShortForEveryOtherKindKeepsItsName)
 
 TEST(KindCheck, MessageNamesBothKinds)
 {
-    EXPECT_EQ(KindMismatchMessage("/s/A.GX3", FileKind::ExpansionGame, FileKind::StandardGame),
+    Fault mismatch{Failure::KindMismatch};
+    mismatch.Path = "/s/A.GX3";
+    mismatch.Kind = FileKind::ExpansionGame;
+    mismatch.OtherKind = FileKind::StandardGame;
+    EXPECT_EQ(cli::FailureText(mismatch),
               "[/s/A.GX3] looks like a Standard Game (.GM1 to .GM6), not an Expansion Game (.GX1 to .GX6) as its "
               "name says: read as that, its heroes and castles make no sense.");
 }
@@ -118,23 +124,23 @@ TEST(KindCheck, TheDocumentOpensARenamedGameButDoesNotSaveIt)
 
     GameData game(dir.Path().string());
     const Result opened = game.OpenPath(path.string());
-    ASSERT_TRUE(opened) << opened.Message();
-    EXPECT_THAT(game.KindWarning(), HasSubstr("looks like a Standard Game"));
+    ASSERT_TRUE(opened) << Text(opened);
+    EXPECT_THAT(WarningText(game.KindWarning()), HasSubstr("looks like a Standard Game"));
     game.Players()[0].Resources.Gold = 77;
     game.UncoverPuzzle();
     const Result saved = game.WriteAll(true);
     EXPECT_EQ(saved.What(), Result::Outcome::Failed);
-    EXPECT_THAT(saved.Message(), HasSubstr("looks like a Standard Game"));
+    EXPECT_THAT(Text(saved), HasSubstr("looks like a Standard Game"));
     EXPECT_EQ(ReadFile(path), original);
     game.Close();
 
     // Named explicitly, the kind is taken as given.
     ASSERT_TRUE(game.OpenPath(path.string(), OpenMode::ReadWrite, FileKind::ExpansionGame));
-    EXPECT_EQ(game.KindWarning(), "");
+    EXPECT_EQ(WarningText(game.KindWarning()), "");
     EXPECT_EQ(game.Kind(), FileKind::ExpansionGame);
     game.Close();
     ASSERT_TRUE(game.OpenPath(path.string(), OpenMode::ReadOnly, FileKind::StandardGame));
-    EXPECT_EQ(game.KindWarning(), "");
+    EXPECT_EQ(WarningText(game.KindWarning()), "");
     EXPECT_EQ(game.Kind(), FileKind::StandardGame);
 }
 

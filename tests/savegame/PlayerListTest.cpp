@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "savegame/GameData.h"
+#include "Words.h"
 
 namespace kesh::test {
 namespace {
@@ -35,7 +36,7 @@ protected:
         path = dir / NameFor(kind);
         WriteFile(path, original);
         const Result result = doc.OpenPath(path.string());
-        ASSERT_TRUE(result.Ok()) << result.Message();
+        ASSERT_TRUE(result.Ok()) << Text(result);
     }
 
     FileKind kind = FileKind::ExpansionGame;

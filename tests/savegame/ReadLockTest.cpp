@@ -9,6 +9,7 @@
 #include "HeldLock.h"
 #include "TestSupport.h"
 #include "savegame/GameData.h"
+#include "Words.h"
 
 namespace kesh {
 // Test output names the mode (defined beside the open tests).
@@ -57,7 +58,7 @@ TEST_P(ReadLock, AnOpenWaitsForASaveInProgressAndReadsItsResult)
     const auto waited = std::chrono::steady_clock::now() - start;
     finish.join();
 
-    ASSERT_TRUE(result.Ok()) << result.Message();
+    ASSERT_TRUE(result.Ok()) << Text(result);
     EXPECT_GE(waited, std::chrono::milliseconds(150));
     EXPECT_EQ(doc.Players()[0].Resources.Gold, 424242);
     EXPECT_EQ(doc.Heroes()[53].Experience, 777);
@@ -73,8 +74,8 @@ TEST_P(ReadLock, AnOpenGivesUpAfterItsPatience)
     const Result result = doc.OpenPath(path.string(), GetParam());
 
     EXPECT_FALSE(result.Ok());
-    EXPECT_THAT(result.Message(), HasSubstr(path.string()));
-    EXPECT_THAT(result.Message(), HasSubstr("another program is saving it"));
+    EXPECT_THAT(Text(result), HasSubstr(path.string()));
+    EXPECT_THAT(Text(result), HasSubstr("another program is saving it"));
     EXPECT_FALSE(doc.IsOpen());
     EXPECT_FALSE(fs::exists(dir / "LOCKED.bak"));
 }
@@ -85,7 +86,7 @@ TEST_P(ReadLock, OnlyAnEditWaitsForAReader)
     doc.LockPatience = std::chrono::milliseconds(50);
     HeldLock reader(path, SaveFile::LockKind::Shared);
     const Result result = doc.OpenPath(path.string(), GetParam());
-    EXPECT_EQ(result.Ok(), GetParam() != OpenMode::ReadWriteLocked) << result.Message();
+    EXPECT_EQ(result.Ok(), GetParam() != OpenMode::ReadWriteLocked) << Text(result);
 }
 
 std::string ModeName(const ::testing::TestParamInfo<OpenMode>& info)

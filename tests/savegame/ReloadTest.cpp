@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "savegame/GameData.h"
 #include "savegame/PathRules.h"
+#include "Words.h"
 
 namespace kesh::test {
 namespace {
@@ -28,7 +29,7 @@ protected:
         original = sample::MakeSampleGame(Kind, 5);
         WriteFile(path, original);
         const Result opened = doc.OpenPath(path.string());
-        ASSERT_TRUE(opened.Ok()) << opened.Message();
+        ASSERT_TRUE(opened.Ok()) << Text(opened);
     }
 
     std::int32_t Gold() const { return doc.Players()[0].Resources[Resource::Gold]; }
@@ -70,7 +71,7 @@ TEST_P(ReloadAfterWrite, TheRecordsTakeInTheNewBytesAndTheNextSaveGoesIntoTheFil
 
     EXPECT_FALSE(doc.DiskMatches());
     const Result reloaded = doc.Reload();
-    ASSERT_TRUE(reloaded.Ok()) << reloaded.Message();
+    ASSERT_TRUE(reloaded.Ok()) << Text(reloaded);
     EXPECT_EQ(Gold(), 777);
     EXPECT_TRUE(doc.DiskMatches());
 
@@ -104,8 +105,8 @@ TEST_F(ReloadTest, AHalfWrittenFileKeepsTheGameHeldUntilTheWriterIsDone)
     EXPECT_FALSE(doc.DiskMatches());
     const Result half = doc.Reload();
     ASSERT_FALSE(half.Ok());
-    EXPECT_THAT(half.Message(), HasSubstr("Cannot reload"));
-    EXPECT_THAT(half.Message(), HasSubstr("1000 bytes long"));
+    EXPECT_THAT(Text(half), HasSubstr("Cannot reload"));
+    EXPECT_THAT(Text(half), HasSubstr("1000 bytes long"));
     EXPECT_TRUE(doc.IsParsed());
     EXPECT_EQ(doc.SavedImage(), before);
 
@@ -122,7 +123,7 @@ TEST_F(ReloadTest, ARemovedFileIsToldAndTheGameStaysOpen)
     EXPECT_FALSE(doc.DiskMatches());
     const Result gone = doc.Reload();
     ASSERT_FALSE(gone.Ok());
-    EXPECT_THAT(gone.Message(), HasSubstr("Cannot reload"));
+    EXPECT_THAT(Text(gone), HasSubstr("Cannot reload"));
     EXPECT_TRUE(doc.IsParsed());
     EXPECT_EQ(doc.SavedImage(), original);
 }

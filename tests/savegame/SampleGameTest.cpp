@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "savegame/GameData.h"
+#include "Words.h"
 
 namespace kesh::test {
 namespace {
@@ -35,7 +36,7 @@ TEST_P(SampleGames, ArePlausible)
     WriteFile(path, sample::MakeSampleGame(kind, 1));
     GameData doc(dir.Path().string());
     const Result result = doc.OpenPath(path.string());
-    ASSERT_TRUE(result.Ok()) << result.Message();
+    ASSERT_TRUE(result.Ok()) << Text(result);
 
     EXPECT_FALSE(doc.ScenarioName().empty());
     EXPECT_FALSE(doc.ScenarioText().empty());

@@ -12,6 +12,7 @@
 #include "HeldLock.h"
 #include "TestSupport.h"
 #include "savegame/GameData.h"
+#include "Words.h"
 
 namespace kesh::test {
 namespace {
@@ -27,7 +28,7 @@ protected:
         original = sample::MakeSampleGame(kind, 17);
         WriteFile(path, original);
         const Result result = doc.OpenPath(path.string());
-        ASSERT_TRUE(result.Ok()) << result.Message();
+        ASSERT_TRUE(result.Ok()) << Text(result);
     }
 
     // The puzzle bytes of the file on disk.
@@ -78,14 +79,14 @@ TEST_F(SavedGame, AFailingWriteIsReportedAndTheSameDocumentSavesOnceWritingWorks
         result = doc.WriteAll();
     }
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
-    EXPECT_FALSE(result.Message().empty());
-    EXPECT_THAT(result.Message(), Not(HasSubstr("successfully saved")));
-    EXPECT_THAT(result.Message(), HasSubstr(std::strerror(EFBIG)));
+    EXPECT_FALSE(Text(result).empty());
+    EXPECT_THAT(Text(result), Not(HasSubstr("successfully saved")));
+    EXPECT_THAT(Text(result), HasSubstr(std::strerror(EFBIG)));
     EXPECT_EQ(ReadFile(path), original);
 
     // Once writing works again the same document saves.
     const Result retry = doc.WriteAll();
-    ASSERT_EQ(retry.What(), Result::Outcome::Done) << retry.Message();
+    ASSERT_EQ(retry.What(), Result::Outcome::Done) << Text(retry);
     EXPECT_EQ(ReadFile(path), Uncovered(original));
 }
 
@@ -102,10 +103,10 @@ TEST_F(SavedGame, ARetryAfterAWriteThatFailedHalfWaySaves)
         result = doc.WriteAll();
     }
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
-    EXPECT_THAT(result.Message(), Not(HasSubstr("successfully saved")));
+    EXPECT_THAT(Text(result), Not(HasSubstr("successfully saved")));
 
     const Result retry = doc.WriteAll();
-    EXPECT_EQ(retry.What(), Result::Outcome::Done) << retry.Message();
+    EXPECT_EQ(retry.What(), Result::Outcome::Done) << Text(retry);
     Bytes expected = Uncovered(original);
     PutLe(expected, HeroAt(kind, 0) + 57, 123456, 4);
     EXPECT_EQ(FirstDifference(ReadFile(path), expected), std::string::npos);
@@ -123,8 +124,8 @@ TEST_F(SavedGame, AFullDiskFailsTheSaveBeforeAnyByteChanges)
         result = doc.WriteAll();
     }
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
-    EXPECT_THAT(result.Message(), HasSubstr(path.string()));
-    EXPECT_THAT(result.Message(), HasSubstr(std::strerror(ENOSPC)));
+    EXPECT_THAT(Text(result), HasSubstr(path.string()));
+    EXPECT_THAT(Text(result), HasSubstr(std::strerror(ENOSPC)));
     EXPECT_EQ(ReadFile(path), original);
 
     ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
@@ -141,9 +142,9 @@ TEST_F(SavedGame, AGameOpenedForReadingOnlyIsNotSaved)
     doc.Players()[0].Resources.Gold = 999;
     const Result result = doc.WriteAll();
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
-    EXPECT_FALSE(result.Message().empty());
-    EXPECT_THAT(result.Message(), HasSubstr(path.string()));
-    EXPECT_THAT(result.Message(), Not(HasSubstr("successfully saved")));
+    EXPECT_FALSE(Text(result).empty());
+    EXPECT_THAT(Text(result), HasSubstr(path.string()));
+    EXPECT_THAT(Text(result), Not(HasSubstr("successfully saved")));
     EXPECT_EQ(ReadFile(path), original);
 }
 
@@ -152,7 +153,7 @@ TEST_F(SavedGame, NothingIsSavedWithoutAnOpenGame)
     doc.Close();
     const Result result = doc.WriteAll();
     EXPECT_EQ(result.What(), Result::Outcome::Failed);
-    EXPECT_FALSE(result.Message().empty());
+    EXPECT_FALSE(Text(result).empty());
     doc.UncoverPuzzle(); // no effect without a game
     EXPECT_EQ(ReadFile(path), original);
 }
@@ -171,11 +172,11 @@ TEST_F(SavedGame, AnotherWriteOutsideThePiecesIsNoticedAndKept)
 
     const Result first = doc.WriteAll();
     EXPECT_EQ(first.What(), Result::Outcome::ChangedOnDisk);
-    EXPECT_FALSE(first.Message().empty());
+    EXPECT_FALSE(Text(first).empty());
     EXPECT_EQ(ReadFile(path), external) << "nothing may be written when the file changed";
 
     const Result second = doc.WriteAll(true);
-    ASSERT_EQ(second.What(), Result::Outcome::Done) << second.Message();
+    ASSERT_EQ(second.What(), Result::Outcome::Done) << Text(second);
     EXPECT_EQ(ReadFile(path), Uncovered(external));
 }
 
@@ -208,7 +209,7 @@ TEST_F(SavedGame, SavingTwiceInARowIsNoChangeOnDisk)
     ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     doc.Heroes()[5].Attack = 99;
     const Result second = doc.WriteAll();
-    ASSERT_EQ(second.What(), Result::Outcome::Done) << second.Message();
+    ASSERT_EQ(second.What(), Result::Outcome::Done) << Text(second);
     Bytes expected = Uncovered(original);
     expected[HeroAt(kind, 5) + 63] = 99;
     EXPECT_EQ(ReadFile(path), expected);
@@ -222,7 +223,7 @@ TEST_F(SavedGame, AFileCutShortByAnotherProgramIsNeverExtended)
     for (const bool overwrite : {false, true}) {
         const Result result = doc.WriteAll(overwrite);
         EXPECT_NE(result.What(), Result::Outcome::Done);
-        EXPECT_FALSE(result.Message().empty());
+        EXPECT_FALSE(Text(result).empty());
         EXPECT_EQ(fs::file_size(path), cut);
     }
     const Bytes actual = ReadFile(path);
@@ -260,7 +261,7 @@ TEST_F(SavedGame, OverwritingWritesOnlyTheFieldsTheUserChanged)
 
     ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::ChangedOnDisk);
     const Result result = doc.WriteAll(true);
-    ASSERT_EQ(result.What(), Result::Outcome::Done) << result.Message();
+    ASSERT_EQ(result.What(), Result::Outcome::Done) << Text(result);
 
     Bytes expected = external;
     expected[HeroAt(kind, 3) + 63] = 77;
@@ -308,7 +309,7 @@ TEST_F(SavedGame, ASaveWritesOnlyTheBytesThatDifferFromTheDisk)
     const SpaceReserver previous = SetSpaceReserver(InTheMoment::Reserve);
     const Result result = doc.WriteAll();
     SetSpaceReserver(previous);
-    ASSERT_EQ(result.What(), Result::Outcome::Done) << result.Message();
+    ASSERT_EQ(result.What(), Result::Outcome::Done) << Text(result);
 
     Bytes expected = original;
     PutLe(expected, HeroAt(kind, 9) + 57, 0x44332211, 4);
@@ -341,7 +342,7 @@ TEST_F(SavedGame, ASaveWaitsWhileAnotherProgramSavesAndReleasesTheLockAfterwards
     const auto waited = std::chrono::steady_clock::now() - start;
     release.join();
 
-    ASSERT_EQ(result.What(), Result::Outcome::Done) << result.Message();
+    ASSERT_EQ(result.What(), Result::Outcome::Done) << Text(result);
     EXPECT_GE(waited, std::chrono::milliseconds(150));
     EXPECT_EQ(ReadFile(path), Uncovered(original));
     EXPECT_TRUE(IsLockFree(path));
@@ -356,8 +357,8 @@ TEST_F(SavedGame, ASaveThatCannotGetTheLockWritesNothing)
         HeldLock other(path);
         const Result result = doc.WriteAll();
         EXPECT_EQ(result.What(), Result::Outcome::Failed);
-        EXPECT_THAT(result.Message(), HasSubstr(path.string()));
-        EXPECT_THAT(result.Message(), HasSubstr("another program is saving it"));
+        EXPECT_THAT(Text(result), HasSubstr(path.string()));
+        EXPECT_THAT(Text(result), HasSubstr("another program is saving it"));
     }
     {
         GameData editor(dir.Path().string());
@@ -382,7 +383,7 @@ TEST_F(SavedGame, AReplacedFileIsAskedAboutAndThenOverwrittenAtItsPath)
     EXPECT_EQ(doc.WriteAll().What(), Result::Outcome::ChangedOnDisk);
     EXPECT_EQ(ReadFile(path), replacement);
     const Result overwrite = doc.WriteAll(true);
-    ASSERT_EQ(overwrite.What(), Result::Outcome::Done) << overwrite.Message();
+    ASSERT_EQ(overwrite.What(), Result::Outcome::Done) << Text(overwrite);
     // The records Kesh holds, written into the new file; its other bytes kept.
     const Bytes after = ReadFile(path);
     EXPECT_EQ(after.size(), replacement.size());

@@ -69,7 +69,8 @@ class HeroFieldTest : public SelectedEditsTest, public ::testing::WithParamInter
 TEST_P(HeroFieldTest, WritesTheValueIntoEachChosenHeroAndNoOtherByte)
 {
     const HeroFieldCase& field = GetParam();
-    const auto entry = std::find_if(HeroSetFields.begin(), HeroSetFields.end(), [&](const HeroSetField& f) { return f.Name == field.Name; });
+    const auto entry = std::find_if(HeroSetFields.begin(), HeroSetFields.end(),
+                                    [&](const HeroSetField& f) { return f.Entry->Heading() == field.Name; });
     ASSERT_NE(entry, HeroSetFields.end());
     const std::vector<std::size_t> chosen = {3, 17, 40};
     const SaveLayout& layout = *game_.Layout();
@@ -106,7 +107,7 @@ TEST_F(SelectedEditsTest, HeroesThatHoldTheValueAndPositionsPastTheListAreLeftOu
     HeroRecord& same = game_.Heroes()[5];
     same.Knowledge = 9;
     const HeroSetField& knowledge = HeroSetFields[3];
-    ASSERT_EQ(knowledge.Name, "Knowledge");
+    ASSERT_EQ(knowledge.Entry->Heading(), "Knowledge");
     game_.Heroes()[6].Knowledge = 2;
 
     const RecordSet after = HeroesWithField(game_, std::vector<std::size_t>{5, 6, 54, 999}, knowledge, 9);

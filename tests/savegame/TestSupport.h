@@ -279,10 +279,10 @@ public:
     WriteLimit& operator=(const WriteLimit&) = delete;
 
 private:
-    static std::string LimitedWrite(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset, std::size_t& written)
+    static Result LimitedWrite(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset, std::size_t& written)
     {
         if (offset >= limit_)
-            return SystemReason(EFBIG);
+            return SystemFailure(EFBIG);
         return system_(fd, bytes.first(static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), limit_ - offset))), offset,
                        written);
     }

@@ -10,6 +10,7 @@
 #include <QTableView>
 
 #include "SampleGame.h"
+#include "app/FailureText.h"
 #include "app/OverviewWindow.h"
 #include "savegame/GameData.h"
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
     kesh::GameData game("/saves");
     game.PrepareFile("/saves/SAMPLE.GX1");
     if (const kesh::Result parsed = game.ParseImage(kesh::sample::MakeSampleGame(kesh::FileKind::ExpansionGame)); !parsed) {
-        std::fprintf(stderr, "kesh-help-shot: the sample game did not parse: %s\n", parsed.Message().c_str());
+        std::fprintf(stderr, "kesh-help-shot: the sample game did not parse: %s\n", kesh::FailureText(parsed.Why()).toLocal8Bit().constData());
         return 1;
     }
 
