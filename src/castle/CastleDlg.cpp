@@ -41,6 +41,11 @@ std::uint8_t Chosen(const QComboBox* list)
     return static_cast<std::uint8_t>(list->currentData().toInt());
 }
 
+CastleType ChosenType(const QComboBox* list)
+{
+    return static_cast<CastleType>(Chosen(list));
+}
+
 } // namespace
 
 CastleDlg::CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileKind kind, QWidget* parent)
@@ -88,22 +93,22 @@ CastleDlg::CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileK
 
     load(castle_);
 
-    connect(type_, &QComboBox::currentIndexChanged, this, [this] { buildings_->Relabel(static_cast<CastleType>(Chosen(type_))); });
+    connect(type_, &QComboBox::currentIndexChanged, this, [this] { buildings_->Relabel(ChosenType(type_)); });
     connect(buildings_, &BuildingSection::shipyardChecked, this, &CastleDlg::warnOfShipyard);
 }
 
 void CastleDlg::load(const CastleRecord& castle)
 {
-    FillNumbered(type_, CastleTypeNames, castle.Type);
+    FillNumbered(type_, CastleTypeNames, TypeNumber(castle.Type));
     FillNumbered(guild_, MageGuildLevelNames, castle.MageGuildLevel);
     buildings_->SetChecks(SplitBuildings(castle.Buildings));
-    buildings_->Relabel(TypeOf(castle));
+    buildings_->Relabel(castle.Type);
     army_->Load(castle);
 }
 
 void CastleDlg::store(CastleRecord& castle) const
 {
-    SetBuildingChoice(castle, {static_cast<CastleType>(Chosen(type_)), Chosen(guild_), buildings_->Checks()}, kind_);
+    SetBuildingChoice(castle, {ChosenType(type_), Chosen(guild_), buildings_->Checks()}, kind_);
     army_->Store(castle);
 }
 

@@ -36,7 +36,7 @@ Json BuildingNames(const CastleRecord& castle, bool expansion)
     Json names = Json::array();
     for (const BuildingBoxInfo& info : BuildingBoxes) {
         if ((castle.Buildings & info.Bit()) != 0)
-            names.push_back(std::string(LookOf(info.Box, TypeOf(castle), expansion).Caption));
+            names.push_back(std::string(LookOf(info.Box, castle.Type, expansion).Caption));
     }
     return names;
 }
@@ -47,7 +47,7 @@ Json CastleToJson(const CastleRecord& castle, bool expansion)
         {"Index", castle.Index},
         {"FileOffset", castle.FileOffset},
         {"Owner", Utf8FromLatin1(castle.Owner)},
-        {"Type", castle.Type},
+        {"Type", TypeNumber(castle.Type)},
         {"TypeName", std::string(CastleTypeName(castle.Type))},
         {"ArmyTypes", castle.ArmyTypes},
         {"ArmyCounts", castle.ArmyCounts},

@@ -6,9 +6,9 @@ const std::array<std::string_view, CastleTypeCount> CastleTypeNames = {
     "Knight", "Barbarian", "Sorceress", "Warlock", "Wizard", "Necromancer",
 };
 
-std::string_view CastleTypeName(std::uint8_t type)
+std::string_view CastleTypeName(CastleType type)
 {
-    return type < CastleTypeNames.size() ? CastleTypeNames[type] : std::string_view("Unknown");
+    return IsKnownType(type) ? CastleTypeNames[TypeNumber(type)] : std::string_view("Unknown");
 }
 
 } // namespace kesh

@@ -126,7 +126,7 @@ void CompareHero(Collector& c, const HeroRecord& a, const HeroRecord& b)
 
 void CompareCastle(Collector& c, const CastleRecord& a, const CastleRecord& b)
 {
-    c.Number("Type", a.Type, b.Type);
+    c.Number("Type", TypeNumber(a.Type), TypeNumber(b.Type));
     c.Numbers("ArmyTypes", a.ArmyTypes, b.ArmyTypes);
     c.Numbers("ArmyCounts", a.ArmyCounts, b.ArmyCounts);
     c.Number("Buildings", a.Buildings, b.Buildings);
@@ -298,7 +298,7 @@ Wording CastleWording(const FieldChange& change)
 {
     const std::size_t e = change.Element.value_or(0);
     if (change.Field == "Type")
-        return {"Castle Type", [](std::int64_t t) { return std::string(CastleTypeName(static_cast<std::uint8_t>(t))); }};
+        return {"Castle Type", [](std::int64_t t) { return std::string(CastleTypeName(static_cast<CastleType>(t))); }};
     if (change.Field == "ArmyTypes")
         return {Slot("Garrison Slot", e), CreatureOrEmpty};
     if (change.Field == "ArmyCounts")
@@ -326,7 +326,7 @@ std::vector<std::string> BuildingLines(const std::string& who, const FieldChange
     std::vector<std::string> lines;
     const auto before = static_cast<std::uint32_t>(change.Old.Number);
     const auto now = static_cast<std::uint32_t>(change.New.Number);
-    const auto type = static_cast<CastleType>(change.Index < after.Castles().size() ? after.Castles()[change.Index].Type : 255);
+    const CastleType type = change.Index < after.Castles().size() ? after.Castles()[change.Index].Type : static_cast<CastleType>(255);
     const bool expansion = IsExpansion(after.Kind());
     const auto line = [&](std::string_view name, std::uint32_t bit) {
         const auto state = [bit](std::uint32_t bits) { return (bits & bit) != 0 ? "built" : "not built"; };
