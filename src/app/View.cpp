@@ -455,8 +455,7 @@ void View::editHero(std::size_t position, QWidget* parent)
     if (position >= game_.Heroes().size() || readOnly())
         return;
     const RecordSet before{.Heroes = {game_.Heroes()[position]}};
-    EditHero(game_, position, parent);
-    if (HeroRecordsDiffer(game_.Heroes()[position], before.Heroes.front()))
+    if (EditHero(game_, position, parent).Changed)
         history_->Record(tr("Edit Hero %1").arg(GameText(TextOf(game_.Heroes()[position].Name))), before);
     updateChanged();
 }
@@ -469,8 +468,7 @@ void View::editCastle(std::size_t position, QWidget* parent)
     const EditOutcome outcome = EditCastle(game_, position, parent);
     if (outcome.ListTextChanged && selection_.CurrentPlayer() != nullptr)
         form_.FillPlayerLists(game_, *selection_.CurrentPlayer());
-    // The editor's normal form of stored values that it does not show is no change of its own.
-    if (outcome.Accepted && CastleRecordsDiffer(game_.Castles()[position], before.Castles.front())) {
+    if (outcome.Changed) {
         history_->Record(tr("Edit Castle %1").arg(GameText(TextOf(game_.Castles()[position].Name))), before);
         updateChanged();
     }

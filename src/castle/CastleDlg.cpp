@@ -49,10 +49,9 @@ CastleType ChosenType(const QComboBox* list)
 } // namespace
 
 CastleDlg::CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileKind kind, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : EditorDlg(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , castle_(castle)
     , kind_(kind)
-    , invalidMark_(this)
 {
     setWindowTitle(tr("Editing Castle - %1").arg(GameText(TextOf(castle.Name))));
 
@@ -87,7 +86,7 @@ CastleDlg::CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileK
     layout->addLayout(lists);
     layout->addWidget(buildings_);
     layout->addWidget(army_);
-    layout->addWidget(invalidMark_.StatusLine());
+    layout->addWidget(invalidMark().StatusLine());
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -106,28 +105,21 @@ void CastleDlg::load(const CastleRecord& castle)
     army_->Load(castle);
 }
 
-void CastleDlg::store(CastleRecord& castle) const
+std::optional<FieldFailure> CastleDlg::exchangeFromControls()
 {
-    SetBuildingChoice(castle, {ChosenType(type_), Chosen(guild_), buildings_->Checks()}, kind_);
-    army_->Store(castle);
+    return army_->ReadCounts();
+}
+
+void CastleDlg::store()
+{
+    SetBuildingChoice(castle_, {ChosenType(type_), Chosen(guild_), buildings_->Checks()}, kind_);
+    army_->Store(castle_);
 }
 
 void CastleDlg::warnOfShipyard()
 {
     MessageBox::show(this, QMessageBox::Warning, tr("FAIR WARNING!"),
                      tr("Adding a Shipyard and building a ship in a Castle not located near water, will cause HOMM II to crash."));
-}
-
-void CastleDlg::accept()
-{
-    const std::optional<FieldFailure> failure = army_->ReadCounts();
-    invalidMark_.Show(failure);
-    if (failure) {
-        ShowInvalidField(this, *failure);
-        return;
-    }
-    store(castle_);
-    QDialog::accept();
 }
 
 } // namespace kesh
