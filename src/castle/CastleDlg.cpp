@@ -75,19 +75,14 @@ CastleDlg::CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileK
     buildings_ = new BuildingSection(IsExpansion(kind));
     army_ = new ArmySection(settings, GarrisonCountRules);
 
-    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Castle Editor"), tr("&OK"), tr("&Cancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Castle Editor"), tr("&OK"), tr("&Cancel"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addWidget(buildings_);
     layout->addWidget(army_);
     layout->addWidget(invalidMark().StatusLine());
-    layout->addLayout(buttons);
+    layout->addWidget(buttons.Box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     load(castle_);

@@ -114,17 +114,16 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     secondarySkills_ = Button(tr("&Secondary Skills"), "secondarySkills", this);
     spells_ = Button(tr("S&pells"), "spells", this);
     artifacts_ = Button(tr("&Artifacts"), "artifacts", this);
-    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Hero Editor"));
-    help->setObjectName(QStringLiteral("help"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    ok->setObjectName(QStringLiteral("ok"));
+    const DialogButtons ending = MakeDialogButtons(this, QStringLiteral("Hero Editor"), tr("OK"), tr("Cancel"), Qt::Vertical);
+    ending.Help->setObjectName(QStringLiteral("help"));
+    ending.Cancel->setObjectName(QStringLiteral("cancel"));
+    ending.Ok->setObjectName(QStringLiteral("ok"));
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {maximize, secondarySkills_, spells_, artifacts_})
         buttons->addWidget(button);
     buttons->addStretch();
-    for (QPushButton* button : {help, cancel, ok})
-        buttons->addWidget(button);
+    buttons->addWidget(ending.Box);
 
     auto* left = new QVBoxLayout;
     left->addWidget(top);
