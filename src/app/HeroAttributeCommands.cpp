@@ -13,6 +13,7 @@
 #include "app/PasteAttributesDlg.h"
 #include "dialogs/GameText.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
 #include "savegame/RecordSet.h"
 
@@ -63,7 +64,7 @@ void HeroAttributeCommands::Paste(std::size_t position, QWidget* parent)
         return;
     const QString title = tr("Paste Attributes");
     if (!game_.KindWarning().empty()) {
-        MessageBox::show(parent, QMessageBox::Warning, title, QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only."));
+        MessageBox::show(parent, QMessageBox::Warning, title, FromUtf8(game_.KindWarning()) + tr(" Kesh shows it read-only."));
         return;
     }
     QString error;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "dialogs/Utf8.h"
 #include "overview/HeroJson.h"
 
 namespace kesh {
@@ -30,10 +31,10 @@ std::optional<CopiedHero> HeroFromClipboard(FileKind targetKind, QString& error)
         return std::nullopt;
     }
     std::string reason;
-    std::optional<CopiedHero> copied = CopiedHeroFromText(text.toStdString(), targetKind, reason);
+    std::optional<CopiedHero> copied = CopiedHeroFromText(ToUtf8(text), targetKind, reason);
     if (!copied)
         error = QObject::tr("The clipboard does not hold a hero's attributes that can be pasted: %1.")
-                    .arg(QString::fromStdString(reason));
+                    .arg(FromUtf8(reason));
     return copied;
 }
 

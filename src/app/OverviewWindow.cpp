@@ -20,6 +20,7 @@
 #include "app/SetForSelectedDlg.h"
 #include "app/TextTableView.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/Utf8.h"
 #include "game/CastleLimits.h"
 #include "savegame/GameData.h"
 #include "savegame/SelectedEdits.h"
@@ -63,7 +64,7 @@ std::vector<SetChoice> HeroChoices(const EditorSettings& settings)
 {
     std::vector<SetChoice> choices;
     for (const HeroSetField& field : HeroSetFields)
-        choices.push_back({QString::fromUtf8(field.Name.data(), static_cast<qsizetype>(field.Name.size())),
+        choices.push_back({FromUtf8(field.Name),
                            HeroFieldRule(field.Field), HeroMaxMin(field.Field, settings)});
     return choices;
 }
@@ -106,7 +107,7 @@ OverviewWindow::OverviewWindow(const GameData& game, QWidget* parent)
     for (std::size_t i = 0; i < PageTables.size(); ++i) {
         pages_[i].Table = PageTables[i];
         pages_[i].Widget = new QWidget(this);
-        tabs_->addTab(pages_[i].Widget, QString::fromUtf8(TableTitle(PageTables[i])));
+        tabs_->addTab(pages_[i].Widget, FromUtf8(TableTitle(PageTables[i])));
     }
     // The tab shown first is filled now, the other when it is first shown or asked for.
     built(PageTables[0]);
@@ -130,7 +131,7 @@ OverviewWindow::Page& OverviewWindow::built(OverviewTable table)
 
 void OverviewWindow::buildPage(Page& page)
 {
-    const QString title = QString::fromUtf8(TableTitle(page.Table));
+    const QString title = FromUtf8(TableTitle(page.Table));
     QWidget* widget = page.Widget;
     page.Model = new OverviewModel(game_, page.Table, widget);
     page.Filter = new OverviewFilter(widget);
@@ -225,7 +226,7 @@ void OverviewWindow::fillOwners(Page& page)
     if (game_.IsParsed()) {
         for (const PlayerRecord& player : game_.Players()) {
             if (HasRow(player))
-                owners << QString::fromStdString(Utf8FromLatin1(player.Name));
+                owners << FromUtf8(Utf8FromLatin1(player.Name));
         }
         owners << QStringLiteral("none");
     }
@@ -244,7 +245,7 @@ void OverviewWindow::updateTitle()
         setWindowTitle(tr("Overview"));
         return;
     }
-    setWindowTitle(tr("Overview - %1").arg(QFileInfo(QString::fromLocal8Bit(game_.Path())).fileName()));
+    setWindowTitle(tr("Overview - %1").arg(QFileInfo(FromUtf8(game_.Path())).fileName()));
 }
 
 void OverviewWindow::Refresh()
@@ -323,7 +324,7 @@ void OverviewWindow::setForSelected(const Page& page)
 
     if (heroes) {
         const HeroSetField& field = HeroSetFields[dialog.Choice()];
-        const QString name = QString::fromUtf8(field.Name.data(), static_cast<qsizetype>(field.Name.size()));
+        const QString name = FromUtf8(field.Name);
         emit changeChosen(tr("Set %1 for %2").arg(name, chosen), HeroesWithField(game_, positions, field, dialog.Value()));
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "app/DialogUnits.h"
 #include "dialogs/GameText.h"
+#include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
 #include "savegame/GameDiff.h"
 
@@ -23,7 +24,7 @@ ChangesToSave ChangesSinceSaved(const GameData& game)
     GameData saved(game.GameFolder());
     saved.PrepareFile(game.Path());
     if (const Result parsed = saved.ParseImage(game.ReadImage()); !parsed)
-        return {QString::fromLocal8Bit(parsed.Message()), {}};
+        return {FromUtf8(parsed.Message()), {}};
     for (const FieldChange& change : CompareGames(saved, game)) {
         for (const std::string& line : DescribeChange(change, game))
             groups[static_cast<qsizetype>(change.Subject)].Lines << GameText(line);

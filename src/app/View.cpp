@@ -19,14 +19,15 @@
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
 #include "app/OverviewWindow.h"
-#include "app/ReviewChangesDlg.h"
 #include "app/PlayerForm.h"
+#include "app/ReviewChangesDlg.h"
 #include "castle/EditCastle.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/GameText.h"
 #include "dialogs/Help.h"
 #include "dialogs/InvalidField.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/Utf8.h"
 #include "hero/EditHero.h"
 #include "savegame/FileKind.h"
 #include "savegame/PathRules.h"
@@ -45,12 +46,12 @@ QStringList OpenFilterList()
 
 std::string FileName(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return ToUtf8(path);
 }
 
 QString FileName(const std::string& path)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return FromUtf8(path);
 }
 
 } // namespace
@@ -122,7 +123,7 @@ bool View::openChosen(const QString& path, FileKind kind)
     chosen.PrepareFile(FileName(path), kind);
     Result result = chosen.OpenAndParse();
     if (!result) {
-        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Message()));
+        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), FromUtf8(result.Message()));
         return false;
     }
     if (!CloseGame())
@@ -138,13 +139,13 @@ bool View::openChosen(const QString& path, FileKind kind)
 bool View::showOpened(const Result& result)
 {
     if (!result.Warning().empty())
-        MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), QString::fromLocal8Bit(result.Warning()));
+        MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), FromUtf8(result.Warning()));
     if (!result)
-        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(result.Message()));
+        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), FromUtf8(result.Message()));
     if (result && readOnly()) {
         const QString openAs = tr("Open as %1").arg(QLatin1String(KindName(game_.FittingKind())));
         const auto answer = MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"),
-                                             QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it."),
+                                             FromUtf8(game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it."),
                                              QMessageBox::Ok | QMessageBox::Open, QMessageBox::Ok, {{QMessageBox::Open, openAs}});
         // Read and written as that kind from now on, under the name it has; should that read
         // fail, the game stays shown read-only.
@@ -197,7 +198,7 @@ bool View::save()
     Result result = game_.WriteAll();
     if (result.What() == Result::Outcome::ChangedOnDisk
         && MessageBox::show(window(), QMessageBox::Question, tr("Save Game File"),
-                            QString::fromLocal8Bit(result.Message()) + QLatin1Char('\n') + tr("Do you want to write the values you changed over those in the file? The rest of the file stays as it is now."),
+                            FromUtf8(result.Message()) + QLatin1Char('\n') + tr("Do you want to write the values you changed over those in the file? The rest of the file stays as it is now."),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes) {
         result = game_.WriteAll(true);
@@ -222,7 +223,7 @@ bool View::save()
         return true;
     }
     if (result.What() == Result::Outcome::Failed)
-        MessageBox::show(window(), QMessageBox::Critical, tr("Save Game File"), QString::fromLocal8Bit(result.Message()));
+        MessageBox::show(window(), QMessageBox::Critical, tr("Save Game File"), FromUtf8(result.Message()));
     emit statusText(QString());
     return false;
 }
@@ -248,7 +249,7 @@ void View::checkDisk()
     }
     const Result result = game_.Reload();
     if (!result) {
-        emit statusText(QString::fromLocal8Bit(result.Message())
+        emit statusText(FromUtf8(result.Message())
                         + tr(" Kesh keeps the game as it was read and reads it again when the file changes."));
         return;
     }
@@ -262,9 +263,9 @@ void View::checkDisk()
     updateChanged();
     QString said = tr("%1 has been changed by another program; Kesh has reloaded it.").arg(path);
     if (!result.Warning().empty())
-        said += QLatin1Char(' ') + QString::fromLocal8Bit(result.Warning());
+        said += QLatin1Char(' ') + FromUtf8(result.Warning());
     if (!game_.KindWarning().empty())
-        said += QLatin1Char(' ') + QString::fromLocal8Bit(game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it.");
+        said += QLatin1Char(' ') + FromUtf8(game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it.");
     emit statusText(said);
 }
 
