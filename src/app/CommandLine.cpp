@@ -39,7 +39,7 @@ std::optional<int> AnswerWithoutWindow(int& argc, char** argv)
     const QCoreApplication core(argc, argv);
     const QString answer = help ? parser.helpText()
                                 : QStringLiteral("kesh %1\n").arg(QStringLiteral(KESH_VERSION));
-    std::fputs(answer.toLocal8Bit().constData(), stdout);
+    std::fputs(ToUtf8(answer).c_str(), stdout);
     return 0;
 }
 
