@@ -55,7 +55,7 @@ HeroRecord BenchHero()
 CastleRecord BenchCastle()
 {
     CastleRecord castle;
-    castle.Type = 0;
+    castle.Type = CastleType::Knight;
     castle.MageGuildLevel = 3;
     castle.Buildings = 0x3FF8BFDFu;
     castle.ArmyTypes = {0, 12, 24, EmptySlot, 65};

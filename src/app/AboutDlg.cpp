@@ -1,5 +1,6 @@
 #include "app/AboutDlg.h"
 
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -47,15 +48,15 @@ AboutDlg::AboutDlg(QWidget* parent)
     about->setObjectName(QStringLiteral("aboutText"));
     about->setWordWrap(true);
 
-    auto* ok = new QPushButton(tr("OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* grid = new QGridLayout(frame);
     grid->addWidget(icon, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(release, 0, 1);
     grid->addWidget(about, 1, 1);
-    grid->addWidget(ok, 2, 1, Qt::AlignRight);
+    grid->addWidget(buttons, 2, 1);
     grid->setColumnMinimumWidth(1, 380);
     grid->setHorizontalSpacing(16);
 

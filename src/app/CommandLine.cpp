@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "dialogs/MessageBox.h"
+#include "dialogs/Utf8.h"
 #include "savegame/PathRules.h"
 
 namespace kesh {
@@ -25,7 +26,7 @@ std::optional<int> AnswerWithoutWindow(int& argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << FromUtf8(argv[i]);
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     // Qt's own options are unknown here; QApplication takes them later, so the outcome is not checked.
@@ -38,7 +39,7 @@ std::optional<int> AnswerWithoutWindow(int& argc, char** argv)
     const QCoreApplication core(argc, argv);
     const QString answer = help ? parser.helpText()
                                 : QStringLiteral("kesh %1\n").arg(QStringLiteral(KESH_VERSION));
-    std::fputs(answer.toLocal8Bit().constData(), stdout);
+    std::fputs(ToUtf8(answer).c_str(), stdout);
     return 0;
 }
 
@@ -50,7 +51,7 @@ QString CommandLinePath(const QStringList& arguments)
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
         return {};
-    return QString::fromStdString(PathFromCommandLine(files.first().toStdString()));
+    return FromUtf8(PathFromCommandLine(ToUtf8(files.first())));
 }
 
 bool CheckCommandLineFile(const QString& path)

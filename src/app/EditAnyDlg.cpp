@@ -114,14 +114,12 @@ EditAnyDlg::EditAnyDlg(const GameData& game, QWidget* parent)
     auto* edit = new QPushButton(tr("&Edit"));
     edit->setObjectName(QStringLiteral("edit"));
     edit->setAutoDefault(false);
-    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Edit Any"));
+    const DialogButtons ending = MakeDialogButtons(this, QStringLiteral("Edit Any"), tr("OK"), tr("Cancel"), Qt::Vertical);
     auto* buttons = new QVBoxLayout;
     buttons->addSpacing(units.Size(0, 32).height());
     buttons->addWidget(edit);
     buttons->addStretch();
-    buttons->addWidget(help);
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
+    buttons->addWidget(ending.Box);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(tabbed, 1);

@@ -14,6 +14,7 @@
 
 #include "dialogs/FileDialog.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/Utf8.h"
 #include "overview/ExportWriters.h"
 #include "savegame/GameData.h"
 
@@ -54,7 +55,7 @@ struct Output {
 QString TablePath(const QString& path, OverviewTable table)
 {
     const QFileInfo info(path);
-    return info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + QString::fromUtf8(TableWord(table)) + QStringLiteral(".csv"));
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + FromUtf8(TableWord(table)) + QStringLiteral(".csv"));
 }
 
 // The files to write and what goes in each; a name without an extension gets the format's.
@@ -62,7 +63,7 @@ std::vector<Output> Outputs(const GameOverview& overview, const ExportFilter& fi
 {
     const std::span<const GameOverview> games(&overview, 1);
     if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + QString::fromUtf8(FormatExtension(filter.Format));
+        path += QLatin1Char('.') + FromUtf8(FormatExtension(filter.Format));
     std::vector<Output> outputs;
     switch (filter.Format) {
     case ExportFormat::Html:
@@ -121,7 +122,7 @@ void ExportGame(const GameData& game, QWidget* parent, const std::function<void(
     if (!game.IsParsed())
         return;
     const QString title = Tr("Export");
-    const QString gamePath = QFile::decodeName(QByteArray::fromStdString(game.Path()));
+    const QString gamePath = FromUtf8(game.Path());
     const QFileInfo source(gamePath);
     const QStringList filters = ExportFilters();
     QString chosenFilter;

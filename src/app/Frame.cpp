@@ -26,6 +26,7 @@
 #include "app/View.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
 
 namespace kesh {
@@ -80,7 +81,7 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     connect(form_, &PlayerForm::statusText, this, &Frame::showStatus);
 
     if (const std::string problem = settingsStore_.Load(bars_, game_); !problem.empty())
-        statusBar()->showMessage(QString::fromLocal8Bit(problem));
+        statusBar()->showMessage(FromUtf8(problem));
     statusBar()->setHidden(bars_.StatBar == 0);
     toolBar_->setHidden(bars_.ToolBar == 0);
     statusBarCommand_->setChecked(bars_.StatBar != 0);
@@ -233,7 +234,7 @@ void Frame::showGame()
 {
     QStringList parts;
     if (game_.IsParsed()) {
-        parts << QFileInfo(QFile::decodeName(game_.Path().c_str())).fileName() << QLatin1String(KindName(game_.Kind()));
+        parts << QFileInfo(FromUtf8(game_.Path())).fileName() << QLatin1String(KindName(game_.Kind()));
         if (game_.KindWarning())
             parts << tr("read-only: it looks like a %1").arg(QLatin1String(KindName(game_.FittingKind())));
         if (view_->IsChanged())
@@ -255,8 +256,8 @@ void Frame::toggleBar(QWidget* bar, std::int32_t& flag, QAction* action)
 void Frame::rememberOpened()
 {
     // A path named on the command line may be relative to the folder Kesh started in.
-    const QString path = QDir::cleanPath(QFileInfo(QFile::decodeName(game_.Path().c_str())).absoluteFilePath());
-    AddRecentFile(bars_.RecentFiles, QFile::encodeName(path).toStdString());
+    const QString path = QDir::cleanPath(QFileInfo(FromUtf8(game_.Path())).absoluteFilePath());
+    AddRecentFile(bars_.RecentFiles, ToUtf8(path));
     storeSettings();
 }
 
@@ -265,7 +266,7 @@ void Frame::openRecent(const QString& path)
     // The open has told of the failure. An entry that is gone, or is no regular file (a folder, a
     // pipe, a device), can never open as a game and leaves the list.
     if (!view_->OpenFile(path) && !QFileInfo(path).isFile()) {
-        RemoveRecentFile(bars_.RecentFiles, QFile::encodeName(path).toStdString());
+        RemoveRecentFile(bars_.RecentFiles, ToUtf8(path));
         storeSettings();
     }
 }
@@ -275,7 +276,7 @@ void Frame::fillRecentMenu()
     recentMenu_->clear();
     int number = 0;
     for (const std::string& file : bars_.RecentFiles) {
-        const QString path = QFile::decodeName(QByteArray::fromStdString(file));
+        const QString path = FromUtf8(file);
         QString text = QDir::toNativeSeparators(path);
         text.replace(QLatin1Char('&'), QStringLiteral("&&"));
         ++number;
@@ -335,7 +336,7 @@ void Frame::closeEvent(QCloseEvent* event)
     CloseHelp();
     // Saved here as well as when the frame goes, while a failure can still be told.
     if (const SettingsSaved saved = storeSettings(); !saved.Problem.empty())
-        MessageBox::show(this, QMessageBox::Warning, tr("Kesh"), QString::fromLocal8Bit(saved.Problem));
+        MessageBox::show(this, QMessageBox::Warning, tr("Kesh"), FromUtf8(saved.Problem));
     event->accept();
 }
 

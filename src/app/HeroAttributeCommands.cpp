@@ -14,6 +14,7 @@
 #include "app/PasteAttributesDlg.h"
 #include "dialogs/GameText.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
 #include "savegame/RecordSet.h"
 

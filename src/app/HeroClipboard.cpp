@@ -5,6 +5,7 @@
 #include <QMimeData>
 
 #include "app/FailureText.h"
+#include "dialogs/Utf8.h"
 #include "overview/HeroJson.h"
 
 namespace kesh {
@@ -30,7 +31,7 @@ std::optional<CopiedHero> HeroFromClipboard(FileKind targetKind, QString& error)
         error = QObject::tr("The clipboard holds no hero's attributes. Copy a hero's attributes first.");
         return std::nullopt;
     }
-    ResultOf<CopiedHero> copied = CopiedHeroFromText(text.toStdString(), targetKind);
+    ResultOf<CopiedHero> copied = CopiedHeroFromText(ToUtf8(text), targetKind);
     if (!copied) {
         error = QObject::tr("The clipboard does not hold a hero's attributes that can be pasted: %1.").arg(FailureText(copied.Why()));
         return std::nullopt;

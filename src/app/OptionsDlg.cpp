@@ -113,19 +113,12 @@ OptionsDlg::OptionsDlg(const EditorSettings& settings, QWidget* parent)
     for (const FieldSpec& field : Fields)
         ui_->edit(field)->setText(QString::number(field.ShowValue(settings)));
 
-    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Options"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(help);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    buttons->addWidget(ok);
+    const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Options"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(safety);
     layout->addWidget(values);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons.Box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Measured once the fields are in the dialog and have its fonts.

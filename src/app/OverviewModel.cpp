@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
 
 namespace kesh {
@@ -12,7 +13,7 @@ OverviewModel::OverviewModel(const GameData& game, OverviewTable table, QObject*
     , table_(table)
 {
     for (const std::string_view name : ColumnNames(table_))
-        headers_ << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        headers_ << FromUtf8(name);
     for (OverviewRow& row : currentRows())
         rows_.push_back(Shown(std::move(row)));
 }
@@ -32,7 +33,7 @@ OverviewModel::ShownRow OverviewModel::Shown(OverviewRow row)
             shown.Texts << QString::number(*number);
             shown.SortValues << QVariant::fromValue<qlonglong>(*number);
         } else {
-            shown.Texts << QString::fromStdString(CellText(cell));
+            shown.Texts << FromUtf8(CellText(cell));
             shown.SortValues << shown.Texts.back();
         }
     }

@@ -22,6 +22,7 @@
 #include "app/TextTableView.h"
 #include "dialogs/FieldCaption.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
 #include "savegame/SelectedEdits.h"
 
@@ -64,7 +65,7 @@ OverviewWindow::OverviewWindow(const GameData& game, QWidget* parent)
     for (std::size_t i = 0; i < PageTables.size(); ++i) {
         pages_[i].Table = PageTables[i];
         pages_[i].Widget = new QWidget(this);
-        tabs_->addTab(pages_[i].Widget, QString::fromUtf8(TableTitle(PageTables[i])));
+        tabs_->addTab(pages_[i].Widget, FromUtf8(TableTitle(PageTables[i])));
     }
     // The tab shown first is filled now, the other when it is first shown or asked for.
     built(PageTables[0]);
@@ -88,7 +89,7 @@ OverviewWindow::Page& OverviewWindow::built(OverviewTable table)
 
 void OverviewWindow::buildPage(Page& page)
 {
-    const QString title = QString::fromUtf8(TableTitle(page.Table));
+    const QString title = FromUtf8(TableTitle(page.Table));
     QWidget* widget = page.Widget;
     page.Model = new OverviewModel(game_, page.Table, widget);
     page.Filter = new OverviewFilter(widget);
@@ -183,7 +184,7 @@ void OverviewWindow::fillOwners(Page& page)
     if (game_.IsParsed()) {
         for (const PlayerRecord& player : game_.Players()) {
             if (HasRow(player))
-                owners << QString::fromStdString(Utf8FromLatin1(player.Name));
+                owners << FromUtf8(Utf8FromLatin1(player.Name));
         }
         owners << QStringLiteral("none");
     }
@@ -202,7 +203,7 @@ void OverviewWindow::updateTitle()
         setWindowTitle(tr("Overview"));
         return;
     }
-    setWindowTitle(tr("Overview - %1").arg(QFileInfo(QString::fromLocal8Bit(game_.Path())).fileName()));
+    setWindowTitle(tr("Overview - %1").arg(QFileInfo(FromUtf8(game_.Path())).fileName()));
 }
 
 void OverviewWindow::Refresh()

@@ -40,12 +40,7 @@ PasteAttributesDlg::PasteAttributesDlg(const QString& heroName, QWidget* parent)
         // Pasting nothing is no command.
         connect(boxes_[i], &QCheckBox::toggled, this, [this, ok = buttons.Ok] { ok->setEnabled(Parts() != 0); });
     }
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(buttons.Ok);
-    row->addWidget(buttons.Cancel);
-    row->addWidget(buttons.Help);
-    layout->addLayout(row);
+    layout->addWidget(buttons.Box);
 }
 
 PasteParts PasteAttributesDlg::Parts() const

@@ -1,5 +1,6 @@
 #include "app/ResourceFields.h"
 
+#include "dialogs/Utf8.h"
 #include "game/NumberText.h"
 
 namespace kesh {
@@ -49,7 +50,7 @@ std::optional<Resource> ReadAmounts(const std::array<QString, ResourceKinds>& te
 
 std::optional<std::int32_t> ReadAmount(const QString& text)
 {
-    return ReadSigned32(text.toStdString());
+    return ReadSigned32(ToUtf8(text));
 }
 
 ResourceSet TypedAmounts(const std::array<QString, ResourceKinds>& texts, ResourceSet previous)

@@ -8,6 +8,7 @@
 #include "app/DialogUnits.h"
 #include "app/FailureText.h"
 #include "dialogs/GameText.h"
+#include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
 #include "savegame/GameDiff.h"
 

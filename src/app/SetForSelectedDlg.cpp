@@ -51,17 +51,12 @@ SetForSelectedDlg::SetForSelectedDlg(const QString& chosen, std::vector<SetChoic
     form->addRow(valueLabel, valueRow);
     form->addRow(QString(), range_);
 
-    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Overview"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Overview"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons.Box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(field_, &QComboBox::currentIndexChanged, this, &SetForSelectedDlg::choiceChanged);

@@ -3,12 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <optional>
 #include <string>
 
 #include "app/SettingsLocation.h"
 #include "app/SettingsText.h"
+#include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
 
 namespace kesh {
@@ -21,7 +23,7 @@ constexpr qint64 MaxProfileSize = 64 * 1024;
 
 QString QtPath(const std::filesystem::path& path)
 {
-    return QFile::decodeName(path.c_str());
+    return FromPath(path);
 }
 
 // The settings file's text (empty when there is no file), or a reason why it cannot be used.
@@ -63,8 +65,8 @@ std::filesystem::path SettingsPath(const std::filesystem::path& programFile)
     const QFileInfo file(QtPath(SettingsFileBeside(programFile)));
     const bool beside = programFile.has_filename()
         && ((file.isFile() && file.isWritable()) || IsBuildFolder(programFile.parent_path()));
-    return ChooseSettingsPath(programFile, beside, qgetenv("XDG_CONFIG_HOME").toStdString(),
-                              qgetenv("HOME").toStdString());
+    return ChooseSettingsPath(programFile, beside, ToPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+                              ToPath(qEnvironmentVariable("HOME")));
 }
 
 SettingsStore::SettingsStore(std::filesystem::path file)
@@ -84,15 +86,15 @@ std::string SettingsStore::Load(FrameSettings& frame, GameData& game)
 
     if (read.problem.empty())
         return {};
-    return "The settings file " + file_.string() + " is not used: " + read.problem
+    return "The settings file " + ToUtf8(QtPath(file_)) + " is not used: " + read.problem
         + ". Kesh starts with its default settings and leaves the file as it is.";
 }
 
 SettingsSaved SettingsStore::Save(FrameSettings& frame, const GameData& game)
 {
     const auto failed = [this](const QString& reason) {
-        return SettingsSaved{false, "The settings could not be saved in " + file_.string() + ": "
-                                        + reason.toLocal8Bit().toStdString() + "."};
+        return SettingsSaved{false, "The settings could not be saved in " + ToUtf8(QtPath(file_)) + ": "
+                                        + ToUtf8(reason) + "."};
     };
     if (file_.empty())
         return {false, "The settings could not be saved: there is no configuration folder (neither "
@@ -123,7 +125,7 @@ SettingsSaved SettingsStore::Save(FrameSettings& frame, const GameData& game)
             && out.write(result->data(), static_cast<qint64>(result->size())) == static_cast<qint64>(result->size())
             && out.commit();
         if (!saved)
-            return failed(error ? QString::fromStdString(error.message()) : out.errorString());
+            return failed(error ? FromUtf8(error.message()) : out.errorString());
     }
     frame.RecentFiles = stored.Frame.RecentFiles;
     known_ = std::move(stored);

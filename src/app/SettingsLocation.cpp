@@ -15,16 +15,17 @@ bool IsBuildFolder(const std::filesystem::path& folder)
 }
 
 std::filesystem::path ChooseSettingsPath(const std::filesystem::path& programFile, bool beside,
-                                         std::string_view configHome, std::string_view home)
+                                         const std::filesystem::path& configFolder, const std::filesystem::path& home)
 {
     if (beside)
         return SettingsFileBeside(programFile);
 
+    const std::filesystem::path homeless = configFolder.root_path() / ".config";
     std::filesystem::path folder;
-    if (const std::filesystem::path config(configHome); config.is_absolute())
-        folder = config;
-    else if (const std::filesystem::path user(home); user.is_absolute())
-        folder = user / ".config";
+    if (configFolder.is_absolute() && (home.is_absolute() || configFolder.lexically_normal() != homeless))
+        folder = configFolder;
+    else if (home.is_absolute())
+        folder = home / ".config";
     else
         return {};
     return folder / "kesh" / "kesh.INI";

@@ -13,11 +13,12 @@ std::filesystem::path SettingsFileBeside(const std::filesystem::path& programFil
 bool IsBuildFolder(const std::filesystem::path& folder);
 
 // Where the settings live: beside the program when `beside` (a portable copy that already has its
-// file there, or a program in its build folder), otherwise in the user's configuration folder:
-// `configHome` ($XDG_CONFIG_HOME) when it is an absolute path, else `home`/.config, then
-// kesh/kesh.INI. Empty when there is no such folder: the settings are then neither read nor
-// written, so that no file is ever made in a system folder.
+// file there, or a program in its build folder), otherwise kesh/kesh.INI in the user's
+// configuration folder: `configFolder`, the one the platform names (on Linux $XDG_CONFIG_HOME,
+// else ~/.config), when it is an absolute path, else `home`/.config. Empty when there is no such
+// folder (a user without a home, for whom the platform names /.config): the settings are then
+// neither read nor written, so that no file is ever made in a system folder.
 std::filesystem::path ChooseSettingsPath(const std::filesystem::path& programFile, bool beside,
-                                         std::string_view configHome, std::string_view home);
+                                         const std::filesystem::path& configFolder, const std::filesystem::path& home);
 
 } // namespace kesh

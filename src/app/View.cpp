@@ -20,14 +20,15 @@
 #include "app/ListLines.h"
 #include "app/OptionsDlg.h"
 #include "app/OverviewWindow.h"
-#include "app/ReviewChangesDlg.h"
 #include "app/PlayerForm.h"
+#include "app/ReviewChangesDlg.h"
 #include "castle/EditCastle.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/GameText.h"
 #include "dialogs/Help.h"
 #include "dialogs/InvalidField.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/Utf8.h"
 #include "hero/EditHero.h"
 #include "savegame/FileKind.h"
 #include "savegame/PathRules.h"
@@ -46,12 +47,12 @@ QStringList OpenFilterList()
 
 std::string FileName(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return ToUtf8(path);
 }
 
 QString FileName(const std::string& path)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return FromUtf8(path);
 }
 
 } // namespace
@@ -461,8 +462,7 @@ void View::editHero(std::size_t position, QWidget* parent)
     if (position >= game_.Heroes().size() || readOnly())
         return;
     const RecordSet before{.Heroes = {game_.Heroes()[position]}};
-    EditHero(game_, position, parent);
-    if (HeroRecordsDiffer(game_.Heroes()[position], before.Heroes.front()))
+    if (EditHero(game_, position, parent).Changed)
         history_->Record(tr("Edit Hero %1").arg(GameText(TextOf(game_.Heroes()[position].Name))), before);
     updateChanged();
 }
@@ -475,8 +475,7 @@ void View::editCastle(std::size_t position, QWidget* parent)
     const EditOutcome outcome = EditCastle(game_, position, parent);
     if (outcome.ListTextChanged && selection_.CurrentPlayer() != nullptr)
         form_.FillPlayerLists(game_, *selection_.CurrentPlayer());
-    // The editor's normal form of stored values that it does not show is no change of its own.
-    if (outcome.Accepted && CastleRecordsDiffer(game_.Castles()[position], before.Castles.front())) {
+    if (outcome.Changed) {
         history_->Record(tr("Edit Castle %1").arg(GameText(TextOf(game_.Castles()[position].Name))), before);
         updateChanged();
     }

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QLockFile>
 
+#include "dialogs/Utf8.h"
+
 namespace kesh {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr int Places = 8;
 
 WindowPlace::WindowPlace(const std::filesystem::path& settingsFile)
 {
-    const QString base = QFile::decodeName(settingsFile.string().c_str());
+    const QString base = FromPath(settingsFile);
     for (int number = 0; number < Places; ++number) {
         auto lock = std::make_unique<QLockFile>(base + QStringLiteral(".window%1.lock").arg(number));
         // Held without end: another copy never takes a place while its holder runs.

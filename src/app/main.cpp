@@ -11,6 +11,7 @@
 #include "app/Settings.h"
 #include "app/View.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
 #include "savegame/GameFolder.h"
 
@@ -39,7 +40,7 @@ int main(int argc, char** argv)
         return 1;
 
     kesh::GameData game(std::function<std::string()>(kesh::FindGameFolder));
-    kesh::Frame frame(game, kesh::SettingsPath(QFile::encodeName(QApplication::applicationFilePath()).toStdString()));
+    kesh::Frame frame(game, kesh::SettingsPath(kesh::ToPath(QApplication::applicationFilePath())));
     frame.show();
     frame.view()->OnInitialUpdate(path);
 

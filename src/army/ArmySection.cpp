@@ -19,6 +19,7 @@
 #include "dialogs/FindAsTyped.h"
 #include "dialogs/FocusedWheel.h"
 #include "dialogs/GameText.h"
+#include "dialogs/Utf8.h"
 
 namespace kesh {
 
@@ -161,7 +162,7 @@ void ArmySection::rebuildLists()
     QStringList names;
     names.reserve(static_cast<qsizetype>(list.Entries.size()));
     for (const ArmyEntry& entry : list.Entries)
-        names << QString::fromStdString(entry.Name);
+        names << FromUtf8(entry.Name);
     entries_ = std::move(list.Entries);
     // Rebuilding changes no slot: the lists say nothing while they are refilled.
     for (std::size_t slot = 0; slot < ArmySlotCount; ++slot) {

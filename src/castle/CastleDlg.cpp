@@ -41,13 +41,17 @@ std::uint8_t Chosen(const QComboBox* list)
     return static_cast<std::uint8_t>(list->currentData().toInt());
 }
 
+CastleType ChosenType(const QComboBox* list)
+{
+    return static_cast<CastleType>(Chosen(list));
+}
+
 } // namespace
 
 CastleDlg::CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileKind kind, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : EditorDlg(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , castle_(castle)
     , kind_(kind)
-    , invalidMark_(this)
 {
     setWindowTitle(tr("Editing Castle - %1").arg(GameText(TextOf(castle.Name))));
 
@@ -71,58 +75,46 @@ CastleDlg::CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileK
     buildings_ = new BuildingSection(IsExpansion(kind));
     army_ = new ArmySection(settings, GarrisonCountRules);
 
-    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Castle Editor"), tr("&OK"), tr("&Cancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Castle Editor"), tr("&OK"), tr("&Cancel"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addWidget(buildings_);
     layout->addWidget(army_);
-    layout->addWidget(invalidMark_.StatusLine());
-    layout->addLayout(buttons);
+    layout->addWidget(invalidMark().StatusLine());
+    layout->addWidget(buttons.Box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     load(castle_);
 
-    connect(type_, &QComboBox::currentIndexChanged, this, [this] { buildings_->Relabel(static_cast<CastleType>(Chosen(type_))); });
+    connect(type_, &QComboBox::currentIndexChanged, this, [this] { buildings_->Relabel(ChosenType(type_)); });
     connect(buildings_, &BuildingSection::shipyardChecked, this, &CastleDlg::warnOfShipyard);
 }
 
 void CastleDlg::load(const CastleRecord& castle)
 {
-    FillNumbered(type_, CastleTypeNames, castle.Type);
+    FillNumbered(type_, CastleTypeNames, TypeNumber(castle.Type));
     FillNumbered(guild_, MageGuildLevelNames, castle.MageGuildLevel);
     buildings_->SetChecks(SplitBuildings(castle.Buildings));
-    buildings_->Relabel(TypeOf(castle));
+    buildings_->Relabel(castle.Type);
     army_->Load(castle);
 }
 
-void CastleDlg::store(CastleRecord& castle) const
+std::optional<FieldFailure> CastleDlg::exchangeFromControls()
 {
-    SetBuildingChoice(castle, {static_cast<CastleType>(Chosen(type_)), Chosen(guild_), buildings_->Checks()}, kind_);
-    army_->Store(castle);
+    return army_->ReadCounts();
+}
+
+void CastleDlg::store()
+{
+    SetBuildingChoice(castle_, {ChosenType(type_), Chosen(guild_), buildings_->Checks()}, kind_);
+    army_->Store(castle_);
 }
 
 void CastleDlg::warnOfShipyard()
 {
     MessageBox::show(this, QMessageBox::Warning, tr("FAIR WARNING!"),
                      tr("Adding a Shipyard and building a ship in a Castle not located near water, will cause HOMM II to crash."));
-}
-
-void CastleDlg::accept()
-{
-    const std::optional<FieldFailure> failure = army_->ReadCounts();
-    invalidMark_.Show(failure);
-    if (failure) {
-        ShowInvalidField(this, *failure);
-        return;
-    }
-    store(castle_);
-    QDialog::accept();
 }
 
 } // namespace kesh

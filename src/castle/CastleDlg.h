@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QDialog>
-
-#include "dialogs/InvalidField.h"
+#include "dialogs/EditorDlg.h"
 #include "savegame/EditorSettings.h"
 #include "savegame/FileKind.h"
 #include "savegame/Records.h"
@@ -19,20 +17,19 @@ class BuildingSection;
 // the others; the first bad one shows its message, is marked, takes the focus and keeps the dialog
 // open)
 // and writes every value into the record; Cancel writes nothing.
-class CastleDlg : public QDialog {
+class CastleDlg : public EditorDlg {
     Q_OBJECT
 public:
     // The kind of the file tells whether the Necromancer's tavern is the expansion's shrine.
     CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileKind kind, QWidget* parent = nullptr);
 
-public slots:
-    void accept() override;
-
 private:
     void load(const CastleRecord& castle);
+    // The garrison's counts; the other fields are lists and boxes, which always hold a value.
+    std::optional<FieldFailure> exchangeFromControls() override;
     // Bits of Buildings that no box shows, and a type or guild level the lists do not name, are
     // kept as loaded unless the user chose otherwise.
-    void store(CastleRecord& castle) const;
+    void store() override;
     void warnOfShipyard();
 
     CastleRecord& castle_;
@@ -41,7 +38,6 @@ private:
     QComboBox* guild_ = nullptr;
     BuildingSection* buildings_ = nullptr;
     ArmySection* army_ = nullptr;
-    InvalidMark invalidMark_;
 };
 
 } // namespace kesh

@@ -1,23 +1,15 @@
 #include "castle/EditCastle.h"
 
 #include "castle/CastleDlg.h"
-#include "savegame/GameData.h"
+#include "dialogs/EditRecord.h"
 
 namespace kesh {
 
 EditOutcome EditCastle(GameData& game, std::size_t position, QWidget* parent)
 {
-    if (position >= game.Castles().size())
-        return {};
-    CastleRecord& castle = game.Castles()[position];
-    const CastleRecord snapshot = castle;
-    bool accepted = false;
-    {
-        CastleDlg dialog(castle, game.Settings, game.Kind(), parent);
-        accepted = dialog.exec() == QDialog::Accepted;
-    }
-    const bool changed = CastleRecordsDiffer(castle, snapshot);
-    return {accepted, changed, castle.Type != snapshot.Type};
+    // The game's lists show a castle's type beside its name.
+    return EditRecord<CastleDlg>(game, game.Castles(), position, parent, CastleRecordsDiffer,
+                                 [](const CastleRecord& after, const CastleRecord& before) { return after.Type != before.Type; });
 }
 
 } // namespace kesh

@@ -1,22 +1,26 @@
 #include "dialogs/DialogButtons.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QPushButton>
 
 #include "dialogs/Help.h"
 
 namespace kesh {
 
-DialogButtons MakeDialogButtons(QDialog* dialog, const QString& helpTopic, const QString& okText, const QString& cancelText)
+DialogButtons MakeDialogButtons(QDialog* dialog, const QString& helpTopic, const QString& okText, const QString& cancelText,
+                                Qt::Orientation orientation)
 {
-    const DialogButtons buttons{new QPushButton(QDialog::tr("&Help")), new QPushButton(cancelText),
-                                new QPushButton(okText)};
+    auto* box = new QDialogButtonBox(orientation, dialog);
+    const DialogButtons buttons{box, box->addButton(QDialog::tr("&Help"), QDialogButtonBox::HelpRole),
+                                box->addButton(cancelText, QDialogButtonBox::RejectRole),
+                                box->addButton(okText, QDialogButtonBox::AcceptRole)};
     buttons.Help->setAutoDefault(false);
     buttons.Cancel->setAutoDefault(false);
     buttons.Ok->setDefault(true);
-    QObject::connect(buttons.Help, &QPushButton::clicked, dialog, [dialog, helpTopic] { ShowHelp(dialog, helpTopic); });
-    QObject::connect(buttons.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    QObject::connect(buttons.Ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::helpRequested, dialog, [dialog, helpTopic] { ShowHelp(dialog, helpTopic); });
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     return buttons;
 }
 

@@ -1,11 +1,13 @@
 #include "dialogs/NumberCheck.h"
 
+#include "dialogs/Utf8.h"
+
 namespace kesh {
 
 NumberCheck CheckNumber(const NumberRule& rule, const QString& text)
 {
-    NumberReading reading = ReadNumber(rule, text.toStdString());
-    return {reading.Value, QString::fromStdString(reading.Message)};
+    NumberReading reading = ReadNumber(rule, ToUtf8(text));
+    return {reading.Value, FromUtf8(reading.Message)};
 }
 
 } // namespace kesh

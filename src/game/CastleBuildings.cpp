@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/TranslationMark.h"
+
 namespace kesh {
 
 namespace {
@@ -17,24 +19,122 @@ struct TypeCaptions {
 
 // The Necromancer's tavern is handled apart: its caption depends on the kind of saved game.
 constexpr std::array<TypeCaptions, 15> Captions = {{
-    {B::Tavern, {"Tavern", "Tavern", "Tavern", "Tavern", "Tavern", "Tavern"}},
-    {B::Dwelling1, {"Thatched Hut", "Hut", "Treehouse", "Cave", "Habitat", "Dig"}},
-    {B::Dwelling2, {"Archery Range", "Stick Hut", "Cottage", "Crypt", "Boar Pen", "Graveyard"}},
-    {B::Dwelling3, {"Blacksmith", "Den", "Archery Range", "Nest", "Foundry", "Pyramid"}},
-    {B::Dwelling4, {"Armory", "Adobe", "Stonehenge", "Maze", "Cliff Nest", "Mansion"}},
-    {B::Dwelling5, {"Jousting Arena", "Bridge", "Fenced Meadow", "Swamp", "Ivory Tower", "Mausoleum"}},
-    {B::Special, {"Fortifications", "Coliseum", "Rainbow", "Dungeon", "Library", "Storm"}},
-    {B::HordeBuilding, {"Farm", "Garbage Pile", "Crystal Garden", "Waterfall", "Orchard", "Skull Pile"}},
-    {B::Upgrade1, {"Cathedral", "Pyramid", "Red Tower", "Green Dragon Twr", "Cloud Castle", "Laboratory"}},
-    {B::Upgrade2, {"Upg. Archery Range", "Upg. Stick Hut", "Upg. Cottage", "", "", "Upg. Graveyard"}},
-    {B::Upgrade3, {"Upg. Blacksmith", "", "Upg. Archery Range", "", "Upg. Foundry", "Upg. Pyramid"}},
-    {B::Upgrade4, {"Upg. Armory", "Upg. Adobe", "Upg. Stonehenge", "Upg. Maze", "", "Upg. Mansion"}},
-    {B::Upgrade5, {"Upg. Jousting Arena", "Upg. Bridge", "", "", "Upg. Ivory Tower", "Upg. Mausoleum"}},
-    {B::Upgrade6, {"Upg. Cathedral", "", "", "Red Dragon Twr", "Upg. Cloud Castle", ""}},
-    {B::Upgrade7, {"", "", "", "Black Dragon Twr", "", ""}},
+    {B::Tavern, {
+         KESH_TR_NOOP("Building", "Tavern"),
+         KESH_TR_NOOP("Building", "Tavern"),
+         KESH_TR_NOOP("Building", "Tavern"),
+         KESH_TR_NOOP("Building", "Tavern"),
+         KESH_TR_NOOP("Building", "Tavern"),
+         KESH_TR_NOOP("Building", "Tavern"),
+     }},
+    {B::Dwelling1, {
+         KESH_TR_NOOP("Building", "Thatched Hut"),
+         KESH_TR_NOOP("Building", "Hut"),
+         KESH_TR_NOOP("Building", "Treehouse"),
+         KESH_TR_NOOP("Building", "Cave"),
+         KESH_TR_NOOP("Building", "Habitat"),
+         KESH_TR_NOOP("Building", "Dig"),
+     }},
+    {B::Dwelling2, {
+         KESH_TR_NOOP("Building", "Archery Range"),
+         KESH_TR_NOOP("Building", "Stick Hut"),
+         KESH_TR_NOOP("Building", "Cottage"),
+         KESH_TR_NOOP("Building", "Crypt"),
+         KESH_TR_NOOP("Building", "Boar Pen"),
+         KESH_TR_NOOP("Building", "Graveyard"),
+     }},
+    {B::Dwelling3, {
+         KESH_TR_NOOP("Building", "Blacksmith"),
+         KESH_TR_NOOP("Building", "Den"),
+         KESH_TR_NOOP("Building", "Archery Range"),
+         KESH_TR_NOOP("Building", "Nest"),
+         KESH_TR_NOOP("Building", "Foundry"),
+         KESH_TR_NOOP("Building", "Pyramid"),
+     }},
+    {B::Dwelling4, {
+         KESH_TR_NOOP("Building", "Armory"),
+         KESH_TR_NOOP("Building", "Adobe"),
+         KESH_TR_NOOP("Building", "Stonehenge"),
+         KESH_TR_NOOP("Building", "Maze"),
+         KESH_TR_NOOP("Building", "Cliff Nest"),
+         KESH_TR_NOOP("Building", "Mansion"),
+     }},
+    {B::Dwelling5, {
+         KESH_TR_NOOP("Building", "Jousting Arena"),
+         KESH_TR_NOOP("Building", "Bridge"),
+         KESH_TR_NOOP("Building", "Fenced Meadow"),
+         KESH_TR_NOOP("Building", "Swamp"),
+         KESH_TR_NOOP("Building", "Ivory Tower"),
+         KESH_TR_NOOP("Building", "Mausoleum"),
+     }},
+    {B::Special, {
+         KESH_TR_NOOP("Building", "Fortifications"),
+         KESH_TR_NOOP("Building", "Coliseum"),
+         KESH_TR_NOOP("Building", "Rainbow"),
+         KESH_TR_NOOP("Building", "Dungeon"),
+         KESH_TR_NOOP("Building", "Library"),
+         KESH_TR_NOOP("Building", "Storm"),
+     }},
+    {B::HordeBuilding, {
+         KESH_TR_NOOP("Building", "Farm"),
+         KESH_TR_NOOP("Building", "Garbage Pile"),
+         KESH_TR_NOOP("Building", "Crystal Garden"),
+         KESH_TR_NOOP("Building", "Waterfall"),
+         KESH_TR_NOOP("Building", "Orchard"),
+         KESH_TR_NOOP("Building", "Skull Pile"),
+     }},
+    {B::Upgrade1, {
+         KESH_TR_NOOP("Building", "Cathedral"),
+         KESH_TR_NOOP("Building", "Pyramid"),
+         KESH_TR_NOOP("Building", "Red Tower"),
+         KESH_TR_NOOP("Building", "Green Dragon Twr"),
+         KESH_TR_NOOP("Building", "Cloud Castle"),
+         KESH_TR_NOOP("Building", "Laboratory"),
+     }},
+    {B::Upgrade2, {
+         KESH_TR_NOOP("Building", "Upg. Archery Range"),
+         KESH_TR_NOOP("Building", "Upg. Stick Hut"),
+         KESH_TR_NOOP("Building", "Upg. Cottage"),
+         "",
+         "",
+         KESH_TR_NOOP("Building", "Upg. Graveyard"),
+     }},
+    {B::Upgrade3, {
+         KESH_TR_NOOP("Building", "Upg. Blacksmith"),
+         "",
+         KESH_TR_NOOP("Building", "Upg. Archery Range"),
+         "",
+         KESH_TR_NOOP("Building", "Upg. Foundry"),
+         KESH_TR_NOOP("Building", "Upg. Pyramid"),
+     }},
+    {B::Upgrade4, {
+         KESH_TR_NOOP("Building", "Upg. Armory"),
+         KESH_TR_NOOP("Building", "Upg. Adobe"),
+         KESH_TR_NOOP("Building", "Upg. Stonehenge"),
+         KESH_TR_NOOP("Building", "Upg. Maze"),
+         "",
+         KESH_TR_NOOP("Building", "Upg. Mansion"),
+     }},
+    {B::Upgrade5, {
+         KESH_TR_NOOP("Building", "Upg. Jousting Arena"),
+         KESH_TR_NOOP("Building", "Upg. Bridge"),
+         "",
+         "",
+         KESH_TR_NOOP("Building", "Upg. Ivory Tower"),
+         KESH_TR_NOOP("Building", "Upg. Mausoleum"),
+     }},
+    {B::Upgrade6, {
+         KESH_TR_NOOP("Building", "Upg. Cathedral"),
+         "",
+         "",
+         KESH_TR_NOOP("Building", "Red Dragon Twr"),
+         KESH_TR_NOOP("Building", "Upg. Cloud Castle"),
+         "",
+     }},
+    {B::Upgrade7, {"", "", "", KESH_TR_NOOP("Building", "Black Dragon Twr"), "", ""}},
 }};
 
-constexpr std::string_view EvilShrine = "Evil Shrine";
+constexpr std::string_view EvilShrine = KESH_TR_NOOP("Building", "Evil Shrine");
 
 // A dwelling and its upgrades: at most one of them may be checked. A group acts for a type only
 // where the type shows at least two of its boxes.
@@ -66,35 +166,40 @@ constexpr std::array<std::array<std::uint8_t, 6>, MageGuildLevelCount> GuildSlot
 } // namespace
 
 const std::array<BuildingBoxInfo, BuildingBoxCount> BuildingBoxes = {{
-    {B::ThievesGuild, G::Basic, 0, 2, "Thieves Guild"},
-    {B::Tavern, G::Basic, 0, 4, "Tavern"},
-    {B::Shipyard, G::Basic, 0, 8, "Shipyard"},
-    {B::Well, G::Basic, 0, 16, "Well"},
-    {B::Castle, G::Basic, 0, 64, "Castle"},
-    {B::Statue, G::Basic, 0, 128, "Statue"},
-    {B::CaptainOfTheGuard, G::Basic, 1, 128, "Captain of the Guard"},
-    {B::LeftTurret, G::Basic, 1, 1, "Left Turret"},
-    {B::RightTurret, G::Basic, 1, 2, "Right Turret"},
-    {B::MarketPlace, G::Basic, 1, 4, "Market Place"},
-    {B::HordeBuilding, G::Basic, 1, 8, "Horde Building"},
-    {B::Moat, G::Basic, 1, 16, "Moat"},
-    {B::Special, G::Basic, 1, 32, "Special"},
-    {B::Dwelling1, G::Army, 2, 8, "Level 1 Gen (8)"},
-    {B::Dwelling2, G::Army, 2, 16, "Level 2 Gen (16)"},
-    {B::Dwelling3, G::Army, 2, 32, "Level 3 Gen (32)"},
-    {B::Dwelling4, G::Army, 2, 64, "Level 4 Gen (64)"},
-    {B::Dwelling5, G::Army, 2, 128, "Level 5 Gen (128)"},
-    {B::Upgrade1, G::Army, 3, 1, "Upgrade 1 (1)"},
-    {B::Upgrade2, G::Army, 3, 2, "Upgrade 2 (2)"},
-    {B::Upgrade3, G::Army, 3, 4, "Upgrade 3 (4)"},
-    {B::Upgrade4, G::Army, 3, 8, "Upgrade 4 (8)"},
-    {B::Upgrade5, G::Army, 3, 16, "Upgrade 5 (16)"},
-    {B::Upgrade6, G::Army, 3, 32, "Upgrade 6 (32)"},
-    {B::Upgrade7, G::Army, 3, 64, "Upgrade 7 (64)"},
+    {B::ThievesGuild, G::Basic, 0, 2, KESH_TR_NOOP("Building", "Thieves Guild")},
+    {B::Tavern, G::Basic, 0, 4, KESH_TR_NOOP("Building", "Tavern")},
+    {B::Shipyard, G::Basic, 0, 8, KESH_TR_NOOP("Building", "Shipyard")},
+    {B::Well, G::Basic, 0, 16, KESH_TR_NOOP("Building", "Well")},
+    {B::Castle, G::Basic, 0, 64, KESH_TR_NOOP("Building", "Castle")},
+    {B::Statue, G::Basic, 0, 128, KESH_TR_NOOP("Building", "Statue")},
+    {B::CaptainOfTheGuard, G::Basic, 1, 128, KESH_TR_NOOP("Building", "Captain of the Guard")},
+    {B::LeftTurret, G::Basic, 1, 1, KESH_TR_NOOP("Building", "Left Turret")},
+    {B::RightTurret, G::Basic, 1, 2, KESH_TR_NOOP("Building", "Right Turret")},
+    {B::MarketPlace, G::Basic, 1, 4, KESH_TR_NOOP("Building", "Market Place")},
+    {B::HordeBuilding, G::Basic, 1, 8, KESH_TR_NOOP("Building", "Horde Building")},
+    {B::Moat, G::Basic, 1, 16, KESH_TR_NOOP("Building", "Moat")},
+    {B::Special, G::Basic, 1, 32, KESH_TR_NOOP("Building", "Special")},
+    {B::Dwelling1, G::Army, 2, 8, KESH_TR_NOOP("Building", "Level 1 Gen (8)")},
+    {B::Dwelling2, G::Army, 2, 16, KESH_TR_NOOP("Building", "Level 2 Gen (16)")},
+    {B::Dwelling3, G::Army, 2, 32, KESH_TR_NOOP("Building", "Level 3 Gen (32)")},
+    {B::Dwelling4, G::Army, 2, 64, KESH_TR_NOOP("Building", "Level 4 Gen (64)")},
+    {B::Dwelling5, G::Army, 2, 128, KESH_TR_NOOP("Building", "Level 5 Gen (128)")},
+    {B::Upgrade1, G::Army, 3, 1, KESH_TR_NOOP("Building", "Upgrade 1 (1)")},
+    {B::Upgrade2, G::Army, 3, 2, KESH_TR_NOOP("Building", "Upgrade 2 (2)")},
+    {B::Upgrade3, G::Army, 3, 4, KESH_TR_NOOP("Building", "Upgrade 3 (4)")},
+    {B::Upgrade4, G::Army, 3, 8, KESH_TR_NOOP("Building", "Upgrade 4 (8)")},
+    {B::Upgrade5, G::Army, 3, 16, KESH_TR_NOOP("Building", "Upgrade 5 (16)")},
+    {B::Upgrade6, G::Army, 3, 32, KESH_TR_NOOP("Building", "Upgrade 6 (32)")},
+    {B::Upgrade7, G::Army, 3, 64, KESH_TR_NOOP("Building", "Upgrade 7 (64)")},
 }};
 
 const std::array<std::string_view, MageGuildLevelCount> MageGuildLevelNames = {
-    "Not Present", "Level One", "Level Two", "Level Three", "Level Four", "Level Five",
+    KESH_TR_NOOP("MageGuild", "Not Present"),
+    KESH_TR_NOOP("MageGuild", "Level One"),
+    KESH_TR_NOOP("MageGuild", "Level Two"),
+    KESH_TR_NOOP("MageGuild", "Level Three"),
+    KESH_TR_NOOP("MageGuild", "Level Four"),
+    KESH_TR_NOOP("MageGuild", "Level Five"),
 };
 
 std::string_view MageGuildLevelName(std::uint8_t level)

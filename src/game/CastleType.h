@@ -20,7 +20,13 @@ constexpr bool IsKnownType(CastleType type)
 // Castle type names by type number 0 to 5.
 extern const std::array<std::string_view, CastleTypeCount> CastleTypeNames;
 
+// The number a record stores for the type.
+constexpr std::uint8_t TypeNumber(CastleType type)
+{
+    return static_cast<std::uint8_t>(type);
+}
+
 // The name of a castle type; a number outside 0 to 5 (never written by the game) gives "Unknown".
-std::string_view CastleTypeName(std::uint8_t type);
+std::string_view CastleTypeName(CastleType type);
 
 } // namespace kesh

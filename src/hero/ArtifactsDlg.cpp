@@ -44,17 +44,11 @@ ArtifactsDlg::ArtifactsDlg(HeroRecord& hero, FileKind kind, QWidget* parent)
         ui_->lists[slot] = list;
     }
 
-    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Hero Artifacts"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(help);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
+    const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Hero Artifacts"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons.Box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     load(hero_);

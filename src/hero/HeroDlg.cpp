@@ -63,11 +63,10 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent)
 } // namespace
 
 HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind, QWidget* parent)
-    : QDialog(parent)
+    : EditorDlg(parent)
     , hero_(hero)
     , settings_(settings)
     , kind_(kind)
-    , invalidMark_(this)
 {
     setWindowTitle(tr("Hero Editor"));
 
@@ -116,17 +115,16 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     secondarySkills_ = Button(tr("&Secondary Skills"), "secondarySkills", this);
     spells_ = Button(tr("S&pells"), "spells", this);
     artifacts_ = Button(tr("&Artifacts"), "artifacts", this);
-    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Hero Editor"));
-    help->setObjectName(QStringLiteral("help"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    ok->setObjectName(QStringLiteral("ok"));
+    const DialogButtons ending = MakeDialogButtons(this, QStringLiteral("Hero Editor"), tr("OK"), tr("Cancel"), Qt::Vertical);
+    ending.Help->setObjectName(QStringLiteral("help"));
+    ending.Cancel->setObjectName(QStringLiteral("cancel"));
+    ending.Ok->setObjectName(QStringLiteral("ok"));
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {maximize, secondarySkills_, spells_, artifacts_})
         buttons->addWidget(button);
     buttons->addStretch();
-    for (QPushButton* button : {help, cancel, ok})
-        buttons->addWidget(button);
+    buttons->addWidget(ending.Box);
 
     auto* left = new QVBoxLayout;
     left->addWidget(top);
@@ -137,7 +135,7 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     columns->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addWidget(invalidMark_.StatusLine());
+    layout->addWidget(invalidMark().StatusLine());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(field(HeroField::Experience), &QLineEdit::textChanged, this, &HeroDlg::experienceChanged);
@@ -161,10 +159,10 @@ void HeroDlg::load(const HeroRecord& hero)
     showLevel();
 }
 
-void HeroDlg::store(HeroRecord& hero) const
+void HeroDlg::store()
 {
-    StoreHeroValues(bound_, hero);
-    army_->Store(hero);
+    StoreHeroValues(bound_, hero_);
+    army_->Store(hero_);
 }
 
 void HeroDlg::showFields()
@@ -179,7 +177,7 @@ void HeroDlg::transferToControls()
 {
     showFields();
     army_->ShowCounts();
-    invalidMark_.Show(std::nullopt);
+    invalidMark().Show(std::nullopt);
 }
 
 std::optional<FieldFailure> HeroDlg::exchangeFromControls()
@@ -201,7 +199,7 @@ void HeroDlg::experienceChanged()
 {
     if (transferring_)
         return;
-    invalidMark_.Show(exchangeFromControls());
+    invalidMark().Show(exchangeFromControls());
     showLevel();
 }
 
@@ -224,12 +222,8 @@ void HeroDlg::maximizeAttributes()
 void HeroDlg::editArtifacts()
 {
     // The bonuses apply to what the fields hold, taken in as OK takes them.
-    const std::optional<FieldFailure> failure = exchangeFromControls();
-    invalidMark_.Show(failure);
-    if (failure) {
-        ShowInvalidField(this, *failure);
+    if (!takeFieldsIn())
         return;
-    }
     const ArtifactSlots previous = hero_.Artifacts;
     if (ArtifactsDlg(hero_, kind_, this).exec() != QDialog::Accepted)
         return;
@@ -242,18 +236,6 @@ void HeroDlg::editArtifacts()
     bound_[static_cast<std::size_t>(HeroField::Knowledge)] = adjusted.Knowledge;
     NoticeAttributeChanges(this, hero_, typed, adjusted);
     transferToControls();
-}
-
-void HeroDlg::accept()
-{
-    const std::optional<FieldFailure> failure = exchangeFromControls();
-    invalidMark_.Show(failure);
-    if (failure) {
-        ShowInvalidField(this, *failure);
-        return;
-    }
-    store(hero_);
-    QDialog::accept();
 }
 
 } // namespace kesh

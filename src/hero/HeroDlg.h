@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include <QDialog>
-
-#include "dialogs/InvalidField.h"
+#include "dialogs/EditorDlg.h"
 #include "dialogs/MaxMinToggle.h"
 #include "dialogs/NumberCheck.h"
 #include "hero/HeroFields.h"
@@ -25,7 +23,7 @@ class ArmySection;
 // (the first bad one shows its message, takes the focus and keeps the dialog open) and writes
 // them into the record; Cancel writes nothing. The secondary skills, spells and artifacts
 // dialogs, opened from its buttons, write into the same record on their OK.
-class HeroDlg : public QDialog {
+class HeroDlg : public EditorDlg {
     Q_OBJECT
 public:
     // The kind of the file tells which artifacts its game knows.
@@ -45,19 +43,16 @@ public:
 
     ArmySection* Army() const { return army_; }
 
-public slots:
-    void accept() override;
-
 private:
     void load(const HeroRecord& hero);
-    void store(HeroRecord& hero) const;
+    void store() override;
     QLineEdit* field(HeroField which) const { return fields_[static_cast<std::size_t>(which)]; }
     // Bound values to the dialog's own fields.
     void showFields();
     // Bound values to every field, the army's included.
     void transferToControls();
     // The fields to the bound values, in the exchange order; stops at the first field that fails.
-    std::optional<FieldFailure> exchangeFromControls();
+    std::optional<FieldFailure> exchangeFromControls() override;
     // Each change of the Experience field: a silent exchange, then the level it gives.
     void experienceChanged();
     void showLevel();
@@ -77,7 +72,6 @@ private:
     std::array<QLineEdit*, HeroFieldCount> fields_{};
     QLineEdit* level_ = nullptr;
     ArmySection* army_ = nullptr;
-    InvalidMark invalidMark_;
     QPushButton* secondarySkills_ = nullptr;
     QPushButton* spells_ = nullptr;
     QPushButton* artifacts_ = nullptr;

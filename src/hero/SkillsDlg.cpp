@@ -70,17 +70,11 @@ SkillsDlg::SkillsDlg(HeroRecord& hero, QWidget* parent)
     ui_->countLine->setAccessibleName(tr("Number of Skills"));
     grid->addWidget(ui_->countLine, static_cast<int>(SecondarySkillCount), 0, 1, 5);
 
-    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Hero Secondary Skills"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(help);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
+    const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Hero Secondary Skills"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons.Box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     load(hero_);

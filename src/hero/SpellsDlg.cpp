@@ -66,7 +66,7 @@ SpellsDlg::SpellsDlg(HeroRecord& hero, QWidget* parent)
 
     auto* selectAll = new QPushButton(tr("Select &All"));
     auto* selectNone = new QPushButton(tr("Select &None"));
-    const auto [help, cancel, ok] = MakeDialogButtons(this, QStringLiteral("Hero Spells"), tr("&OK"), tr("&Cancel"));
+    const DialogButtons ending = MakeDialogButtons(this, QStringLiteral("Hero Spells"), tr("&OK"), tr("&Cancel"));
     for (QPushButton* button : {selectAll, selectNone})
         button->setAutoDefault(false);
     connect(selectAll, &QPushButton::clicked, this, [this] { checkAll(true); });
@@ -75,10 +75,7 @@ SpellsDlg::SpellsDlg(HeroRecord& hero, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(selectAll);
     buttons->addWidget(selectNone);
-    buttons->addStretch();
-    buttons->addWidget(help);
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
+    buttons->addWidget(ending.Box, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columnsLayout);

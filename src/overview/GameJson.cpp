@@ -68,7 +68,7 @@ Json BuildingNames(const CastleRecord& castle, FileKind kind)
     Json names = Json::array();
     for (const BuildingBoxInfo& info : BuildingBoxes) {
         if ((castle.Buildings & info.Bit()) != 0)
-            names.push_back(std::string(LookOf(info.Box, TypeOf(castle), IsExpansion(kind)).Caption));
+            names.push_back(std::string(LookOf(info.Box, castle.Type, IsExpansion(kind)).Caption));
     }
     return names;
 }

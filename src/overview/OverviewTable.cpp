@@ -68,7 +68,7 @@ std::string BuildingsText(const CastleRecord& castle, FileKind kind)
     for (const BuildingBoxInfo& info : BuildingBoxes) {
         if ((castle.Buildings & info.Bit()) == 0)
             continue;
-        const BoxLook look = LookOf(info.Box, static_cast<CastleType>(castle.Type), IsExpansion(kind));
+        const BoxLook look = LookOf(info.Box, castle.Type, IsExpansion(kind));
         if (look.Shown)
             Append(text, look.Caption);
     }

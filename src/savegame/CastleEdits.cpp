@@ -4,7 +4,7 @@ namespace kesh {
 
 BuildingChoice BuildingChoiceOf(const CastleRecord& castle)
 {
-    return {TypeOf(castle), castle.MageGuildLevel, SplitBuildings(castle.Buildings)};
+    return {castle.Type, castle.MageGuildLevel, SplitBuildings(castle.Buildings)};
 }
 
 void SetBuildingChoice(CastleRecord& castle, const BuildingChoice& choice, FileKind kind)
@@ -12,7 +12,7 @@ void SetBuildingChoice(CastleRecord& castle, const BuildingChoice& choice, FileK
     if (choice == BuildingChoiceOf(castle))
         return;
     const std::uint32_t chosen = ComposeBuildings(choice.Checks, false, castle.Buildings);
-    castle.Type = static_cast<std::uint8_t>(choice.Type);
+    castle.Type = choice.Type;
     castle.MageGuildLevel = choice.MageGuildLevel;
     castle.Buildings = BuildingsAsEdited(chosen, choice.Type, choice.MageGuildLevel, IsExpansion(kind));
     castle.GuildSlots = GuildSlotsFor(castle.MageGuildLevel, choice.Type, castle.Buildings, castle.GuildSlots);

@@ -10,11 +10,6 @@ namespace kesh {
 
 // Edits of a castle that touch more than one field, shared by the castle editor and kesh-cli.
 
-inline CastleType TypeOf(const CastleRecord& castle)
-{
-    return static_cast<CastleType>(castle.Type);
-}
-
 // What the castle editor lets the user choose of a castle's buildings: the type, the mage guild
 // level and one check value per building box.
 struct BuildingChoice {

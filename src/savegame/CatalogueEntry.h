@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "game/NumberText.h"
-#include "savegame/Translatable.h"
+#include "game/TranslationMark.h"
 
 namespace kesh {
 

@@ -259,7 +259,7 @@ std::function<std::string(std::int64_t)> ValueText(ValueWords words, bool expans
             return id == NoArtifact ? std::string("empty") : ArtifactName(static_cast<std::uint8_t>(id), expansion);
         };
     case ValueWords::CastleTypes:
-        return [](std::int64_t t) { return std::string(CastleTypeName(static_cast<std::uint8_t>(t))); };
+        return [](std::int64_t t) { return std::string(CastleTypeName(static_cast<CastleType>(t))); };
     case ValueWords::MageGuildLevels:
         return [](std::int64_t level) { return std::string(MageGuildLevelName(static_cast<std::uint8_t>(level))); };
     case ValueWords::ListEntries:
@@ -297,7 +297,7 @@ std::vector<std::string> BuildingLines(const std::string& who, const FieldChange
     std::vector<std::string> lines;
     const auto before = static_cast<std::uint32_t>(change.Old.Number);
     const auto now = static_cast<std::uint32_t>(change.New.Number);
-    const auto type = static_cast<CastleType>(change.Index < after.Castles().size() ? after.Castles()[change.Index].Type : 255);
+    const CastleType type = change.Index < after.Castles().size() ? after.Castles()[change.Index].Type : static_cast<CastleType>(255);
     const bool expansion = IsExpansion(after.Kind());
     const auto line = [&](std::string_view name, std::uint32_t bit) {
         const auto state = [bit](std::uint32_t bits) { return (bits & bit) != 0 ? "built" : "not built"; };

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/CastleType.h"
 #include "game/Resource.h"
 
 namespace kesh {
@@ -98,7 +99,7 @@ struct CastleRecord {
     std::uint32_t Index = 0;
     std::uint32_t FileOffset = 0;
     std::string Owner;
-    std::uint8_t Type = 0;
+    CastleType Type = CastleType::Knight;
     std::array<std::uint8_t, ArmySlots> ArmyTypes{};
     std::array<std::int16_t, ArmySlots> ArmyCounts{};
     std::uint32_t Buildings = 0;

@@ -30,7 +30,7 @@ protected:
         ChangeStored([&](GameData& game) {
             position_ = game.Players()[0].CastlePositions().front();
             CastleRecord& castle = game.Castles()[position_];
-            castle.Type = Knight;
+            castle.Type = CastleType::Knight;
             castle.MageGuildLevel = 0;
             castle.Buildings = 0;
             castle.GuildSlots = GuildSlotsFor(0, CastleType::Knight, 0, {});
@@ -53,7 +53,7 @@ protected:
 TEST_F(CastleEditorTest, OpensOnTheChosenCastleWithItsValues)
 {
     Open([](CastleRecord& castle) {
-        castle.Type = Sorceress;
+        castle.Type = CastleType::Sorceress;
         castle.MageGuildLevel = 2;
         castle.Buildings = GuildBit | Bit(B::Well) | Bit(B::CaptainOfTheGuard) | Bit(B::Dwelling3) | Bit(B::Upgrade4);
     });
@@ -117,7 +117,7 @@ TEST_F(CastleEditorTest, DoubleClickInTheCastleListOpensThatCastle)
 TEST_F(CastleEditorTest, OkComposesTheBuildingsAndGuildSlotsAndSaveWritesOnlyThem)
 {
     Open([](CastleRecord& castle) {
-        castle.Type = Wizard;
+        castle.Type = CastleType::Wizard;
         castle.MageGuildLevel = 0;
         castle.Buildings = Bit(B::Moat);
         castle.GuildSlots = GuildSlotsFor(0, CastleType::Wizard, castle.Buildings, {});
@@ -151,7 +151,7 @@ TEST_F(CastleEditorTest, OkComposesTheBuildingsAndGuildSlotsAndSaveWritesOnlyThe
 TEST_F(CastleEditorTest, UnknownTypeAndGuildLevelAreKeptUnlessChanged)
 {
     Open([](CastleRecord& castle) {
-        castle.Type = 9;
+        castle.Type = static_cast<CastleType>(9);
         castle.MageGuildLevel = 7;
         castle.Buildings = GuildBit | Bit(B::Upgrade7);
         castle.GuildSlots = {9, 8, 7, 6, 5, 4};
@@ -163,7 +163,7 @@ TEST_F(CastleEditorTest, UnknownTypeAndGuildLevelAreKeptUnlessChanged)
         EXPECT_TRUE(Box(dialog, B::Upgrade7)->isChecked());
         Ok(dialog);
     });
-    EXPECT_EQ(Castle().Type, 9);
+    EXPECT_EQ(Castle().Type, static_cast<CastleType>(9));
     EXPECT_EQ(Castle().MageGuildLevel, 7);
     EXPECT_EQ(Castle().Buildings, GuildBit | Bit(B::Upgrade7));
     EXPECT_EQ(Castle().GuildSlots, (std::array<std::uint8_t, 6>{9, 8, 7, 6, 5, 4}));
@@ -174,14 +174,14 @@ TEST_F(CastleEditorTest, UnknownTypeAndGuildLevelAreKeptUnlessChanged)
         List(dialog, "mageGuild")->setCurrentIndex(0);
         Ok(dialog);
     });
-    EXPECT_EQ(Castle().Type, Warlock);
+    EXPECT_EQ(Castle().Type, CastleType::Warlock);
     EXPECT_EQ(Castle().MageGuildLevel, 0);
     EXPECT_EQ(Castle().Buildings, Bit(B::Upgrade7));
 }
 
 TEST_F(CastleEditorTest, ATypeChangeShowsInThePlayersCastleList)
 {
-    Open([](CastleRecord& castle) { castle.Type = Knight; });
+    Open([](CastleRecord& castle) { castle.Type = CastleType::Knight; });
     auto* list = Child<QListWidget>("castleList");
     const QString name = list->item(0)->text().section(QLatin1Char('\t'), 0, 0);
     Edit([](CastleDlg& dialog) {

@@ -188,7 +188,7 @@ TEST_F(EditAnyTest, EditingALineEditsItsCastleAndShowsItsNewType)
 {
     StartWithGame();
     std::size_t edited = 0;
-    std::uint8_t newType = 0;
+    CastleType newType{};
     QString name;
     EditAny([&](EditAnyDlg& dialog) {
         Part<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
@@ -197,12 +197,12 @@ TEST_F(EditAnyTest, EditingALineEditsItsCastleAndShowsItsNewType)
         const int line = list->count() / 2;
         edited = PositionOf(list->item(line));
         ASSERT_NE(edited, static_cast<std::size_t>(line));
-        newType = static_cast<std::uint8_t>((game_->Castles()[edited].Type + 1) % CastleTypeCount);
+        newType = static_cast<CastleType>((TypeNumber(game_->Castles()[edited].Type) + 1) % CastleTypeCount);
         name = GameText(TextOf(game_->Castles()[edited].Name));
 
         const bool shown = EditLine(dialog, line, [&](CastleDlg& editor) {
             EXPECT_EQ(editor.windowTitle(), QStringLiteral("Editing Castle - ") + name);
-            editor.findChild<QComboBox*>(QStringLiteral("castleType"))->setCurrentIndex(newType);
+            editor.findChild<QComboBox*>(QStringLiteral("castleType"))->setCurrentIndex(TypeNumber(newType));
             editor.accept();
         });
         ASSERT_TRUE(shown);

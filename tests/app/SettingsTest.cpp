@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +18,7 @@
 #include "app/RecentFiles.h"
 #include "app/Settings.h"
 #include "app/SettingsLocation.h"
+#include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
 
 namespace kesh {
@@ -459,6 +463,9 @@ TEST(SettingsPath, IsBesideTheProgramOrInTheUsersConfiguration)
         // With no configuration folder at all the settings stay unwritten, never beside /usr/bin/kesh.
         {"/usr/bin/kesh", false, "", "", ""},
         {"/usr/bin/kesh", false, "relative", "relative", ""},
+        // What the platform names for a user without a home.
+        {"/usr/bin/kesh", false, "//.config", "", ""},
+        {"/usr/bin/kesh", false, "/.config", "relative", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
@@ -496,6 +503,63 @@ TEST_F(SettingsPlace, AnInstalledProgramUsesTheUsersFolderEvenWhereItMayWrite)
     EXPECT_FALSE(fs::exists(folder() / "kesh.INI"));
     EXPECT_TRUE(fs::exists(userFile()));
 }
+
+// The file Kesh has always used on Linux, whichever variables name it.
+struct UserFolderCase {
+    const char* Name;
+    std::optional<const char*> ConfigHome; // under the scratch folder unless absolute; unset when empty
+    std::optional<const char*> Home;
+    const char* Expected; // under the scratch folder; empty for no file at all
+};
+
+void PrintTo(const UserFolderCase& c, std::ostream* out) { *out << c.Name; }
+
+class UserFolder : public ::testing::TestWithParam<UserFolderCase> {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) {
+            saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        }
+        const auto set = [this](const char* name, std::optional<const char*> value) {
+            if (!value)
+                qunsetenv(name);
+            else
+                qputenv(name, (*value)[0] == '\0' || (*value)[0] == '/' ? QByteArray(*value) : (dir_.path() + '/' + *value).toUtf8());
+        };
+        set("XDG_CONFIG_HOME", GetParam().ConfigHome);
+        set("HOME", GetParam().Home);
+    }
+    void TearDown() override
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    }
+
+    QTemporaryDir dir_;
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+};
+
+TEST_P(UserFolder, HoldsTheSettingsOfAnInstalledProgram)
+{
+    const char* expected = GetParam().Expected;
+    EXPECT_EQ(SettingsPath(ToPath(dir_.path()) / "bin" / "kesh"),
+              expected[0] == '\0' ? fs::path() : ToPath(dir_.path()) / expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Linux, UserFolder,
+    ::testing::Values(UserFolderCase{"ConfigHome", "xdg", "home", "xdg/kesh/kesh.INI"},
+                      UserFolderCase{"HomeAlone", std::nullopt, "home", "home/.config/kesh/kesh.INI"},
+                      UserFolderCase{"EmptyConfigHome", "", "home", "home/.config/kesh/kesh.INI"},
+                      UserFolderCase{"ConfigHomeWithoutHome", "xdg", std::nullopt, "xdg/kesh/kesh.INI"},
+                      UserFolderCase{"Neither", std::nullopt, std::nullopt, ""},
+                      UserFolderCase{"BothEmpty", "", "", ""}),
+    [](const ::testing::TestParamInfo<UserFolderCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(SettingsPlace, APortableCopyKeepsItsFileBesideIt)
 {

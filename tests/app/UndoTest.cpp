@@ -137,7 +137,7 @@ const StepCase StepCases[] = {
      [](const UndoTest& test) { return QString::number(test.FirstHero().Attack); }},
     {"EditCastle",
      [](const UndoTest& test) {
-         const int next = (test.FirstCastle().Type + 1) % static_cast<int>(CastleTypeCount);
+         const int next = (TypeNumber(test.FirstCastle().Type) + 1) % static_cast<int>(CastleTypeCount);
          ASSERT_TRUE(test.EditFirst<CastleDlg>("editCastle", QStringLiteral("&OK"), [next](CastleDlg& dialog) {
              dialog.findChild<QComboBox*>(QStringLiteral("castleType"))->setCurrentIndex(next);
          }));
@@ -359,7 +359,7 @@ TEST_F(UndoTest, UndoInsideEditAnyShowsTheUndoneCastleType)
         list->setCurrentRow(0);
         const QStringList before = Lines(list);
         const auto position = static_cast<std::size_t>(list->item(0)->data(Qt::UserRole).toULongLong());
-        const int next = (game_->Castles()[position].Type + 1) % static_cast<int>(CastleTypeCount);
+        const int next = (TypeNumber(game_->Castles()[position].Type) + 1) % static_cast<int>(CastleTypeCount);
         edited = WithDialog<CastleDlg>([&] { QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("edit")), Qt::LeftButton); },
                                        [next](CastleDlg& editor) {
                                            editor.findChild<QComboBox*>(QStringLiteral("castleType"))->setCurrentIndex(next);

@@ -46,7 +46,7 @@ TEST_F(ViewTest, ShowsTheChosenPlayersHeroesCastlesAndResources)
     QStringList castles;
     for (const std::size_t position : player.CastlePositions()) {
         const CastleRecord& castle = game_->Castles()[position];
-        castles << QString::fromStdString(TextOf(castle.Name)) + QLatin1Char('\t') + QString::fromStdString(std::string(CastleTypeNames[castle.Type]));
+        castles << QString::fromStdString(TextOf(castle.Name)) + QLatin1Char('\t') + QString::fromStdString(std::string(CastleTypeName(castle.Type)));
     }
     EXPECT_EQ(Lines(Child<QListWidget>("heroList")), heroes);
     EXPECT_EQ(Lines(Child<QListWidget>("castleList")), castles);

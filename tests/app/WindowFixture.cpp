@@ -12,6 +12,7 @@
 #include "app/View.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/Utf8.h"
 
 namespace kesh::testing {
 
@@ -102,7 +103,7 @@ bool WindowTest::Activate() const
 
 std::vector<std::uint8_t> WindowTest::Disk() const
 {
-    std::ifstream in(gamePath_.toStdString(), std::ios::binary);
+    std::ifstream in(ToPath(gamePath_), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -19,7 +19,7 @@ namespace kesh::testing {
 
 using B = BuildingBox;
 
-// Type numbers as a record stores them.
+// The type list's entries, in the order of the types' numbers.
 enum Type : std::uint8_t { Knight, Barbarian, Sorceress, Warlock, Wizard, Necromancer };
 
 inline QCheckBox* Box(CastleDlg& dialog, B box)

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(opened.Ok()) << "failure " << static_cast<int>(opened.Why().Code);
         position_ = game_->Players()[0].CastlePositions().front();
         CastleRecord& castle = Castle();
-        castle.Type = Knight;
+        castle.Type = CastleType::Knight;
         castle.MageGuildLevel = 0;
         castle.Buildings = 0;
         castle.GuildSlots = GuildSlotsFor(0, CastleType::Knight, 0, {});
@@ -96,7 +96,7 @@ TEST_P(CastleTypeBoxes, FollowTheCatalogue)
 {
     const TypeCase& c = GetParam();
     const bool expansion = c.Kind == FileKind::ExpansionGame;
-    Open([&c](CastleRecord& castle) { castle.Type = static_cast<std::uint8_t>(c.Type); }, c.Kind);
+    Open([&c](CastleRecord& castle) { castle.Type = static_cast<CastleType>(c.Type); }, c.Kind);
     const bool shown = Edit([&](CastleDlg& dialog) {
         ExpectBoxesOf(dialog, c.Type, expansion);
         // The same type reached through the list from another one.
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(CastleEditor, CastleTypeBoxes,
 TEST_F(CastleDlgTest, ATypeChangeHidesTheUpgradesTheNewTypeLacksAndOkClearsThem)
 {
     Open([](CastleRecord& castle) {
-        castle.Type = Knight;
+        castle.Type = CastleType::Knight;
         castle.Buildings = Bit(B::Upgrade3) | Bit(B::Upgrade6) | Bit(B::Upgrade2) | Bit(B::Dwelling5);
     });
     ASSERT_TRUE(Edit([](CastleDlg& dialog) {
@@ -139,7 +139,7 @@ TEST_F(CastleDlgTest, ATypeChangeHidesTheUpgradesTheNewTypeLacksAndOkClearsThem)
         type->setCurrentIndex(Barbarian);
         Ok(dialog);
     }));
-    EXPECT_EQ(Castle().Type, Barbarian);
+    EXPECT_EQ(Castle().Type, CastleType::Barbarian);
     EXPECT_EQ(Castle().Buildings, Bit(B::Upgrade2) | Bit(B::Dwelling5));
     EXPECT_TRUE(outcome_.Changed);
 }
@@ -147,7 +147,7 @@ TEST_F(CastleDlgTest, ATypeChangeHidesTheUpgradesTheNewTypeLacksAndOkClearsThem)
 TEST_F(CastleDlgTest, ExclusiveGroupsActOnClicks)
 {
     Open([](CastleRecord& castle) {
-        castle.Type = Knight;
+        castle.Type = CastleType::Knight;
         castle.Buildings = Bit(B::Dwelling4) | Bit(B::Upgrade4) | Bit(B::Upgrade2);
     });
     ASSERT_TRUE(Edit([](CastleDlg& dialog) {
@@ -180,7 +180,7 @@ TEST_F(CastleDlgTest, ExclusiveGroupsActOnClicks)
 TEST_F(CastleDlgTest, WarlocksDragonTowersExcludeEachOtherAndItsCryptStandsAlone)
 {
     Open([](CastleRecord& castle) {
-        castle.Type = Warlock;
+        castle.Type = CastleType::Warlock;
         castle.Buildings = Bit(B::Upgrade1) | Bit(B::Upgrade7);
     });
     ASSERT_TRUE(Edit([](CastleDlg& dialog) {
@@ -229,7 +229,7 @@ TEST_F(CastleDlgTest, CheckingTheShipyardWarnsEachTime)
 TEST_F(CastleDlgTest, NecromancersTavernIsClearedInAStandardGame)
 {
     Open([](CastleRecord& castle) {
-        castle.Type = Necromancer;
+        castle.Type = CastleType::Necromancer;
         castle.Buildings = Bit(B::Tavern);
     });
     ASSERT_TRUE(Edit([](CastleDlg& dialog) {
@@ -250,7 +250,7 @@ TEST_F(CastleDlgTest, NecromancersShrineStaysInAnExpansionGame)
 {
     Open(
         [](CastleRecord& castle) {
-            castle.Type = Necromancer;
+            castle.Type = CastleType::Necromancer;
             castle.MageGuildLevel = 0;
             castle.Buildings = Bit(B::Tavern);
             castle.GuildSlots = GuildSlotsFor(0, CastleType::Necromancer, castle.Buildings, {});
@@ -282,7 +282,7 @@ TEST_P(UntouchedOk, LeavesTheBuildingsAsStored)
     const UntouchedCase& c = GetParam();
     Open(
         [&c](CastleRecord& castle) {
-            castle.Type = static_cast<std::uint8_t>(c.Type);
+            castle.Type = static_cast<CastleType>(c.Type);
             castle.MageGuildLevel = c.GuildLevel;
             castle.Buildings = c.Stored;
             castle.GuildSlots = {9, 8, 7, 6, 5, 4};
@@ -334,7 +334,7 @@ TEST_P(TypeSteps, KeepEveryBox)
     const bool byWheel = GetParam().ByWheel;
     const std::uint32_t stored = 0xFFFFFFFFu;
     Open([&](CastleRecord& castle) {
-        castle.Type = Knight;
+        castle.Type = CastleType::Knight;
         castle.MageGuildLevel = 0;
         castle.Buildings = stored;
         castle.GuildSlots = {9, 8, 7, 6, 5, 4};
@@ -369,7 +369,7 @@ class UnfocusedWheel : public CastleDlgTest, public ::testing::WithParamInterfac
 TEST_P(UnfocusedWheel, ChangesNoList)
 {
     Open([](CastleRecord& castle) {
-        castle.Type = Sorceress;
+        castle.Type = CastleType::Sorceress;
         castle.MageGuildLevel = 2;
         castle.ArmyTypes = {3, 4, 5, 6, 7};
     });
@@ -398,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(CastleEditor, UnfocusedWheel, ::testing::Values("castle
 TEST_F(CastleDlgTest, AGarrisonEditLeavesTheBuildingsAsStored)
 {
     Open([](CastleRecord& castle) {
-        castle.Type = Wizard;
+        castle.Type = CastleType::Wizard;
         castle.MageGuildLevel = 0;
         castle.Buildings = 0xFFFFFFFFu;
         castle.GuildSlots = {9, 8, 7, 6, 5, 4};
@@ -421,7 +421,7 @@ TEST_F(CastleDlgTest, AGarrisonEditLeavesTheBuildingsAsStored)
 TEST_F(CastleDlgTest, ABoxChangeWritesTheBuildingsAnew)
 {
     Open([](CastleRecord& castle) {
-        castle.Type = Knight;
+        castle.Type = CastleType::Knight;
         castle.MageGuildLevel = 0;
         castle.Buildings = 0xFFFFFFFFu;
         castle.GuildSlots = {9, 8, 7, 6, 5, 4};
@@ -439,7 +439,7 @@ TEST_F(CastleDlgTest, ABoxChangeWritesTheBuildingsAnew)
 TEST_F(CastleDlgTest, CancelChangesNothing)
 {
     Open([](CastleRecord& castle) {
-        castle.Type = Knight;
+        castle.Type = CastleType::Knight;
         castle.Buildings = Bit(B::Upgrade7) | GuildBit;
         castle.GuildSlots = {9, 9, 9, 9, 9, 9};
     });
@@ -506,7 +506,7 @@ TEST_P(GarrisonLimits, OkTakesOnlyCountsWithinTheSlotsLimit)
     if (refusal.isEmpty())
         expected[static_cast<std::size_t>(c.Slot - 1)] = static_cast<std::int16_t>(QByteArray(c.Typed).toInt());
     EXPECT_EQ(Castle().ArmyCounts, expected);
-    EXPECT_EQ(Castle().Type, refusal.isEmpty() ? Wizard : Knight);
+    EXPECT_EQ(Castle().Type, refusal.isEmpty() ? CastleType::Wizard : CastleType::Knight);
 }
 
 INSTANTIATE_TEST_SUITE_P(

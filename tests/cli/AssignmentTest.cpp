@@ -83,7 +83,7 @@ CastleRecord Castle(std::uint8_t type, std::uint8_t guildLevel, std::uint32_t bu
                     std::array<std::int16_t, 5> armyCounts = {10, 20, 30, 40, 50})
 {
     CastleRecord castle;
-    castle.Type = type;
+    castle.Type = static_cast<CastleType>(type);
     castle.MageGuildLevel = guildLevel;
     castle.Buildings = buildings;
     castle.ArmyTypes = armyTypes;
@@ -118,7 +118,7 @@ TEST_P(CastleAssignments, FollowTheCastleEditorsRules)
     EXPECT_EQ(castle.Buildings, c.After.Buildings);
     EXPECT_EQ(castle.ArmyTypes, c.After.ArmyTypes);
     EXPECT_EQ(castle.ArmyCounts, c.After.ArmyCounts);
-    EXPECT_EQ(castle.GuildSlots, GuildSlotsFor(c.After.MageGuildLevel, TypeOf(c.After), c.After.Buildings, {}));
+    EXPECT_EQ(castle.GuildSlots, GuildSlotsFor(c.After.MageGuildLevel, c.After.Type, c.After.Buildings, {}));
 }
 
 constexpr std::uint32_t Unshown = 0x20u | 0x40u << 8 | 0x07u << 16 | 0x80u << 24;
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AssignmentTest, OnlyAChangedBuildingOrSkillLevelRewritesTheirForm)
 {
     CastleRecord& castle = game_.Castles()[3];
-    castle.Type = 0;
+    castle.Type = CastleType::Knight;
     castle.MageGuildLevel = 0;
     castle.Buildings = 0xFFFFFFFFu;
     castle.GuildSlots = {9, 8, 7, 6, 5, 4};

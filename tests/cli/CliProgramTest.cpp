@@ -158,7 +158,7 @@ TEST_F(CliProgramTest, SetWritesACastlesGuildWithItsBitAndSlots)
     const std::uint32_t buildings = level > 0 ? castle.Buildings | GuildBit : castle.Buildings & ~GuildBit;
     test::PutNumber(expected, at + 21, 4, buildings);
     test::PutNumber(expected, at + 25, 1, level);
-    const auto guildSlots = GuildSlotsFor(level, TypeOf(castle), buildings, castle.GuildSlots);
+    const auto guildSlots = GuildSlotsFor(level, castle.Type, buildings, castle.GuildSlots);
     std::copy(guildSlots.begin(), guildSlots.end(), expected.begin() + static_cast<std::ptrdiff_t>(at + 77));
     EXPECT_EQ(test::ReadBytes(Game()), expected);
 }

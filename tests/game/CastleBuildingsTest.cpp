@@ -130,7 +130,7 @@ TEST_P(ExclusiveGroups, ActOnlyWhereTheTypeHasTheUpgrade)
 {
     const GroupCase& c = GetParam();
     for (std::size_t type = 0; type < CastleTypeCount; ++type)
-        EXPECT_EQ(ExclusivePartners(c.Clicked, static_cast<CastleType>(type)), c.Partners[type]) << CastleTypeName(static_cast<std::uint8_t>(type));
+        EXPECT_EQ(ExclusivePartners(c.Clicked, static_cast<CastleType>(type)), c.Partners[type]) << CastleTypeName(static_cast<CastleType>(type));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -118,7 +118,7 @@ TEST_P(OverviewTableTest, CastleRowNamesTheBuildingsForItsType)
     CastleRecord& castle = game_.Castles()[2];
     SetName(castle.Name, "Thornhold");
     castle.Owner.clear();
-    castle.Type = 5; // Necromancer: the tavern box is the expansion's Evil Shrine
+    castle.Type = CastleType::Necromancer; // the tavern box is the expansion's Evil Shrine
     castle.MageGuildLevel = 2;
     castle.Buildings = 4 | 16 | 1; // tavern, well, guild
     castle.ArmyTypes = {EmptySlot, 60, EmptySlot, EmptySlot, EmptySlot};

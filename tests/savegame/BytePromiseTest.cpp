@@ -60,7 +60,7 @@ void PutHero(Bytes& bytes, FileKind kind, std::size_t i, const HeroRecord& hero)
 void PutCastle(Bytes& bytes, FileKind kind, std::size_t i, const CastleRecord& castle)
 {
     const std::size_t block = CastleAt(kind, i);
-    bytes[block] = castle.Type;
+    bytes[block] = TypeNumber(castle.Type);
     for (std::size_t s = 0; s < 5; ++s) {
         bytes[block + 5 + s] = castle.ArmyTypes[s];
         PutLe(bytes, block + 10 + 2 * s, static_cast<std::uint16_t>(castle.ArmyCounts[s]), 2);
@@ -115,7 +115,7 @@ public:
 
     void Castle(CastleRecord& castle)
     {
-        if (Chance(50)) castle.Type = Any<std::uint8_t>();
+        if (Chance(50)) castle.Type = static_cast<CastleType>(Any<std::uint8_t>());
         if (Chance(50)) Any(castle.ArmyTypes);
         if (Chance(50)) Any(castle.ArmyCounts);
         if (Chance(50)) castle.Buildings = Any<std::uint32_t>();

@@ -97,7 +97,7 @@ const DiffCase Cases[] = {
       "Goldmoor: Other Buildings Bits 0x00000000 -> 0x80000000"}},
     {"CastleTypeAndGuild",
      [](GameData& g) {
-         g.Castles()[7].Type = 4;
+         g.Castles()[7].Type = CastleType::Wizard;
          g.Castles()[7].MageGuildLevel = 2;
          g.Castles()[7].GuildSlots = {3, 3, 0, 0, 0, 3};
      },

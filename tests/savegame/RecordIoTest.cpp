@@ -138,7 +138,7 @@ TEST_P(RecordIoTest, ReadsACastleFromItsBlock)
     castle.Index = 71;
     castle.FileOffset = static_cast<std::uint32_t>(l.CastleOffset(71));
     ReadCastle(bytes, l, castle);
-    EXPECT_EQ(castle.Type, 4);
+    EXPECT_EQ(castle.Type, CastleType::Wizard);
     for (std::size_t s = 0; s < 5; ++s) {
         EXPECT_EQ(castle.ArmyTypes[s], 60 + s);
         EXPECT_EQ(castle.ArmyCounts[s], -(static_cast<int>(s) + 1));
@@ -188,7 +188,7 @@ TEST_P(RecordIoTest, WritesOnlyTheRecordsPieces)
     CastleRecord castle;
     castle.Index = 0;
     castle.FileOffset = static_cast<std::uint32_t>(l.CastleOffset(0));
-    castle.Type = 5;
+    castle.Type = CastleType::Necromancer;
     castle.ArmyTypes = {65, 0, 255, 1, 2};
     castle.ArmyCounts = {1, 2, 3, 4, 32767};
     castle.Buildings = 0x01020304;

@@ -88,7 +88,7 @@ TEST_P(SampleGames, ArePlausible)
 
     int named = 0;
     for (const CastleRecord& castle : doc.Castles()) {
-        EXPECT_LE(castle.Type, 5);
+        EXPECT_TRUE(IsKnownType(castle.Type));
         EXPECT_LE(castle.MageGuildLevel, 5);
         EXPECT_EQ((castle.Buildings & 1u) != 0, castle.MageGuildLevel > 0);
         named += TextOf(castle.Name).empty() ? 0 : 1;

@@ -244,13 +244,13 @@ CastleRecord MakeCastle(Dice& dice, const SaveLayout& layout, std::size_t index,
     CastleRecord castle;
     castle.Index = static_cast<std::uint32_t>(index);
     castle.FileOffset = static_cast<std::uint32_t>(layout.CastleOffset(index));
-    castle.Type = static_cast<std::uint8_t>(dice.Between(0, 5));
+    castle.Type = static_cast<CastleType>(dice.Between(0, 5));
     FillArmy(dice, castle.ArmyTypes, castle.ArmyCounts, dice.Between(0, 5));
     castle.MageGuildLevel = static_cast<std::uint8_t>(dice.Between(0, 5));
-    castle.Buildings = MakeBuildings(dice, castle.Type, castle.MageGuildLevel, kind);
+    castle.Buildings = MakeBuildings(dice, TypeNumber(castle.Type), castle.MageGuildLevel, kind);
     castle.GuildSlots = GuildSlotTable[castle.MageGuildLevel];
     const bool library = (castle.Buildings >> 8 & 32u) != 0;
-    if (castle.Type == Wizard && library)
+    if (TypeNumber(castle.Type) == Wizard && library)
         for (std::size_t i = 0; i < 5; ++i)
             ++castle.GuildSlots[i];
     if (named)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
+#include <QDialog>
+
+#include "savegame/EditOutcome.h"
+#include "savegame/GameData.h"
+
+namespace kesh {
+
+// Runs the editor Dialog on the record at this position of one of the game's lists and tells how
+// it ended. The record changed when `differ` finds it changed from what it was before, however the
+// editor ended (a sub-dialog may have written into it already); `listTextDiffers` tells whether
+// what the game's lists show of it changed. A position past the list's end opens nothing.
+template <class Dialog, class Record>
+EditOutcome EditRecord(GameData& game, std::vector<Record>& records, std::size_t position, QWidget* parent,
+                       std::type_identity_t<bool (*)(const Record&, const Record&)> differ,
+                       std::type_identity_t<bool (*)(const Record&, const Record&)> listTextDiffers)
+{
+    if (position >= records.size())
+        return {};
+    Record& record = records[position];
+    const Record snapshot = record;
+    bool accepted = false;
+    {
+        Dialog dialog(record, game.Settings, game.Kind(), parent);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    return {accepted, differ(record, snapshot), listTextDiffers(record, snapshot)};
+}
+
+} // namespace kesh
