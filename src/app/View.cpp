@@ -230,9 +230,9 @@ void View::checkDisk()
 {
     if (!game_.IsParsed())
         return;
-    // An editor open on the game's records must not have them change under its hands: look again
-    // once it is closed.
-    if (QApplication::activeModalWidget() != nullptr) {
+    // An editor open on the game's records must not have them change under its hands, nor any
+    // other dialog its game: look again once it is closed.
+    if (game_.RecordsHeld() || QApplication::activeModalWidget() != nullptr) {
         watch_->Retry();
         return;
     }

@@ -22,6 +22,8 @@ EditOutcome EditRecord(GameData& game, std::vector<Record>& records, std::size_t
 {
     if (position >= records.size())
         return {};
+    // The editor holds the record by reference: the game keeps it in place until it closed.
+    const GameData::RecordsHold hold(game);
     Record& record = records[position];
     const Record snapshot = record;
     bool accepted = false;

@@ -1,6 +1,7 @@
 #include "savegame/GameData.h"
 
 #include <algorithm>
+#include <cassert>
 #include <filesystem>
 #include <functional>
 
@@ -256,6 +257,7 @@ void GameData::parse()
 
 void GameData::Close()
 {
+    assert(!RecordsHeld());
     file_.Close();
     players_.clear();
     heroes_.clear();
@@ -276,6 +278,7 @@ void GameData::Close()
 
 void GameData::TakeGame(GameData&& opened)
 {
+    assert(!RecordsHeld());
     EditorSettings settings = Settings;
     const std::chrono::milliseconds patience = LockPatience;
     std::string folder = std::move(gameFolder_);
@@ -304,6 +307,7 @@ bool GameData::DiskMatches()
 
 Result GameData::Reload()
 {
+    assert(!RecordsHeld());
     const auto cannot = [this](const Result& failed) { return Fault(failed.Why()).During(FileStep::Reload, path_); };
     if (!parsed_ || !IsOpen())
         return Fault{Failure::NoGameOpen};

@@ -74,6 +74,25 @@ public:
 
     void Close();
 
+    // Held while an editor works on records of the game in place, by reference: the records must
+    // not be replaced under it, so Close, TakeGame and Reload wait until no hold is left (the
+    // window looks again once the editor closed).
+    class RecordsHold {
+    public:
+        explicit RecordsHold(GameData& game)
+            : game_(game)
+        {
+            ++game_.recordHolds_;
+        }
+        ~RecordsHold() { --game_.recordHolds_; }
+        RecordsHold(const RecordsHold&) = delete;
+        RecordsHold& operator=(const RecordsHold&) = delete;
+
+    private:
+        GameData& game_;
+    };
+    bool RecordsHeld() const { return recordHolds_ > 0; }
+
     // Takes over the game that another document opened, in place of this one's, which must be
     // closed: its file and records. This document keeps its settings and folder.
     void TakeGame(GameData&& opened);
@@ -153,6 +172,7 @@ private:
     FileKind fittingKind_ = FileKind::None;
     std::optional<SaveLayout> layout_;
 
+    int recordHolds_ = 0;
     SaveFile file_;
     // The file as read at open, or as last saved: what a save compares the disk with.
     std::vector<std::uint8_t> image_;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "app/GameWatch.h"
 #include "app/OptionsDlg.h"
 #include "dialogs/MessageBox.h"
+#include "hero/HeroDlg.h"
 
 namespace kesh::testing {
 namespace {
@@ -138,6 +140,48 @@ TEST_F(ReloadTest, WhileADialogIsOpenTheReloadWaitsForItToClose)
     ASSERT_TRUE(WaitForStatus(Reloaded)) << StatusText().toStdString();
     EXPECT_EQ(Field(Resource::Sulfur)->text(), QStringLiteral("321"));
 }
+
+// Another program writes the game while the hero editor works on one of its records in place:
+// the records stay as they are under the editor, and what it ends with decides what follows.
+struct EditorEnding {
+    const char* Name;
+    const char* Button;
+    // The status once the editor closed: the game reloaded, or kept for its change.
+    const char* Status;
+    bool Kept;
+};
+
+const EditorEnding EditorEndings[] = {
+    {"OKWithAChange", "OK", "Kesh keeps your changes", true},
+    {"Cancel", "Cancel", "Kesh has reloaded it.", false},
+};
+
+class ReloadWhileEditing : public ReloadTest, public ::testing::WithParamInterface<EditorEnding> {};
+
+TEST_P(ReloadWhileEditing, WaitsForTheEditorAndKeepsItsRecord)
+{
+    const EditorEnding& c = GetParam();
+    StartWithGame();
+    const std::size_t position = game_->Players()[0].HeroPositions().front();
+    const std::uint8_t attack = game_->Heroes()[position].Attack;
+    const HeroRecord* edited = &game_->Heroes()[position];
+    ASSERT_TRUE(WithDialog<HeroDlg>([this] { QTest::mouseClick(Child<QPushButton>("editHero"), Qt::LeftButton); }, [&](HeroDlg& dialog) {
+        WriteInPlace(WithAmount(Resource::Sulfur, 321));
+        QTest::qWait(QuietWait);
+        EXPECT_TRUE(game_->RecordsHeld());
+        EXPECT_FALSE(StatusText().contains(Reloaded));
+        EXPECT_EQ(&game_->Heroes()[position], edited) << "the record moved under the editor";
+        dialog.findChild<QLineEdit*>(QStringLiteral("attack"))->setText(QString::number(attack + 1));
+        Press(&dialog, QLatin1String(c.Button));
+    }));
+    EXPECT_FALSE(game_->RecordsHeld());
+    ASSERT_TRUE(WaitForStatus(QLatin1String(c.Status))) << StatusText().toStdString();
+    EXPECT_EQ(game_->Heroes()[position].Attack, c.Kept ? attack + 1 : attack);
+    EXPECT_EQ(Field(Resource::Sulfur)->text() == QStringLiteral("321"), !c.Kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ReloadWhileEditing, ::testing::ValuesIn(EditorEndings),
+                         [](const ::testing::TestParamInfo<EditorEnding>& info) { return std::string(info.param.Name); });
 
 TEST_F(ReloadTest, AHalfWrittenFileKeepsTheGameOpenAndIsTakenInOnceComplete)
 {
