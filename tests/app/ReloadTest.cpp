@@ -149,6 +149,7 @@ struct EditorEnding {
     // The status once the editor closed: the game reloaded, or kept for its change.
     const char* Status;
     bool Kept;
+    friend void PrintTo(const EditorEnding& c, std::ostream* out) { *out << c.Name; }
 };
 
 const EditorEnding EditorEndings[] = {

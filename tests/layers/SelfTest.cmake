@@ -5,6 +5,23 @@ cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
 
+# Runs the check with the given arguments on the case's tree; expected is the text its failure
+# must name, or empty when it must pass.
+function(run_check name expected)
+  execute_process(COMMAND "${CMAKE_COMMAND}" ${ARGN} -P "${CHECK}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(expected STREQUAL "")
+    if(NOT result EQUAL 0)
+      list(APPEND failures "${name}: a sound case was refused:\n${out}")
+    endif()
+  elseif(result EQUAL 0)
+    list(APPEND failures "${name}: passed, but it breaks the layers")
+  elseif(NOT out MATCHES "${expected}")
+    list(APPEND failures "${name}: failed without naming '${expected}':\n${out}")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
 # Makes a tree of the given files ("path=include" pairs; the include may be empty) and runs the
 # check on it; expected is the text its failure must name, or empty when it must pass.
 function(check_tree name expected)
@@ -16,17 +33,7 @@ function(check_tree name expected)
     list(GET fields 1 include)
     file(WRITE "${root}/${path}" "#pragma once\n\n#include <vector>\n${include}\n")
   endforeach()
-  execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${root} -P "${CHECK}"
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(expected STREQUAL "")
-    if(NOT result EQUAL 0)
-      list(APPEND failures "${name}: a sound tree was refused:\n${out}")
-    endif()
-  elseif(result EQUAL 0)
-    list(APPEND failures "${name}: passed, but it breaks the layers")
-  elseif(NOT out MATCHES "${expected}")
-    list(APPEND failures "${name}: failed without naming '${expected}':\n${out}")
-  endif()
+  run_check(${name} "${expected}" -DSOURCE_DIR=${root})
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
@@ -67,17 +74,7 @@ function(check_links name expected)
   file(WRITE "${root}/game/Table.h" "#pragma once\n")
   list(JOIN ARGN "\n" graph)
   file(WRITE "${WORK}/${name}/links.txt" "${graph}\n")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${root} -DLINKS=${WORK}/${name}/links.txt -P "${CHECK}"
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(expected STREQUAL "")
-    if(NOT result EQUAL 0)
-      list(APPEND failures "${name}: a sound graph was refused:\n${out}")
-    endif()
-  elseif(result EQUAL 0)
-    list(APPEND failures "${name}: passed, but it breaks the layers")
-  elseif(NOT out MATCHES "${expected}")
-    list(APPEND failures "${name}: failed without naming '${expected}':\n${out}")
-  endif()
+  run_check(${name} "${expected}" -DSOURCE_DIR=${root} -DLINKS=${WORK}/${name}/links.txt)
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
