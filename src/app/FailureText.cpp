@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "dialogs/Utf8.h"
 #include "savegame/KindCheck.h"
 
 namespace kesh {
@@ -121,11 +122,54 @@ QString Reason(const Fault& fault)
     }
 }
 
+// Why the settings file is not used, or the settings could not be saved in it.
+QString SettingsReason(const Fault& fault)
+{
+    switch (fault.Code) {
+    case Failure::SettingsUnreadable:
+        return FailureWords::tr("it cannot be read");
+    case Failure::SettingsTooLarge:
+        return FailureWords::tr("it is larger than %1 KiB").arg(Number(fault.Limit / 1024));
+    case Failure::NotSettingsFile:
+        return FailureWords::tr("it is not a settings file");
+    case Failure::SettingsReadOnly:
+        return FailureWords::tr("the file is read-only");
+    case Failure::SettingsTextUnusable:
+        return FailureWords::tr("the file cannot be read");
+    case Failure::SettingsNotWritten:
+        return FromUtf8(fault.SystemText);
+    default:
+        return {};
+    }
+}
+
+QString SettingsFailure(const Fault& fault)
+{
+    if (fault.Code == Failure::NoSettingsFolder)
+        return FailureWords::tr("The settings could not be saved: there is no configuration folder (neither XDG_CONFIG_HOME nor "
+                                "HOME names one).");
+    const QString path = FromUtf8(fault.Path);
+    if (fault.Doing == FileStep::Read)
+        return FailureWords::tr("The settings file %1 is not used: %2. Kesh starts with its default settings and leaves the file as it is.")
+            .arg(path, SettingsReason(fault));
+    return FailureWords::tr("The settings could not be saved in %1: %2.").arg(path, SettingsReason(fault));
+}
+
 } // namespace
 
 QString FailureText(const Fault& fault)
 {
     switch (fault.Code) {
+    case Failure::ClipboardEmpty:
+        return FailureWords::tr("The clipboard holds no hero's attributes. Copy a hero's attributes first.");
+    case Failure::SettingsUnreadable:
+    case Failure::SettingsTooLarge:
+    case Failure::NotSettingsFile:
+    case Failure::SettingsReadOnly:
+    case Failure::SettingsTextUnusable:
+    case Failure::SettingsNotWritten:
+    case Failure::NoSettingsFolder:
+        return SettingsFailure(fault);
     case Failure::NoGameOpen:
         return FailureWords::tr("No saved game is open.");
     case Failure::KindMismatch:
@@ -155,6 +199,8 @@ QString FailureText(const Fault& fault)
         return FailureWords::tr("Cannot reload %1: %2.").arg(Quoted(fault.Path), reason);
     case FileStep::Save:
         return FailureWords::tr("Cannot save %1: %2.").arg(Quoted(fault.Path), reason);
+    case FileStep::Paste:
+        return FailureWords::tr("The clipboard does not hold a hero's attributes that can be pasted: %1.").arg(reason);
     default:
         return reason;
     }

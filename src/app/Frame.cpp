@@ -80,8 +80,8 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     connect(view_, &View::settingsChanged, this, &Frame::storeSettings);
     connect(form_, &PlayerForm::statusText, this, &Frame::showStatus);
 
-    if (const std::string problem = settingsStore_.Load(bars_, game_); !problem.empty())
-        statusBar()->showMessage(FromUtf8(problem));
+    if (const Result loaded = settingsStore_.Load(bars_, game_); !loaded)
+        statusBar()->showMessage(FailureText(loaded.Why()));
     statusBar()->setHidden(bars_.StatBar == 0);
     toolBar_->setHidden(bars_.ToolBar == 0);
     statusBarCommand_->setChecked(bars_.StatBar != 0);
@@ -98,7 +98,8 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
 
 Frame::~Frame()
 {
-    settingsStore_.Save(bars_, game_);
+    // Closing the window told of a failure, when it was closed.
+    static_cast<void>(settingsStore_.Save(bars_, game_));
 }
 
 void Frame::createActions()
@@ -287,9 +288,14 @@ void Frame::fillRecentMenu()
     recentMenu_->setEnabled(!bars_.RecentFiles.empty());
 }
 
-SettingsSaved Frame::storeSettings()
+void Frame::storeSettings()
 {
-    SettingsSaved saved = settingsStore_.Save(bars_, game_);
+    static_cast<void>(saveSettings());
+}
+
+Result Frame::saveSettings()
+{
+    Result saved = settingsStore_.Save(bars_, game_);
     // The list may have taken in what other copies of Kesh opened meanwhile.
     fillRecentMenu();
     return saved;
@@ -335,8 +341,8 @@ void Frame::closeEvent(QCloseEvent* event)
     }
     CloseHelp();
     // Saved here as well as when the frame goes, while a failure can still be told.
-    if (const SettingsSaved saved = storeSettings(); !saved.Problem.empty())
-        MessageBox::show(this, QMessageBox::Warning, tr("Kesh"), FromUtf8(saved.Problem));
+    if (const Result saved = saveSettings(); !saved && !ReportedWhenRead(saved.Why()))
+        MessageBox::show(this, QMessageBox::Warning, tr("Kesh"), FailureText(saved.Why()));
     event->accept();
 }
 

@@ -60,7 +60,9 @@ private:
     // and why, and whether it changed.
     void showGame();
     // Writes the settings this copy changed; a failure is told when the window closes.
-    SettingsSaved storeSettings();
+    void storeSettings();
+    // The same, telling whether they were saved.
+    Result saveSettings();
 
     GameData& game_;
     SettingsStore settingsStore_;

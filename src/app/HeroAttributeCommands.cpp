@@ -68,10 +68,9 @@ void HeroAttributeCommands::Paste(std::size_t position, QWidget* parent)
         MessageBox::show(parent, QMessageBox::Warning, title, FailureText(*game_.KindWarning()) + tr(" Kesh shows it read-only."));
         return;
     }
-    QString error;
-    const std::optional<CopiedHero> copied = HeroFromClipboard(game_.Kind(), error);
+    const ResultOf<CopiedHero> copied = HeroFromClipboard(game_.Kind());
     if (!copied) {
-        MessageBox::show(parent, QMessageBox::Warning, title, error);
+        MessageBox::show(parent, QMessageBox::Warning, title, FailureText(copied.Why()));
         return;
     }
     const QString name = GameText(TextOf(game_.Heroes()[position].Name));
@@ -81,7 +80,7 @@ void HeroAttributeCommands::Paste(std::size_t position, QWidget* parent)
 
     emit aboutToPaste();
     HeroRecord pasted = game_.Heroes()[position];
-    const std::vector<std::string> leftOut = PasteAttributes(pasted, game_.Kind(), *copied, dialog.Parts());
+    const std::vector<std::string> leftOut = PasteAttributes(pasted, game_.Kind(), copied.Value(), dialog.Parts());
     history_.Replace(tr("Paste Attributes onto %1").arg(name), RecordSet{.Heroes = {pasted}});
     if (!leftOut.empty()) {
         QStringList names;

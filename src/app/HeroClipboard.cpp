@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "app/FailureText.h"
 #include "dialogs/Utf8.h"
 #include "overview/HeroJson.h"
 
@@ -19,7 +18,7 @@ void CopyHeroToClipboard(const HeroRecord& hero, FileKind kind)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::optional<CopiedHero> HeroFromClipboard(FileKind targetKind, QString& error)
+ResultOf<CopiedHero> HeroFromClipboard(FileKind targetKind)
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QByteArray text;
@@ -27,16 +26,12 @@ std::optional<CopiedHero> HeroFromClipboard(FileKind targetKind, QString& error)
         text = data->data(QLatin1String(HeroMimeType));
     else if (data && data->hasText())
         text = data->text().toUtf8();
-    if (text.trimmed().isEmpty()) {
-        error = QObject::tr("The clipboard holds no hero's attributes. Copy a hero's attributes first.");
-        return std::nullopt;
-    }
+    if (text.trimmed().isEmpty())
+        return Fault{Failure::ClipboardEmpty};
     ResultOf<CopiedHero> copied = CopiedHeroFromText(ToUtf8(text), targetKind);
-    if (!copied) {
-        error = QObject::tr("The clipboard does not hold a hero's attributes that can be pasted: %1.").arg(FailureText(copied.Why()));
-        return std::nullopt;
-    }
-    return std::move(copied.Value());
+    if (!copied)
+        return Fault(copied.Why()).During(FileStep::Paste, {});
+    return copied;
 }
 
 } // namespace kesh

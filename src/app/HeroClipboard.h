@@ -1,10 +1,7 @@
 #pragma once
 
-#include <optional>
-
-#include <QString>
-
 #include "savegame/HeroPaste.h"
+#include "savegame/Result.h"
 
 namespace kesh {
 
@@ -15,8 +12,8 @@ inline constexpr char HeroMimeType[] = "application/x-kesh-hero";
 // Puts the hero's attributes on the clipboard.
 void CopyHeroToClipboard(const HeroRecord& hero, FileKind kind);
 
-// The hero's attributes on the clipboard, from Kesh's type or else from the text; when there is
-// none or they do not read, error says why.
-std::optional<CopiedHero> HeroFromClipboard(FileKind targetKind, QString& error);
+// The hero's attributes on the clipboard, from Kesh's type or else from the text; or why there
+// are none: the clipboard holds no text, or the text's failure met while pasting.
+ResultOf<CopiedHero> HeroFromClipboard(FileKind targetKind);
 
 } // namespace kesh

@@ -26,34 +26,34 @@ QString QtPath(const std::filesystem::path& path)
     return FromPath(path);
 }
 
-// The settings file's text (empty when there is no file), or a reason why it cannot be used.
-struct ProfileRead {
-    std::string text;
-    std::string problem;
-};
-
-ProfileRead ReadProfile(const std::filesystem::path& file)
+// The settings file's text (empty when there is no file), or why it cannot be used.
+ResultOf<std::string> ReadProfile(const std::filesystem::path& file)
 {
+    const auto notUsed = [&file](Failure code) {
+        Fault fault{code};
+        fault.Limit = code == Failure::SettingsTooLarge ? MaxProfileSize : 0;
+        return std::move(fault).During(FileStep::Read, ToUtf8(QtPath(file)));
+    };
     QFile in(QtPath(file));
     if (!in.exists())
-        return {};
+        return std::string();
     if (!QFileInfo(in).isFile() || !in.open(QIODevice::ReadOnly))
-        return {{}, "it cannot be read"};
+        return notUsed(Failure::SettingsUnreadable);
     if (in.size() > MaxProfileSize)
-        return {{}, "it is larger than 64 KiB"};
+        return notUsed(Failure::SettingsTooLarge);
     // As much as the file holds, and one byte more to tell a file that grew since its size was
     // taken; no buffer of the largest size allowed for the usual file of a few hundred bytes.
     QByteArray data = in.read(in.size() + 1);
     if (data.size() > in.size() && in.error() == QFileDevice::NoError)
         data += in.read(MaxProfileSize + 1 - data.size());
     if (in.error() != QFileDevice::NoError)
-        return {{}, "it cannot be read"};
+        return notUsed(Failure::SettingsUnreadable);
     if (data.size() > MaxProfileSize)
-        return {{}, "it is larger than 64 KiB"};
+        return notUsed(Failure::SettingsTooLarge);
     std::string text = data.toStdString();
     if (!IsSettingsText(text))
-        return {{}, "it is not a settings file"};
-    return {std::move(text), {}};
+        return notUsed(Failure::NotSettingsFile);
+    return text;
 }
 
 } // namespace
@@ -74,47 +74,49 @@ SettingsStore::SettingsStore(std::filesystem::path file)
 {
 }
 
-std::string SettingsStore::Load(FrameSettings& frame, GameData& game)
+bool ReportedWhenRead(const Fault& fault)
 {
-    const ProfileRead read = ReadProfile(file_);
-    StoredSettings stored = ReadSettingsText(read.text);
+    return fault.Doing == FileStep::Read;
+}
+
+Result SettingsStore::Load(FrameSettings& frame, GameData& game)
+{
+    ResultOf<std::string> read = ReadProfile(file_);
+    StoredSettings stored = ReadSettingsText(read ? read.Value() : std::string());
     frame = stored.Frame;
     game.Settings = stored.Editor;
     if (!stored.GameFolder.empty())
         game.SetGameFolder(stored.GameFolder);
     known_ = std::move(stored);
 
-    if (read.problem.empty())
-        return {};
-    return "The settings file " + ToUtf8(QtPath(file_)) + " is not used: " + read.problem
-        + ". Kesh starts with its default settings and leaves the file as it is.";
+    return read;
 }
 
-SettingsSaved SettingsStore::Save(FrameSettings& frame, const GameData& game)
+Result SettingsStore::Save(FrameSettings& frame, const GameData& game)
 {
-    const auto failed = [this](const QString& reason) {
-        return SettingsSaved{false, "The settings could not be saved in " + ToUtf8(QtPath(file_)) + ": "
-                                        + ToUtf8(reason) + "."};
+    const auto failed = [this](Failure code, std::string systemText = {}) {
+        Fault fault{code};
+        fault.SystemText = std::move(systemText);
+        return std::move(fault).During(FileStep::Write, ToUtf8(QtPath(file_)));
     };
     if (file_.empty())
-        return {false, "The settings could not be saved: there is no configuration folder (neither "
-                       "XDG_CONFIG_HOME nor HOME names one)."};
+        return Fault{Failure::NoSettingsFolder};
     // A file that exists but cannot be read is left alone: rewriting it would lose its other lines.
-    // Reading it at start-up said so already.
-    const ProfileRead read = ReadProfile(file_);
-    if (!read.problem.empty())
-        return {};
+    // Reading it at start-up said so already, and the failure is that reading's (ReportedWhenRead).
+    ResultOf<std::string> read = ReadProfile(file_);
+    if (!read)
+        return read;
     // A read-only one is left alone too, although the folder would let it be replaced.
     const QFileInfo existing(QtPath(file_));
     if (existing.exists() && !existing.isWritable())
-        return failed(QStringLiteral("the file is read-only"));
+        return failed(Failure::SettingsReadOnly);
 
     StoredSettings stored{frame, game.Settings, game.GameFolder()};
-    const std::optional<std::string> result = WriteSettingsText(read.text, stored, known_);
+    const std::optional<std::string> result = WriteSettingsText(read.Value(), stored, known_);
     if (!result)
-        return failed(QStringLiteral("the file cannot be read"));
+        return failed(Failure::SettingsTextUnusable);
     // A file that already holds every value as it stands needs no new copy on disk.
-    if (!existing.exists() || *result != read.text) {
+    if (!existing.exists() || *result != read.Value()) {
         std::error_code error;
         std::filesystem::create_directories(file_.parent_path(), error);
 
@@ -125,11 +127,11 @@ SettingsSaved SettingsStore::Save(FrameSettings& frame, const GameData& game)
             && out.write(result->data(), static_cast<qint64>(result->size())) == static_cast<qint64>(result->size())
             && out.commit();
         if (!saved)
-            return failed(error ? FromUtf8(error.message()) : out.errorString());
+            return failed(Failure::SettingsNotWritten, error ? error.message() : ToUtf8(out.errorString()));
     }
     frame.RecentFiles = stored.Frame.RecentFiles;
     known_ = std::move(stored);
-    return {true, {}};
+    return {};
 }
 
 } // namespace kesh

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
 
 #include "app/SettingsText.h"
 
 #include "savegame/EditorSettings.h"
+#include "savegame/Result.h"
 
 namespace kesh {
 
@@ -18,14 +18,9 @@ class GameData;
 // ~/.config/kesh/kesh.INI). Empty when the user has no configuration folder.
 std::filesystem::path SettingsPath(const std::filesystem::path& programFile);
 
-// Whether the settings were saved, and when not, why, in words for the user. A file that
-// Load did not use is left alone without a problem: its reading reported it already.
-struct SettingsSaved {
-    bool Saved = false;
-    std::string Problem;
-
-    explicit operator bool() const { return Saved; }
-};
+// Whether a failed Save is one that reading the file gave: Save leaves a file that it cannot use
+// alone, and Load reported why already.
+bool ReportedWhenRead(const Fault& fault);
 
 // The settings file of one copy of Kesh. Other copies may write it while this one runs, so it
 // writes only what this copy changed since it last read or wrote the file, over what the file
@@ -37,14 +32,14 @@ public:
     // Reads the 13 keys into the frame's flags and the document's settings and game folder, and
     // the recent files into the frame's list; every missing key (or a missing file) takes its
     // default, and a recent file entry that names no path is left out. A file that cannot be read
-    // or is no settings file gives the defaults too, and a message for the user; empty otherwise.
-    std::string Load(FrameSettings& frame, GameData& game);
+    // or is no settings file gives the defaults too, and fails with why, for the user.
+    Result Load(FrameSettings& frame, GameData& game);
 
     // Writes the keys that this copy changed since Load or the last Save, and those that the file
     // lacks (every key, before any Load), keeping the file's other sections, keys and comments.
     // The games this copy opened since go to the top of the file's recent files and those it
     // removed leave them; the frame's list becomes the file's.
-    SettingsSaved Save(FrameSettings& frame, const GameData& game);
+    Result Save(FrameSettings& frame, const GameData& game);
 
 private:
     std::filesystem::path file_;

@@ -40,6 +40,8 @@ std::string Verb(FileStep step)
     case FileStep::Save: return "save";
     case FileStep::Create: return "create";
     case FileStep::Write: return "write";
+    // Only the window pastes.
+    case FileStep::Paste:
     case FileStep::None: break;
     }
     return {};

@@ -87,6 +87,24 @@ enum class Failure : std::uint8_t {
     // Not an artifact id from Low to High.
     HeroArtifactOutOfRange,
 
+    // The window's own, which kesh-cli never meets and so never words.
+    // The clipboard holds no text to paste.
+    ClipboardEmpty,
+    // The settings file at Path, its path and SystemText in UTF-8. Doing is Read when the file is
+    // not used (Kesh starts with its defaults and leaves it as it is), Write when the settings
+    // could not be saved in it.
+    SettingsUnreadable,
+    // Larger than Limit bytes.
+    SettingsTooLarge,
+    NotSettingsFile,
+    SettingsReadOnly,
+    // Its text could not be taken apart or put together again.
+    SettingsTextUnusable,
+    // SystemText says why.
+    SettingsNotWritten,
+    // There is no configuration folder to hold a settings file.
+    NoSettingsFolder,
+
     // The assignments of kesh-cli's set command, from here to the end; Subject is the assignment
     // refused.
     // No "=" in it.
@@ -111,8 +129,9 @@ enum class Failure : std::uint8_t {
     NoSuchArtifact,
 };
 
-// What was being done to the file at Path when an operation failed.
-enum class FileStep : std::uint8_t { None, Open, Read, Reload, Save, Create, Write };
+// What was being done to the file at Path when an operation failed, or Paste: reading what the
+// clipboard holds.
+enum class FileStep : std::uint8_t { None, Open, Read, Reload, Save, Create, Write, Paste };
 
 // A failure and its arguments; which arguments a failure uses is told beside its name.
 struct Fault {

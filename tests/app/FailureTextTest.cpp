@@ -147,5 +147,54 @@ TEST_P(FailureWording, IsTheSameInTheWindowAndInKeshCli)
 INSTANTIATE_TEST_SUITE_P(Failures, FailureWording, testing::ValuesIn(Wordings),
                          [](const testing::TestParamInfo<Wording>& info) { return std::string(info.param.Name); });
 
+Fault Limited(Fault fault, std::uint64_t limit)
+{
+    fault.Limit = limit;
+    return fault;
+}
+
+Fault Pasting(Fault fault)
+{
+    return std::move(fault).During(FileStep::Paste, "");
+}
+
+// The failures that only the window meets: the settings file, whose path is UTF-8 on every
+// system, and the clipboard.
+const Wording WindowWordings[] = {
+    {"SettingsUnreadable", Of(Failure::SettingsUnreadable, FileStep::Read, "/h/.config/kesh/kesh.INI"),
+     "The settings file /h/.config/kesh/kesh.INI is not used: it cannot be read. Kesh starts with its default settings and "
+     "leaves the file as it is."},
+    {"SettingsTooLarge", Limited(Of(Failure::SettingsTooLarge, FileStep::Read, "/h/k\xc3\xa9sh.INI"), 65536),
+     "The settings file /h/k\xc3\xa9sh.INI is not used: it is larger than 64 KiB. Kesh starts with its default settings and "
+     "leaves the file as it is."},
+    {"NotSettingsFile", Of(Failure::NotSettingsFile, FileStep::Read, "/h/%1.INI"),
+     "The settings file /h/%1.INI is not used: it is not a settings file. Kesh starts with its default settings and leaves "
+     "the file as it is."},
+    {"SettingsReadOnly", Of(Failure::SettingsReadOnly, FileStep::Write, "/h/kesh.INI"),
+     "The settings could not be saved in /h/kesh.INI: the file is read-only."},
+    {"SettingsTextUnusable", Of(Failure::SettingsTextUnusable, FileStep::Write, "/h/kesh.INI"),
+     "The settings could not be saved in /h/kesh.INI: the file cannot be read."},
+    {"SettingsNotWritten", System(Of(Failure::SettingsNotWritten, FileStep::Write, "/h/%2/kesh.INI"), 20, "Not a directory %1"),
+     "The settings could not be saved in /h/%2/kesh.INI: Not a directory %1."},
+    {"NoSettingsFolder", Of(Failure::NoSettingsFolder, FileStep::None, ""),
+     "The settings could not be saved: there is no configuration folder (neither XDG_CONFIG_HOME nor HOME names one)."},
+    {"ClipboardEmpty", Of(Failure::ClipboardEmpty, FileStep::None, ""),
+     "The clipboard holds no hero's attributes. Copy a hero's attributes first."},
+    {"ClipboardNotHero", Pasting(Of(Failure::NotHeroText, FileStep::None, "")),
+     "The clipboard does not hold a hero's attributes that can be pasted: the text is not a hero's attributes in JSON."},
+    {"ClipboardHeroOutOfRange", Pasting(Ranged(Named(Failure::HeroNumberOutOfRange, "Attack"), 0, 127)),
+     "The clipboard does not hold a hero's attributes that can be pasted: Attack must be a whole number from 0 to 127."},
+};
+
+class WindowWording : public testing::TestWithParam<Wording> {};
+
+TEST_P(WindowWording, SaysWhatKeshHasAlwaysSaid)
+{
+    EXPECT_EQ(FailureText(GetParam().Said).toStdString(), GetParam().Words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, WindowWording, testing::ValuesIn(WindowWordings),
+                         [](const testing::TestParamInfo<Wording>& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace kesh

@@ -407,6 +407,11 @@ TEST_F(FrameTest, ASettingsFileThatIsNotUsedIsReportedInTheStatusBarAndLeftAlone
         EXPECT_TRUE(shown.contains(QLatin1String(reason))) << shown.toStdString();
         EXPECT_EQ(game_->Settings, EditorSettings{});
         EXPECT_TRUE(game_->IsOpen());
+        // Told once, at start-up: closing does not tell it again. A box would take the answer.
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        EXPECT_TRUE(frame_->close());
+        EXPECT_TRUE(MessageBox::history().isEmpty());
+        MessageBox::clearHistory();
         Stop();
         EXPECT_EQ(ReadSettings(), text);
     }

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/FailureText.h"
 #include "app/RecentFiles.h"
 #include "app/Settings.h"
 #include "app/SettingsLocation.h"
@@ -39,6 +40,12 @@ void WriteAll(const fs::path& file, const std::string& text)
     std::ofstream(file, std::ios::binary) << text;
 }
 
+// What the window says of a failure; empty for a success.
+std::string Words(const Result& result)
+{
+    return ToUtf8(FailureText(result.Why()));
+}
+
 class SettingsFile : public ::testing::Test {
 protected:
     fs::path file() const { return fs::path(dir_.path().toStdString()) / "kesh.INI"; }
@@ -53,7 +60,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsWrittenWithEveryKey)
 {
     frame_ = {0, 0, {"/games/old.GM1"}};
     game_.Settings.MaxArmy = 5;
-    store_.Load(frame_, game_);
+    EXPECT_TRUE(store_.Load(frame_, game_));
 
     EXPECT_EQ(frame_.ToolBar, 1);
     EXPECT_EQ(frame_.StatBar, 1);
@@ -88,7 +95,7 @@ TEST_F(SettingsFile, EveryValueComesBackAsSaved)
     saved.Settings = {2, 1, 7, 127, 0, 12345, 0, 32767, 500, 2147483647};
     ASSERT_TRUE(SettingsStore(file()).Save(written, saved));
 
-    store_.Load(frame_, game_);
+    EXPECT_TRUE(store_.Load(frame_, game_));
     EXPECT_EQ(frame_.ToolBar, frame.ToolBar);
     EXPECT_EQ(frame_.StatBar, frame.StatBar);
     EXPECT_EQ(frame_.RecentFiles, frame.RecentFiles);
@@ -99,7 +106,7 @@ TEST_F(SettingsFile, EveryValueComesBackAsSaved)
 TEST_F(SettingsFile, FlagsKeepTheirValueAndAnEmptyFolderKeepsTheFoundOne)
 {
     WriteAll(file(), "[General]\nSaveOnExit=7\nGameDir=\n");
-    store_.Load(frame_, game_);
+    EXPECT_TRUE(store_.Load(frame_, game_));
     EXPECT_EQ(game_.Settings.ExitWithoutSaving, 7);
     EXPECT_EQ(game_.GameFolder(), "/games/found") << "an empty GameDir keeps the folder";
 
@@ -131,13 +138,13 @@ TEST_P(SettingsValue, IsReadByTheOptionsDialogsRule)
     const ValueCase& c = GetParam();
     WriteAll(file(), std::string("[Values]\n") + c.line + "\n");
     game_.Settings.MaxSkill = 3;
-    EXPECT_EQ(store_.Load(frame_, game_), "");
+    EXPECT_TRUE(store_.Load(frame_, game_));
     EXPECT_EQ(c.read(game_.Settings), c.expected) << c.line;
 
     // What was read is what is written back.
     ASSERT_TRUE(store_.Save(frame_, game_));
     GameData again("/games/found");
-    SettingsStore(file()).Load(frame_, again);
+    EXPECT_TRUE(SettingsStore(file()).Load(frame_, again));
     EXPECT_EQ(again.Settings, game_.Settings);
 }
 
@@ -166,7 +173,7 @@ TEST_F(SettingsFile, AMinimumAboveItsMaximumGivesThePairItsDefaults)
 {
     WriteAll(file(), "[Values]\nMinResource=500\nMaxResource=100\nMinSkill=50\nMaxSkill=20\n"
                      "MinArmy=7\nMaxArmy=7\nMinAttribute=9\nMaxAttribute=8\n");
-    store_.Load(frame_, game_);
+    EXPECT_TRUE(store_.Load(frame_, game_));
     const EditorSettings defaults;
     const EditorSettings& s = game_.Settings;
     EXPECT_EQ(s.MinResource, defaults.MinResource);
@@ -186,7 +193,7 @@ TEST_F(SettingsFile, AFileOver64KiBIsNeitherReadNorRewritten)
     text += std::string(64 * 1024 + 1 - text.size() - 1, ';') + "\n";
     ASSERT_EQ(text.size(), 64u * 1024 + 1);
     WriteAll(file(), text);
-    const std::string message = store_.Load(frame_, game_);
+    const std::string message = Words(store_.Load(frame_, game_));
     EXPECT_NE(message.find("larger than 64 KiB"), std::string::npos) << message;
     EXPECT_EQ(game_.Settings, EditorSettings{});
     EXPECT_FALSE(store_.Save(frame_, game_));
@@ -195,7 +202,7 @@ TEST_F(SettingsFile, AFileOver64KiBIsNeitherReadNorRewritten)
     // At the limit it is still read.
     text.erase(text.size() - 2, 1);
     WriteAll(file(), text);
-    EXPECT_EQ(store_.Load(frame_, game_), "");
+    EXPECT_TRUE(store_.Load(frame_, game_));
     EXPECT_EQ(game_.Settings.MaxArmy, 5);
 }
 
@@ -208,7 +215,7 @@ TEST_F(SettingsFile, SavingKeepsTheFilesOtherSectionsKeysAndComments)
                      "[General]\n"
                      "Language=en\n"
                      "toolbar=0\n");
-    EXPECT_EQ(store_.Load(frame_, game_), "");
+    EXPECT_TRUE(store_.Load(frame_, game_));
     EXPECT_EQ(frame_.ToolBar, 0);
 
     frame_.ToolBar = 1;
@@ -237,15 +244,16 @@ TEST_F(SettingsFile, AFileThatIsNoSettingsFileIsReportedAndKept)
         SCOPED_TRACE(c.name);
         WriteAll(file(), c.text);
         game_.Settings.MaxSkill = 3;
-        const std::string message = store_.Load(frame_, game_);
+        const std::string message = Words(store_.Load(frame_, game_));
         EXPECT_NE(message.find(file().string()), std::string::npos) << message;
         EXPECT_NE(message.find("not a settings file"), std::string::npos) << message;
         EXPECT_EQ(game_.Settings, EditorSettings{});
         EXPECT_EQ(frame_.ToolBar, 1);
 
-        const SettingsSaved saved = store_.Save(frame_, game_);
+        const Result saved = store_.Save(frame_, game_);
         EXPECT_FALSE(saved);
-        EXPECT_EQ(saved.Problem, "") << "reported when it was read";
+        EXPECT_TRUE(ReportedWhenRead(saved.Why())) << "reported when it was read";
+        EXPECT_EQ(Words(saved), message) << "the same reason as reading it gave";
         EXPECT_EQ(ReadAll(file()), c.text);
     }
 }
@@ -254,7 +262,7 @@ TEST_F(SettingsFile, UnreadableFileGivesDefaultsAndIsNotOverwritten)
 {
     fs::create_directory(file());
     game_.Settings.MaxSkill = 3;
-    EXPECT_NE(store_.Load(frame_, game_).find("cannot be read"), std::string::npos);
+    EXPECT_NE(Words(store_.Load(frame_, game_)).find("cannot be read"), std::string::npos);
     EXPECT_EQ(game_.Settings, EditorSettings{});
     EXPECT_FALSE(store_.Save(frame_, game_));
     EXPECT_TRUE(fs::is_directory(file()));
@@ -264,22 +272,25 @@ TEST_F(SettingsFile, UnwritablePlaceReportsFailure)
 {
     const fs::path blocker = fs::path(dir_.path().toStdString()) / "plain";
     WriteAll(blocker, "not a folder");
-    const SettingsSaved saved = SettingsStore(blocker / "kesh.INI").Save(frame_, game_);
+    const Result saved = SettingsStore(blocker / "kesh.INI").Save(frame_, game_);
     EXPECT_FALSE(saved);
-    EXPECT_EQ(saved.Problem.rfind("The settings could not be saved in " + (blocker / "kesh.INI").string() + ": ", 0), 0u)
-        << saved.Problem;
+    EXPECT_FALSE(ReportedWhenRead(saved.Why()));
+    EXPECT_EQ(Words(saved).rfind("The settings could not be saved in " + (blocker / "kesh.INI").string() + ": ", 0), 0u)
+        << Words(saved);
     EXPECT_EQ(ReadAll(blocker), "not a folder");
 
-    const SettingsSaved nowhere = SettingsStore({}).Save(frame_, game_);
+    const Result nowhere = SettingsStore({}).Save(frame_, game_);
     EXPECT_FALSE(nowhere);
-    EXPECT_NE(nowhere.Problem.find("no configuration folder"), std::string::npos) << nowhere.Problem;
+    EXPECT_FALSE(ReportedWhenRead(nowhere.Why()));
+    EXPECT_NE(Words(nowhere).find("no configuration folder"), std::string::npos) << Words(nowhere);
 
     if (geteuid() != 0) { // root may write anywhere
         WriteAll(file(), "[General]\nToolBar=0\n");
         fs::permissions(file(), fs::perms::owner_read);
-        const SettingsSaved readOnly = store_.Save(frame_, game_);
+        const Result readOnly = store_.Save(frame_, game_);
         EXPECT_FALSE(readOnly);
-        EXPECT_NE(readOnly.Problem.find("read-only"), std::string::npos) << readOnly.Problem;
+        EXPECT_FALSE(ReportedWhenRead(readOnly.Why()));
+        EXPECT_NE(Words(readOnly).find("read-only"), std::string::npos) << Words(readOnly);
         EXPECT_EQ(ReadAll(file()), "[General]\nToolBar=0\n");
     }
 }
@@ -289,7 +300,7 @@ TEST_F(SettingsFile, FolderWithALineBreakCannotAddLines)
     WriteAll(file(), "[General]\nGameDir=/games/old\n");
     GameData game("/games/x\nMakeBackups=1");
     ASSERT_TRUE(SettingsStore(file()).Save(frame_, game));
-    store_.Load(frame_, game_);
+    EXPECT_TRUE(store_.Load(frame_, game_));
     EXPECT_EQ(game_.Settings.MakeBackups, 0);
     EXPECT_EQ(game_.GameFolder(), "/games/old");
 }
@@ -324,8 +335,8 @@ TEST_F(SettingsFile, EachCopyWritesOnlyWhatItChangedOverWhatTheOtherWrote)
     SettingsStore otherStore(file());
     FrameSettings otherFrame;
     GameData other("/games/found");
-    store_.Load(frame_, game_);
-    otherStore.Load(otherFrame, other);
+    EXPECT_TRUE(store_.Load(frame_, game_));
+    EXPECT_TRUE(otherStore.Load(otherFrame, other));
 
     // This copy turns Exit Without Saving off and opens a game; the other turns backups off and
     // opens another game, then exits.
@@ -342,7 +353,7 @@ TEST_F(SettingsFile, EachCopyWritesOnlyWhatItChangedOverWhatTheOtherWrote)
     ASSERT_TRUE(store_.Save(frame_, game_));
     FrameSettings after;
     GameData read("/games/found");
-    SettingsStore(file()).Load(after, read);
+    EXPECT_TRUE(SettingsStore(file()).Load(after, read));
     EXPECT_EQ(read.Settings.ExitWithoutSaving, 0);
     EXPECT_EQ(read.Settings.MakeBackups, 0);
     EXPECT_EQ(after.RecentFiles, all);
@@ -382,7 +393,7 @@ TEST_F(SettingsFile, RecentFilesAreReadNewestFirstAndEntriesThatNameNoPathAreLef
                      "File9=/games/beyond-eight.GM1\n"
                      "Other=/games/D.GM1\n"
                      "File8=" + std::string(5000, 'x').insert(0, "/") + "\n");
-    store_.Load(frame_, game_);
+    EXPECT_TRUE(store_.Load(frame_, game_));
     EXPECT_EQ(frame_.RecentFiles, (std::vector<std::string>{"/games/A.GM1", "/games/B.GM1", "/games/C.GM1"}));
 
     // The list is written whole: what it no longer holds leaves the file.
@@ -498,7 +509,7 @@ TEST_F(SettingsPlace, AnInstalledProgramUsesTheUsersFolderEvenWhereItMayWrite)
     FrameSettings frame;
     GameData game{"/games"};
     SettingsStore store(SettingsPath(folder() / "kesh"));
-    store.Load(frame, game);
+    EXPECT_TRUE(store.Load(frame, game));
     ASSERT_TRUE(store.Save(frame, game));
     EXPECT_FALSE(fs::exists(folder() / "kesh.INI"));
     EXPECT_TRUE(fs::exists(userFile()));
