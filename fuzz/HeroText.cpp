@@ -15,6 +15,7 @@
 #include "game/HeroLimits.h"
 #include "game/SecondarySkill.h"
 #include "overview/HeroJson.h"
+#include "savegame/HeroCatalogue.h"
 #include "savegame/HeroEdits.h"
 
 namespace {
@@ -22,6 +23,12 @@ namespace {
 bool Within(const kesh::NumberRule& rule, long long value)
 {
     return value >= rule.Low && value <= rule.High;
+}
+
+// Within the rule of the hero's field, as the hero editor and set hold it.
+bool Within(const kesh::HeroEntry& field, long long value)
+{
+    return value >= field.Rule.Min && value <= field.Rule.Max;
 }
 
 } // namespace
@@ -39,17 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const kesh::CopiedHero* copied = &read.Value();
 
-    using kesh::HeroField;
     const kesh::HeroRecord& hero = copied->Hero;
     const kesh::PrimarySkills bare = kesh::SkillsWithoutArtifacts(*copied);
-    Check(Within(kesh::HeroFieldRule(HeroField::Attack), bare.Attack) && Within(kesh::HeroFieldRule(HeroField::Defense), bare.Defense)
-          && Within(kesh::HeroFieldRule(HeroField::SpellPower), bare.SpellPower)
-          && Within(kesh::HeroFieldRule(HeroField::Knowledge), bare.Knowledge),
+    Check(Within(kesh::HeroFieldEntry("Attack"), bare.Attack) && Within(kesh::HeroFieldEntry("Defense"), bare.Defense) && Within(kesh::HeroFieldEntry("SpellPower"), bare.SpellPower)
+              && Within(kesh::HeroFieldEntry("Knowledge"), bare.Knowledge),
           "the primary skills without artifacts within the editor's range");
-    Check(Within(kesh::HeroFieldRule(HeroField::SpellPoints), hero.SpellPoints)
-          && Within(kesh::HeroFieldRule(HeroField::SeaMovement), hero.SeaMovement)
-          && Within(kesh::HeroFieldRule(HeroField::LandMovement), hero.LandMovement)
-          && Within(kesh::HeroFieldRule(HeroField::Experience), hero.Experience),
+    Check(Within(kesh::HeroFieldEntry("SpellPoints"), hero.SpellPoints) && Within(kesh::HeroFieldEntry("SeaMovement"), hero.SeaMovement) && Within(kesh::HeroFieldEntry("LandMovement"), hero.LandMovement)
+              && Within(kesh::HeroFieldEntry("Experience"), hero.Experience),
           "points and experience within the editor's range");
     for (std::size_t slot = 0; slot < hero.ArmyCounts.size(); ++slot) {
         Check(Within(kesh::HeroArmyCountRules[slot], hero.ArmyCounts[slot]), "army counts within their rule");

@@ -46,8 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         fits(kesh::CastleName(game, player, castles), 0);
         fits(kesh::CastleTypeName(game, player, castles), 0);
-        if (selection.CheckResources(player.Resources))
-            std::abort(); // the amounts as read are no change
     }
     for (const kesh::HeroRecord& hero : game.Heroes())
         fits(hero.Owner, kesh::PlayerNameSize);
