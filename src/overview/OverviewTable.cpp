@@ -162,9 +162,11 @@ constexpr std::array<Column<PlayerRecord>, 1 + ResourceKinds> PlayerColumnList =
     {&PlayerFieldEntry("Resources.Gems")},
 }};
 
-constexpr auto HeroColumns = Titles(HeroColumnList);
-constexpr auto CastleColumns = Titles(CastleColumnList);
-constexpr auto PlayerColumns = Titles(PlayerColumnList);
+// Filled at start-up rather than at compile time: with the undefined-behaviour sanitizer, GCC does
+// not follow the columns' pointers into the catalogue in a constant expression.
+const auto HeroColumns = Titles(HeroColumnList);
+const auto CastleColumns = Titles(CastleColumnList);
+const auto PlayerColumns = Titles(PlayerColumnList);
 
 } // namespace
 
