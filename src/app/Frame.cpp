@@ -19,7 +19,6 @@
 #include "app/FailureText.h"
 #include "app/FormKeys.h"
 #include "app/HeroAttributeCommands.h"
-#include "app/History.h"
 #include "app/Icons.h"
 #include "app/PlayerForm.h"
 #include "app/RecentFiles.h"

@@ -69,7 +69,7 @@ View::View(GameData& game, PlayerForm& form, QObject* parent)
     connect(watch_, &GameWatch::settled, this, &View::checkDisk);
     connect(heroAttributes_, &HeroAttributeCommands::aboutToPaste, this, &View::commitAmounts);
     connect(history_, &History::recordsPut, this, &View::showPut);
-    connect(history_, &History::cleanChanged, this, &View::updateChanged);
+    connect(history_, &History::cleanChanged, this, &View::commandsChanged);
     connect(&form_, &PlayerForm::playerChosen, this, &View::selectPlayer);
     connect(&form_, &PlayerForm::heroChosen, this, [this](std::size_t position) { editHero(position, window()); });
     connect(&form_, &PlayerForm::castleChosen, this, [this](std::size_t position) { editCastle(position, window()); });
@@ -214,7 +214,7 @@ bool View::save()
     // The records hold what the file holds now.
     if (result)
         history_->MarkSaved();
-    updateChanged();
+    emit commandsChanged();
 
     if (result) {
         emit statusText(tr("%1 successfully saved").arg(path));
@@ -257,7 +257,7 @@ void View::checkDisk()
     const std::size_t shown = player != nullptr && static_cast<std::int32_t>(player->Index) < game_.NamedPlayerCount() ? player->Index : 0;
     showPlayer(shown);
     form_.EnableControls(true, !readOnly());
-    updateChanged();
+    emit commandsChanged();
     QString said = tr("%1 has been changed by another program; Kesh has reloaded it.").arg(path);
     if (result.Warning())
         said += QLatin1Char(' ') + FailureText(*result.Warning());
@@ -313,7 +313,7 @@ void View::checkResources()
     if (viewEmpty_)
         return;
     readAmounts(false);
-    updateChanged();
+    emit commandsChanged();
 }
 
 void View::commitAmounts()
@@ -333,7 +333,7 @@ void View::commitAmount(Resource resource)
     const RecordSet before{.Players = {*player}};
     player->Resources[resource] = *amount;
     history_->Record(tr("Change %1").arg(QLatin1String(ResourceName(resource))), before);
-    updateChanged();
+    emit commandsChanged();
 }
 
 bool View::IsChanged() const
@@ -343,10 +343,6 @@ bool View::IsChanged() const
     return game_.IsParsed() && (!history_->IsClean() || typed);
 }
 
-void View::updateChanged()
-{
-    emit commandsChanged();
-}
 
 void View::showPut(const RecordSet& records)
 {
@@ -359,7 +355,7 @@ void View::showPut(const RecordSet& records)
                                                  [shown](const PlayerRecord& put) { return put.Index == shown; }))
         shown = records.Players.front().Index;
     showPlayer(shown);
-    updateChanged();
+    emit commandsChanged();
 }
 
 void View::onOpen()
@@ -402,7 +398,7 @@ void View::onUncoverPuzzle()
     const RecordSet before{.Puzzle = game_.Puzzle()};
     game_.UncoverPuzzle();
     history_->Record(tr("Uncover Puzzle"), before);
-    updateChanged();
+    emit commandsChanged();
 }
 
 void View::onReviewChanges()
@@ -464,7 +460,7 @@ void View::editHero(std::size_t position, QWidget* parent)
     const RecordSet before{.Heroes = {game_.Heroes()[position]}};
     if (EditHero(game_, position, parent).Changed)
         history_->Record(tr("Edit Hero %1").arg(GameText(TextOf(game_.Heroes()[position].Name))), before);
-    updateChanged();
+    emit commandsChanged();
 }
 
 void View::editCastle(std::size_t position, QWidget* parent)
@@ -477,7 +473,7 @@ void View::editCastle(std::size_t position, QWidget* parent)
         form_.FillPlayerLists(game_, *selection_.CurrentPlayer());
     if (outcome.Changed) {
         history_->Record(tr("Edit Castle %1").arg(GameText(TextOf(game_.Castles()[position].Name))), before);
-        updateChanged();
+        emit commandsChanged();
     }
 }
 
@@ -525,7 +521,7 @@ void View::makeChange(const QString& name, const RecordSet& after)
     // Showing the records put back would drop amounts typed and not yet taken in.
     commitAmounts();
     history_->Replace(name, after);
-    updateChanged();
+    emit commandsChanged();
 }
 
 } // namespace kesh

@@ -71,7 +71,8 @@ public slots:
     void onOverview();
 
 signals:
-    // Save, Close or Uncover Puzzle may have become available or unavailable.
+    // Save, Close or Uncover Puzzle may have become available or unavailable, or the game changed
+    // or came back to what its file holds.
     void commandsChanged();
     // A message for the status bar; an empty text brings back the idle text.
     void statusText(const QString& text);
@@ -104,8 +105,6 @@ private:
     // player's, as a step of the history.
     void commitAmounts();
     void commitAmount(Resource resource);
-    // The changed mark and the commands follow the history and the amounts typed.
-    void updateChanged();
     // Shows what Undo or Redo put in the game.
     void showPut(const RecordSet& records);
     // Each field that holds an integer shows it as it is stored; run when the window becomes
