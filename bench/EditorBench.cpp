@@ -29,6 +29,7 @@
 #include "app/View.h"
 #include "app/OptionsDlg.h"
 #include "app/OverviewWindow.h"
+#include "app/UserSettings.h"
 #include "army/ArmySection.h"
 #include "castle/CastleDlg.h"
 #include "game/CastleBuildings.h"
@@ -145,10 +146,10 @@ void UndoRedoHeroEdit(benchmark::State& state)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("BENCH.GM1"));
     sample::WriteBytes(path.toStdString(), sample::MakeSampleGame(FileKind::StandardGame));
-    GameData game(folder.path().toStdString());
-    game.Settings.MakeBackups = 0;
-    PlayerForm form(game.Settings);
-    View view(game, form);
+    GameData game;
+    UserSettings user([] { return std::string(); });
+    PlayerForm form(user.Editor);
+    View view(game, user, form);
     form.show();
     view.OnInitialUpdate(path);
     if (!game.IsParsed()) {
@@ -171,7 +172,7 @@ void UndoRedoHeroEdit(benchmark::State& state)
 // Every hero and every castle named: the most rows the overview can show.
 std::unique_ptr<GameData> LargestGame()
 {
-    auto game = std::make_unique<GameData>("/bench");
+    auto game = std::make_unique<GameData>();
     game->PrepareFile("/bench/BENCH.GXC");
     if (!game->ParseImage(sample::MakeSampleGame(FileKind::ExpansionCampaign)))
         return nullptr;
@@ -191,7 +192,8 @@ void OpenOverview(benchmark::State& state)
         state.SkipWithError("the sample game did not parse");
         return;
     }
-    TimeOpening(state, [&] { return std::make_unique<OverviewWindow>(*game); });
+    const EditorSettings settings;
+    TimeOpening(state, [&] { return std::make_unique<OverviewWindow>(*game, settings); });
 }
 
 void OverviewSort(benchmark::State& state)
@@ -201,7 +203,8 @@ void OverviewSort(benchmark::State& state)
         state.SkipWithError("the sample game did not parse");
         return;
     }
-    OverviewWindow window(*game);
+    const EditorSettings settings;
+    OverviewWindow window(*game, settings);
     window.show();
     QApplication::processEvents();
     QTableView* heroes = window.Table(OverviewTable::Heroes);

@@ -50,7 +50,7 @@ void ReadFile(benchmark::State& state)
 
 void OpenParse(benchmark::State& state)
 {
-    GameData game(SamplePath.parent_path().string());
+    GameData game;
     for (auto _ : state) {
         if (!game.OpenPath(SamplePath.string(), OpenMode::ReadOnly)) {
             state.SkipWithError("cannot open the sample");
@@ -83,7 +83,7 @@ void WriteFile(benchmark::State& state)
 
 void Save(benchmark::State& state)
 {
-    GameData game(SamplePath.parent_path().string());
+    GameData game;
     if (!game.OpenPath(SamplePath.string(), OpenMode::ReadWrite)) {
         state.SkipWithError("cannot open the sample");
         return;

@@ -13,7 +13,7 @@
 namespace kesh::fuzz {
 
 struct CliTarget {
-    GameData Game{std::string()};
+    GameData Game;
     Json Fields;
 };
 

@@ -22,6 +22,7 @@
 #include "app/Icons.h"
 #include "app/PlayerForm.h"
 #include "app/RecentFiles.h"
+#include "app/UserSettings.h"
 #include "app/View.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
@@ -52,9 +53,10 @@ struct ToolButton {
 
 } // namespace
 
-Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent)
+Frame::Frame(GameData& game, UserSettings& user, std::filesystem::path settingsFile, QWidget* parent)
     : QMainWindow(parent)
     , game_(game)
+    , user_(user)
     , settingsStore_(settingsFile)
     , place_(settingsFile)
 {
@@ -64,9 +66,9 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     setWindowIcon(DrawnIcon(IconKind::App));
     setAcceptDrops(true);
 
-    form_ = new PlayerForm(game_.Settings, this);
+    form_ = new PlayerForm(user_.Editor, this);
     setCentralWidget(form_);
-    view_ = new View(game_, *form_, this);
+    view_ = new View(game_, user_, *form_, this);
     createActions();
     createMenus();
     createToolBar();
@@ -79,7 +81,7 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
     connect(view_, &View::settingsChanged, this, &Frame::storeSettings);
     connect(form_, &PlayerForm::statusText, this, &Frame::showStatus);
 
-    if (const Result loaded = settingsStore_.Load(bars_, game_); !loaded)
+    if (const Result loaded = settingsStore_.Load(bars_, user_); !loaded)
         statusBar()->showMessage(FailureText(loaded.Why()));
     statusBar()->setHidden(bars_.StatBar == 0);
     toolBar_->setHidden(bars_.ToolBar == 0);
@@ -98,7 +100,7 @@ Frame::Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent
 Frame::~Frame()
 {
     // Closing the window told of a failure, when it was closed.
-    static_cast<void>(settingsStore_.Save(bars_, game_));
+    static_cast<void>(settingsStore_.Save(bars_, user_));
 }
 
 void Frame::createActions()
@@ -294,7 +296,7 @@ void Frame::storeSettings()
 
 Result Frame::saveSettings()
 {
-    Result saved = settingsStore_.Save(bars_, game_);
+    Result saved = settingsStore_.Save(bars_, user_);
     // The list may have taken in what other copies of Kesh opened meanwhile.
     fillRecentMenu();
     return saved;

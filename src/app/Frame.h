@@ -18,6 +18,7 @@ namespace kesh {
 
 class GameData;
 class PlayerForm;
+class UserSettings;
 class View;
 
 // The main window: menu, toolbar, status bar and the player form, whose commands the View
@@ -26,7 +27,7 @@ class View;
 class Frame : public QMainWindow {
     Q_OBJECT
 public:
-    Frame(GameData& game, std::filesystem::path settingsFile, QWidget* parent = nullptr);
+    Frame(GameData& game, UserSettings& user, std::filesystem::path settingsFile, QWidget* parent = nullptr);
     ~Frame() override;
 
     View* view() const { return view_; }
@@ -65,6 +66,7 @@ private:
     Result saveSettings();
 
     GameData& game_;
+    UserSettings& user_;
     SettingsStore settingsStore_;
     WindowPlace place_;
     FrameSettings bars_;

@@ -54,9 +54,10 @@ int ColumnWidth(const QTableView* view, int section, int characters)
 
 } // namespace
 
-OverviewWindow::OverviewWindow(const GameData& game, QWidget* parent)
+OverviewWindow::OverviewWindow(const GameData& game, const EditorSettings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , game_(game)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("overview"));
     tabs_ = new QTabWidget(this);
@@ -276,7 +277,7 @@ void OverviewWindow::setForSelected(const Page& page)
         return;
     const bool heroes = page.Table == OverviewTable::Heroes;
     const QString chosen = Counted(page.Table, positions.size());
-    SetForSelectedDlg dialog(chosen, heroes ? HeroChoices(game_.Settings) : GarrisonChoices(game_.Settings), this);
+    SetForSelectedDlg dialog(chosen, heroes ? HeroChoices(settings_) : GarrisonChoices(settings_), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
 

@@ -21,6 +21,7 @@ class QTableView;
 namespace kesh {
 
 class GameData;
+struct EditorSettings;
 class OverviewFilter;
 class OverviewModel;
 
@@ -31,7 +32,7 @@ class OverviewModel;
 class OverviewWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit OverviewWindow(const GameData& game, QWidget* parent = nullptr);
+    OverviewWindow(const GameData& game, const EditorSettings& settings, QWidget* parent = nullptr);
 
     void Refresh();
 
@@ -73,6 +74,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     const GameData& game_;
+    const EditorSettings& settings_;
     QTabWidget* tabs_ = nullptr;
     std::array<Page, 2> pages_; // Heroes, Castles
 };

@@ -22,7 +22,7 @@ ChangesToSave ChangesSinceSaved(const GameData& game)
                               {ReviewChangesDlg::tr("Heroes"), {}},
                               {ReviewChangesDlg::tr("Castles"), {}}};
     // The file as read or last saved: the bytes that Save compares the records with.
-    GameData saved(game.GameFolder());
+    GameData saved;
     saved.PrepareFile(game.Path());
     if (const Result parsed = saved.ParseImage(game.ReadImage()); !parsed)
         return {FailureText(parsed.Why()), {}};

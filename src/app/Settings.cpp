@@ -10,8 +10,8 @@
 
 #include "app/SettingsLocation.h"
 #include "app/SettingsText.h"
+#include "app/UserSettings.h"
 #include "dialogs/Utf8.h"
-#include "savegame/GameData.h"
 
 namespace kesh {
 
@@ -79,20 +79,20 @@ bool ReportedWhenRead(const Fault& fault)
     return fault.Doing == FileStep::Read;
 }
 
-Result SettingsStore::Load(FrameSettings& frame, GameData& game)
+Result SettingsStore::Load(FrameSettings& frame, UserSettings& user)
 {
     ResultOf<std::string> read = ReadProfile(file_);
     StoredSettings stored = ReadSettingsText(read ? read.Value() : std::string());
     frame = stored.Frame;
-    game.Settings = stored.Editor;
+    user.Editor = stored.Editor;
     if (!stored.GameFolder.empty())
-        game.SetGameFolder(stored.GameFolder);
+        user.SetGameFolder(stored.GameFolder);
     known_ = std::move(stored);
 
     return read;
 }
 
-Result SettingsStore::Save(FrameSettings& frame, const GameData& game)
+Result SettingsStore::Save(FrameSettings& frame, const UserSettings& user)
 {
     const auto failed = [this](Failure code, std::string systemText = {}) {
         Fault fault{code};
@@ -111,7 +111,7 @@ Result SettingsStore::Save(FrameSettings& frame, const GameData& game)
     if (existing.exists() && !existing.isWritable())
         return failed(Failure::SettingsReadOnly);
 
-    StoredSettings stored{frame, game.Settings, game.GameFolder()};
+    StoredSettings stored{frame, user.Editor, user.GameFolder()};
     const std::optional<std::string> result = WriteSettingsText(read.Value(), stored, known_);
     if (!result)
         return failed(Failure::SettingsTextUnusable);

@@ -10,7 +10,7 @@
 
 namespace kesh {
 
-class GameData;
+class UserSettings;
 
 // Where the settings file lives: beside the program file, named after it with its extension
 // replaced by ".INI" (appended when it has none), when that file already exists and the user may
@@ -29,17 +29,17 @@ class SettingsStore {
 public:
     explicit SettingsStore(std::filesystem::path file);
 
-    // Reads the 13 keys into the frame's flags and the document's settings and game folder, and
+    // Reads the 13 keys into the frame's flags and the user's settings and game folder, and
     // the recent files into the frame's list; every missing key (or a missing file) takes its
     // default, and a recent file entry that names no path is left out. A file that cannot be read
     // or is no settings file gives the defaults too, and fails with why, for the user.
-    Result Load(FrameSettings& frame, GameData& game);
+    Result Load(FrameSettings& frame, UserSettings& user);
 
     // Writes the keys that this copy changed since Load or the last Save, and those that the file
     // lacks (every key, before any Load), keeping the file's other sections, keys and comments.
     // The games this copy opened since go to the top of the file's recent files and those it
     // removed leave them; the frame's list becomes the file's.
-    Result Save(FrameSettings& frame, const GameData& game);
+    Result Save(FrameSettings& frame, const UserSettings& user);
 
 private:
     std::filesystem::path file_;

@@ -22,6 +22,7 @@
 #include "app/OverviewWindow.h"
 #include "app/PlayerForm.h"
 #include "app/ReviewChangesDlg.h"
+#include "app/UserSettings.h"
 #include "castle/EditCastle.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/GameText.h"
@@ -57,9 +58,10 @@ QString FileName(const std::string& path)
 
 } // namespace
 
-View::View(GameData& game, PlayerForm& form, QObject* parent)
+View::View(GameData& game, UserSettings& user, PlayerForm& form, QObject* parent)
     : QObject(parent)
     , game_(game)
+    , user_(user)
     , form_(form)
     , selection_(game)
     , history_(new History(game, this))
@@ -88,7 +90,7 @@ void View::OnInitialUpdate(const QString& commandLinePath)
     if (commandLinePath.isEmpty())
         openWithDialog();
     else
-        showOpened(game_.OpenPath(FileName(commandLinePath)));
+        showOpened(game_.OpenPath(FileName(commandLinePath), OpenMode::ReadWrite, FileKind::None, user_.Handling()));
 }
 
 bool View::OpenFile(const QString& path)
@@ -98,7 +100,7 @@ bool View::OpenFile(const QString& path)
 
 QString View::chooseFile()
 {
-    return fileDialog()->getOpenFileName(window(), tr("Open"), FileName(game_.GameFolder()), OpenFilterList());
+    return fileDialog()->getOpenFileName(window(), tr("Open"), FileName(user_.GameFolder()), OpenFilterList());
 }
 
 void View::openWithDialog()
@@ -116,12 +118,10 @@ bool View::openChosen(const QString& path, FileKind kind)
 {
     // The chosen game is read and checked beside the one shown, which it replaces only once it
     // opened: a failed open leaves the shown game and its changes as they were.
-    game_.SetGameFolder(FolderOf(FileName(path)));
-    GameData chosen(game_.GameFolder());
-    chosen.Settings = game_.Settings;
-    chosen.LockPatience = game_.LockPatience;
+    user_.SetGameFolder(FolderOf(FileName(path)));
+    GameData chosen;
     chosen.PrepareFile(FileName(path), kind);
-    Result result = chosen.OpenAndParse();
+    Result result = chosen.OpenAndParse(OpenMode::ReadWrite, user_.Handling());
     if (!result) {
         MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), FailureText(result.Why()));
         return false;
@@ -130,7 +130,7 @@ bool View::openChosen(const QString& path, FileKind kind)
         return false;
     // Saving the game just closed may have written the very file chosen.
     if (!chosen.DiskMatches())
-        result = chosen.Reload();
+        result = chosen.Reload(user_.Handling());
     if (result)
         game_.TakeGame(std::move(chosen));
     return showOpened(result);
@@ -168,7 +168,7 @@ bool View::CloseGame()
 {
     if (!game_.IsOpen())
         return true;
-    if (IsChanged() && !readOnly() && game_.Settings.ExitWithoutSaving == 0) {
+    if (IsChanged() && !readOnly() && user_.Editor.ExitWithoutSaving == 0) {
         const auto answer = MessageBox::show(window(), QMessageBox::Warning, tr("Save Game File"),
                                              tr("Current Game File has not been saved! Do You want to save your Changes?"),
                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
@@ -245,7 +245,7 @@ void View::checkDisk()
         emit statusText(tr("%1 has been changed by another program. Kesh keeps your changes; Save asks before it writes over the file.").arg(path));
         return;
     }
-    const Result result = game_.Reload();
+    const Result result = game_.Reload(user_.Handling());
     if (!result) {
         emit statusText(FailureText(result.Why())
                         + tr(" Kesh keeps the game as it was read and reads it again when the file changes."));
@@ -384,10 +384,10 @@ void View::onExit()
 
 void View::onSettings()
 {
-    OptionsDlg dialog(game_.Settings, window());
+    OptionsDlg dialog(user_.Editor, window());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    game_.Settings = dialog.Settings();
+    user_.Editor = dialog.Settings();
     emit settingsChanged();
 }
 
@@ -458,7 +458,7 @@ void View::editHero(std::size_t position, QWidget* parent)
     if (position >= game_.Heroes().size() || readOnly())
         return;
     const RecordSet before{.Heroes = {game_.Heroes()[position]}};
-    if (EditHero(game_, position, parent).Changed)
+    if (EditHero(game_, position, user_.Editor, parent).Changed)
         history_->Record(tr("Edit Hero %1").arg(GameText(TextOf(game_.Heroes()[position].Name))), before);
     emit commandsChanged();
 }
@@ -468,7 +468,7 @@ void View::editCastle(std::size_t position, QWidget* parent)
     if (!game_.IsParsed() || position >= game_.Castles().size() || readOnly())
         return;
     const RecordSet before{.Castles = {game_.Castles()[position]}};
-    const EditOutcome outcome = EditCastle(game_, position, parent);
+    const EditOutcome outcome = EditCastle(game_, position, user_.Editor, parent);
     if (outcome.ListTextChanged && selection_.CurrentPlayer() != nullptr)
         form_.FillPlayerLists(game_, *selection_.CurrentPlayer());
     if (outcome.Changed) {
@@ -497,7 +497,7 @@ void View::onOverview()
     if (!game_.IsParsed())
         return;
     if (!overview_) {
-        overview_ = new OverviewWindow(game_, window());
+        overview_ = new OverviewWindow(game_, user_.Editor, window());
         overview_->setAttribute(Qt::WA_DeleteOnClose);
         connect(overview_, &OverviewWindow::heroChosen, this, [this](std::size_t position) { editHero(position, overview_); });
         connect(overview_, &OverviewWindow::castleChosen, this, [this](std::size_t position) { editCastle(position, overview_); });

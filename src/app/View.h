@@ -20,13 +20,14 @@ class HeroAttributeCommands;
 class History;
 class OverviewWindow;
 class PlayerForm;
+class UserSettings;
 
 // Carries out every command of the main window but the two bar toggles, on the game and the
 // player form: opening, saving and closing the game, the settings, the editors and the help.
 class View : public QObject {
     Q_OBJECT
 public:
-    View(GameData& game, PlayerForm& form, QObject* parent = nullptr);
+    View(GameData& game, UserSettings& user, PlayerForm& form, QObject* parent = nullptr);
 
     // The open game's history of changes, which Undo and Redo walk.
     History* history() const { return history_; }
@@ -119,6 +120,7 @@ private:
     void makeChange(const QString& name, const RecordSet& after);
 
     GameData& game_;
+    UserSettings& user_;
     PlayerForm& form_;
     PlayerSelection selection_;
     History* history_ = nullptr;

@@ -3,12 +3,11 @@
 #include <QFile>
 #include <QTimer>
 
-#include <functional>
-#include <string>
 
 #include "app/CommandLine.h"
 #include "app/Frame.h"
 #include "app/Settings.h"
+#include "app/UserSettings.h"
 #include "app/View.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/Utf8.h"
@@ -39,8 +38,9 @@ int main(int argc, char** argv)
     if (!kesh::CheckCommandLineFile(path))
         return 1;
 
-    kesh::GameData game(std::function<std::string()>(kesh::FindGameFolder));
-    kesh::Frame frame(game, kesh::SettingsPath(kesh::ToPath(QApplication::applicationFilePath())));
+    kesh::GameData game;
+    kesh::UserSettings user(kesh::FindGameFolder);
+    kesh::Frame frame(game, user, kesh::SettingsPath(kesh::ToPath(QApplication::applicationFilePath())));
     frame.show();
     frame.view()->OnInitialUpdate(path);
 

@@ -5,10 +5,10 @@
 
 namespace kesh {
 
-EditOutcome EditCastle(GameData& game, std::size_t position, QWidget* parent)
+EditOutcome EditCastle(GameData& game, std::size_t position, const EditorSettings& settings, QWidget* parent)
 {
     // The game's lists show a castle's type beside its name.
-    return EditRecord<CastleDlg>(game, game.Castles(), position, parent, CastleRecordsDiffer,
+    return EditRecord<CastleDlg>(game, game.Castles(), position, settings, parent, CastleRecordsDiffer,
                                  [](const CastleRecord& after, const CastleRecord& before) { return after.Type != before.Type; });
 }
 

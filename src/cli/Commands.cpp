@@ -22,7 +22,6 @@
 #include "savegame/GameDiff.h"
 #include "savegame/NewFile.h"
 #include "savegame/SaveFile.h"
-#include "savegame/PathRules.h"
 
 namespace kesh::cli {
 
@@ -95,7 +94,7 @@ std::string OpenFailure(const GameData& game, const Result& opened)
 // message; empty when it finds none), stops here with nothing written.
 int LookFirst(const std::string& path, FileKind kind, std::ostream& err, const std::function<Result(const GameData&)>& look)
 {
-    GameData game(FolderOf(path));
+    GameData game;
     const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
     if (!opened)
         return Fail(err, OpenFailure(game, opened));
@@ -116,9 +115,8 @@ int Delivered(std::ostream& out, std::ostream& err, int status)
 int Edit(const std::string& path, FileKind kind, bool backup, std::ostream& err,
          const std::function<void(GameData&)>& edit)
 {
-    GameData game(FolderOf(path));
-    game.Settings.MakeBackups = backup ? 1 : 0;
-    const Result opened = game.OpenPath(path, OpenMode::ReadWriteLocked, kind);
+    GameData game;
+    const Result opened = game.OpenPath(path, OpenMode::ReadWriteLocked, kind, {.MakeBackups = backup});
     if (!opened)
         return Fail(err, OpenFailure(game, opened));
     if (game.KindWarning())
@@ -148,7 +146,7 @@ FileKind KindFromOption(const std::string& text)
 
 int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream& err)
 {
-    GameData game(FolderOf(path));
+    GameData game;
     const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
     if (!opened)
         return Fail(err, OpenFailure(game, opened));
@@ -193,7 +191,7 @@ namespace {
 // The game's tables, or none when it cannot be read, which is reported on err.
 std::optional<GameOverview> ReadOverview(const std::string& path, FileKind kind, std::ostream& err)
 {
-    GameData game(FolderOf(path));
+    GameData game;
     if (const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind); !opened) {
         Fail(err, OpenFailure(game, opened));
         return std::nullopt;
@@ -308,8 +306,8 @@ int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, 
         err << "kesh-cli: " << message << '\n';
         return ExitTrouble;
     };
-    GameData before(FolderOf(oldPath));
-    GameData after(FolderOf(newPath));
+    GameData before;
+    GameData after;
     for (auto [game, path] : {std::pair{&before, &oldPath}, std::pair{&after, &newPath}}) {
         const Result opened = game->OpenPath(*path, OpenMode::ReadOnly, kind);
         if (!opened)

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "savegame/EditOutcome.h"
+#include "savegame/EditorSettings.h"
 #include "savegame/GameData.h"
 
 namespace kesh {
@@ -16,7 +17,8 @@ namespace kesh {
 // editor ended (a sub-dialog may have written into it already); `listTextDiffers` tells whether
 // what the game's lists show of it changed. A position past the list's end opens nothing.
 template <class Dialog, class Record>
-EditOutcome EditRecord(GameData& game, std::vector<Record>& records, std::size_t position, QWidget* parent,
+EditOutcome EditRecord(GameData& game, std::vector<Record>& records, std::size_t position, const EditorSettings& settings,
+                       QWidget* parent,
                        std::type_identity_t<bool (*)(const Record&, const Record&)> differ,
                        std::type_identity_t<bool (*)(const Record&, const Record&)> listTextDiffers)
 {
@@ -28,7 +30,7 @@ EditOutcome EditRecord(GameData& game, std::vector<Record>& records, std::size_t
     const Record snapshot = record;
     bool accepted = false;
     {
-        Dialog dialog(record, game.Settings, game.Kind(), parent);
+        Dialog dialog(record, settings, game.Kind(), parent);
         accepted = dialog.exec() == QDialog::Accepted;
     }
     return {accepted, differ(record, snapshot), listTextDiffers(record, snapshot)};

@@ -4,7 +4,7 @@
 
 namespace kesh {
 
-// The user's settings that the document and the editors read. The defaults are those of a
+// The user's settings that the editors and the window read. The defaults are those of a
 // missing settings file: a changed game is never closed without a question unless the user
 // chose so.
 struct EditorSettings {

@@ -45,32 +45,9 @@ std::vector<Piece> DifferingRuns(const std::vector<std::uint8_t>& before, const 
 
 } // namespace
 
-GameData::GameData(std::string gameFolder)
-    : gameFolder_(std::move(gameFolder))
-{
-}
-
-GameData::GameData(std::function<std::string()> findGameFolder)
-    : findGameFolder_(std::move(findGameFolder))
-{
-}
+GameData::GameData() = default;
 
 GameData::~GameData() = default;
-
-const std::string& GameData::GameFolder() const
-{
-    if (findGameFolder_) {
-        gameFolder_ = findGameFolder_();
-        findGameFolder_ = nullptr;
-    }
-    return gameFolder_;
-}
-
-void GameData::SetGameFolder(std::string folder)
-{
-    gameFolder_ = std::move(folder);
-    findGameFolder_ = nullptr;
-}
 
 void GameData::PrepareFile(std::string path, FileKind kind)
 {
@@ -82,21 +59,15 @@ void GameData::PrepareFile(std::string path, FileKind kind)
     fittingKind_ = FileKind::None;
 }
 
-void GameData::ChooseFile(std::string path)
-{
-    SetGameFolder(FolderOf(path));
-    PrepareFile(std::move(path));
-}
-
-Result GameData::OpenPath(const std::string& path, OpenMode mode, FileKind kind)
+Result GameData::OpenPath(const std::string& path, OpenMode mode, FileKind kind, const FileHandling& handling)
 {
     if (IsOpen())
         return Fault{Failure::AnotherGameOpen}.During(FileStep::Open, path);
     PrepareFile(path, kind);
-    return OpenAndParse(mode);
+    return OpenAndParse(mode, handling);
 }
 
-Result GameData::OpenAndParse(OpenMode mode)
+Result GameData::OpenAndParse(OpenMode mode, const FileHandling& handling)
 {
     const auto cannot = [this](FileStep step, const Result& failed) { return Fault(failed.Why()).During(step, path_); };
     if (IsOpen())
@@ -109,7 +80,7 @@ Result GameData::OpenAndParse(OpenMode mode)
     // document nor its backup holds half old, half new bytes.
     const bool keepLocked = mode == OpenMode::ReadWriteLocked;
     {
-        Result locked = file_.Lock(LockPatience, keepLocked ? SaveFile::LockKind::Exclusive : SaveFile::LockKind::Shared);
+        Result locked = file_.Lock(handling.LockPatience, keepLocked ? SaveFile::LockKind::Exclusive : SaveFile::LockKind::Shared);
         // Locked only now: the file may have been replaced while this waited.
         if (keepLocked && locked && !file_.IsStillAt(path_))
             locked = Fault{Failure::ReplacedWhileOpening};
@@ -133,10 +104,10 @@ Result GameData::OpenAndParse(OpenMode mode)
         tooShort.OtherKind = fittingKind_;
         return std::move(tooShort).During(FileStep::Open, path_);
     }
-    return takeIn(std::move(image));
+    return takeIn(std::move(image), handling);
 }
 
-Result GameData::takeIn(std::vector<std::uint8_t> image)
+Result GameData::takeIn(std::vector<std::uint8_t> image, const FileHandling& handling)
 {
     std::optional<Fault> kindWarning;
     const FileKind better = kindGiven_ ? FileKind::None : BetterFittingKind(image, kind_);
@@ -147,7 +118,7 @@ Result GameData::takeIn(std::vector<std::uint8_t> image)
         kindWarning->OtherKind = better;
     }
     Result backup;
-    if (Settings.MakeBackups != 0)
+    if (handling.MakeBackups)
         backup = MakeBackup(path_, image);
     image_ = std::move(image);
     parseHeld();
@@ -279,24 +250,16 @@ void GameData::Close()
 void GameData::TakeGame(GameData&& opened)
 {
     assert(!RecordsHeld());
-    EditorSettings settings = Settings;
-    const std::chrono::milliseconds patience = LockPatience;
-    std::string folder = std::move(gameFolder_);
-    std::function<std::string()> findGameFolder = std::move(findGameFolder_);
     *this = std::move(opened);
     opened.Close();
-    Settings = settings;
-    LockPatience = patience;
-    gameFolder_ = std::move(folder);
-    findGameFolder_ = std::move(findGameFolder);
 }
 
-bool GameData::DiskMatches()
+bool GameData::DiskMatches(const FileHandling& handling)
 {
     if (!parsed_ || !IsOpen() || !file_.IsStillAt(path_))
         return false;
     const bool held = file_.IsLocked();
-    if (!held && !file_.Lock(LockPatience, SaveFile::LockKind::Shared))
+    if (!held && !file_.Lock(handling.LockPatience, SaveFile::LockKind::Shared))
         return false;
     std::vector<std::uint8_t> disk;
     const bool read = file_.ReadAll(disk).Ok();
@@ -305,7 +268,7 @@ bool GameData::DiskMatches()
     return read && disk == image_;
 }
 
-Result GameData::Reload()
+Result GameData::Reload(const FileHandling& handling)
 {
     assert(!RecordsHeld());
     const auto cannot = [this](const Result& failed) { return Fault(failed.Why()).During(FileStep::Reload, path_); };
@@ -323,7 +286,7 @@ Result GameData::Reload()
     }
     if (!held || replaced) {
         const auto kind = held ? SaveFile::LockKind::Exclusive : SaveFile::LockKind::Shared;
-        if (const Result locked = source.Lock(LockPatience, kind); !locked)
+        if (const Result locked = source.Lock(handling.LockPatience, kind); !locked)
             return cannot(locked);
     }
     std::vector<std::uint8_t> image;
@@ -337,10 +300,10 @@ Result GameData::Reload()
 
     if (replaced)
         file_ = std::move(fresh);
-    return takeIn(std::move(image));
+    return takeIn(std::move(image), handling);
 }
 
-Result GameData::WriteAll(bool overwriteExternalChanges)
+Result GameData::WriteAll(bool overwriteExternalChanges, const FileHandling& handling)
 {
     if (!parsed_ || !IsOpen())
         return Fault{Failure::NoGameOpen};
@@ -352,16 +315,16 @@ Result GameData::WriteAll(bool overwriteExternalChanges)
         return refusal;
     }
     const bool heldAlready = file_.IsLocked();
-    Result result = writeLocked(overwriteExternalChanges);
+    Result result = writeLocked(overwriteExternalChanges, handling.LockPatience);
     if (!heldAlready)
         file_.Unlock();
     return result;
 }
 
-Result GameData::writeLocked(bool overwriteExternalChanges)
+Result GameData::writeLocked(bool overwriteExternalChanges, std::chrono::milliseconds patience)
 {
     const auto cannotSave = [this](Fault fault) { return std::move(fault).During(FileStep::Save, path_); };
-    if (const Result locked = file_.Lock(LockPatience); !locked)
+    if (const Result locked = file_.Lock(patience); !locked)
         return cannotSave(locked.Why());
 
     // Writing through the open handle would miss a file that was deleted or put in its place.
@@ -374,7 +337,7 @@ Result GameData::writeLocked(bool overwriteExternalChanges)
         SaveFile replacement;
         if (const Result opened = replacement.Open(path_, true); !opened)
             return cannotSave(opened.Why());
-        if (const Result locked = replacement.Lock(LockPatience); !locked)
+        if (const Result locked = replacement.Lock(patience); !locked)
             return cannotSave(locked.Why());
         file_ = std::move(replacement);
     }

@@ -4,13 +4,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "savegame/EditorSettings.h"
 #include "savegame/FileKind.h"
 #include "savegame/Records.h"
 #include "savegame/Result.h"
@@ -27,40 +25,35 @@ enum class OpenMode {
     ReadWriteLocked,
 };
 
-// The one document: at most one open saved game, its records, and the user's settings. The file
-// stays open from OpenAndParse to Close.
+// How an open, a reload or a save treats the file, given by the caller from the user's settings.
+struct FileHandling {
+    // A copy of the file as read is kept beside it (MakeBackup).
+    bool MakeBackups = false;
+    // How long an open or a save waits for another program of Kesh that is saving the file.
+    std::chrono::milliseconds LockPatience{5000};
+};
+
+// The one document: at most one open saved game and its records. The file stays open from
+// OpenAndParse to Close.
 class GameData {
 public:
-    // The folder that the open dialog starts in; the program finds the game's own at start-up.
-    explicit GameData(std::string gameFolder);
-    // The folder is found by findGameFolder the first time it is asked for, unless one was set
-    // before: the search may read a large registry file, which a game named on the command line
-    // and a folder kept in the settings make needless.
-    explicit GameData(std::function<std::string()> findGameFolder);
+    GameData();
     ~GameData();
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
 
-    EditorSettings Settings;
-    // How long an open or a save waits for another program of Kesh that is saving the file.
-    std::chrono::milliseconds LockPatience{5000};
-
-    const std::string& GameFolder() const;
-    void SetGameFolder(std::string folder);
-
-    // Takes a chosen path: Path, Kind, Title and the layout. Used after the open dialog, which
-    // also moves GameFolder to the file's folder (ChooseFile). A kind given here replaces the
-    // one the name gives, and the content is then taken for that kind without a doubt.
+    // Takes a chosen path: Path, Kind, Title and the layout. A kind given here replaces the one
+    // the name gives, and the content is then taken for that kind without a doubt.
     void PrepareFile(std::string path, FileKind kind = FileKind::None);
-    void ChooseFile(std::string path);
 
-    // Opens the prepared file, backs it up when MakeBackups is set, reads it once and parses it.
-    // A failure names the file and the reason; a backup that could not be made is the warning
-    // of a game that opened all the same. Content that fits another kind than the name gives
-    // opens as read, with KindWarning set.
-    Result OpenAndParse(OpenMode mode = OpenMode::ReadWrite);
+    // Opens the prepared file, backs it up when the handling says so, reads it once and parses
+    // it. A failure names the file and the reason; a backup that could not be made is the
+    // warning of a game that opened all the same. Content that fits another kind than the name
+    // gives opens as read, with KindWarning set.
+    Result OpenAndParse(OpenMode mode = OpenMode::ReadWrite, const FileHandling& handling = {});
     // PrepareFile + OpenAndParse for a path named on a command line.
-    Result OpenPath(const std::string& path, OpenMode mode = OpenMode::ReadWrite, FileKind kind = FileKind::None);
+    Result OpenPath(const std::string& path, OpenMode mode = OpenMode::ReadWrite, FileKind kind = FileKind::None,
+                    const FileHandling& handling = {});
 
     // Parses the bytes of a saved game of the prepared kind, held in memory; no file is opened.
     // Fails with why the bytes are no saved game of that kind. The document keeps a copy, in the
@@ -94,19 +87,19 @@ public:
     bool RecordsHeld() const { return recordHolds_ > 0; }
 
     // Takes over the game that another document opened, in place of this one's, which must be
-    // closed: its file and records. This document keeps its settings and folder.
+    // closed: its file and records.
     void TakeGame(GameData&& opened);
 
     // Whether the file at Path is still the one open and holds exactly the bytes read at open or
     // last saved: false once another program wrote it, replaced it or removed it, or when it
     // cannot be read now.
-    bool DiskMatches();
+    bool DiskMatches(const FileHandling& handling = {});
     // Reads the open game's file again as another program left it and takes it in place of the
-    // records held, as an open does: the backup when MakeBackups is set, the kind
-    // checked again. A file put in place of the open one is opened anew. When the file cannot be
+    // records held, as an open does: the backup when the handling says so, the kind checked
+    // again. A file put in place of the open one is opened anew. When the file cannot be
     // read, or is no saved game of the kind (half written, say), the game held stays as it was and
     // the failure says why.
-    Result Reload();
+    Result Reload(const FileHandling& handling = {});
 
     // Writes the puzzle and every record back in place and flushes to disk. Holds the file's
     // lock from the check for other programs' changes to the end of the write. Afterwards the
@@ -114,7 +107,7 @@ public:
     // When another program changed the file since it was read, nothing is written and the
     // outcome is ChangedOnDisk: saving again with overwriteExternalChanges writes the fields
     // that the user changed anyway, and keeps the other program's bytes everywhere else.
-    Result WriteAll(bool overwriteExternalChanges = false);
+    Result WriteAll(bool overwriteExternalChanges = false, const FileHandling& handling = {});
 
     void UncoverPuzzle();
     void SetPuzzle(const std::array<std::uint8_t, PuzzleSize>& puzzle) { puzzle_ = puzzle; }
@@ -153,17 +146,14 @@ private:
     Result checkSize(std::size_t size) const;
     // The bytes just read from the file, of a size checked already, become the game: the kind
     // check, the backup and the parse. Fails only as a warning, when the backup failed.
-    Result takeIn(std::vector<std::uint8_t> image);
+    Result takeIn(std::vector<std::uint8_t> image, const FileHandling& handling);
     // The records and texts of the bytes held, which are of a checked size.
     void parseHeld();
-    Result writeLocked(bool overwriteExternalChanges);
+    Result writeLocked(bool overwriteExternalChanges, std::chrono::milliseconds patience);
     void adoptOwnPartialWrite(const std::vector<std::uint8_t>& attempted);
     void readHeader();
     void parse();
 
-    mutable std::string gameFolder_;
-    // Set until the folder was found or set.
-    mutable std::function<std::string()> findGameFolder_;
     std::string path_;
     std::string title_;
     FileKind kind_ = FileKind::None;

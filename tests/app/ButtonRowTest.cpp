@@ -52,7 +52,7 @@ private:
 struct Records {
     HeroRecord Hero;
     CastleRecord Castle;
-    GameData Game{std::string()};
+    GameData Game;
     EditorSettings Settings;
 };
 

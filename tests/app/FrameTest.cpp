@@ -62,7 +62,7 @@ TEST_P(CloseQuestionTest, AsksOnceAndSavesOnlyOnYes)
     const auto& [ending, c] = GetParam();
     StartWithGame();
     if (c.ExitWithoutSaving)
-        game_->Settings.ExitWithoutSaving = *c.ExitWithoutSaving;
+        user_->Editor.ExitWithoutSaving = *c.ExitWithoutSaving;
     Type(Resource::Gold, QStringLiteral("424242"));
     if (c.Answer)
         MessageBox::setNextAnswer(*c.Answer);
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, CloseQuestionTest,
 TEST_F(FrameTest, AFailedSaveIsReportedAndKeepsTheGameOpen)
 {
     StartWithGame();
-    game_->Settings.ExitWithoutSaving = 0;
+    user_->Editor.ExitWithoutSaving = 0;
     Type(Resource::Gold, QStringLiteral("5150"));
     std::filesystem::resize_file(gamePath_.toStdString(), 100); // the file lost its records meanwhile
 
@@ -256,7 +256,7 @@ TEST_F(FrameTest, OpeningAnotherGameAsksAboutTheChangedOne)
     const QString second = folder_.filePath(QStringLiteral("OTHER.GX1"));
     sample::WriteBytes(second.toStdString(), sample::MakeSampleGame(FileKind::ExpansionGame, 2));
     StartWithGame();
-    game_->Settings.ExitWithoutSaving = 0;
+    user_->Editor.ExitWithoutSaving = 0;
     Type(Resource::Gold, QStringLiteral("1"));
 
     MessageBox::setNextAnswer(QMessageBox::No);
@@ -405,7 +405,7 @@ TEST_F(FrameTest, ASettingsFileThatIsNotUsedIsReportedInTheStatusBarAndLeftAlone
         const QString shown = frame_->statusBar()->currentMessage();
         EXPECT_TRUE(shown.contains(settingsPath_)) << shown.toStdString();
         EXPECT_TRUE(shown.contains(QLatin1String(reason))) << shown.toStdString();
-        EXPECT_EQ(game_->Settings, EditorSettings{});
+        EXPECT_EQ(user_->Editor, EditorSettings{});
         EXPECT_TRUE(game_->IsOpen());
         // Told once, at start-up: closing does not tell it again. A box would take the answer.
         MessageBox::setNextAnswer(QMessageBox::Ok);
@@ -455,8 +455,37 @@ TEST_F(FrameTest, SettingsAreWrittenWhenTheyChange)
         }
         dialog.accept();
     }));
-    EXPECT_EQ(game_->Settings.ExitWithoutSaving, 1);
+    EXPECT_EQ(user_->Editor.ExitWithoutSaving, 1);
     EXPECT_TRUE(ReadSettings().contains("SaveOnExit=1")) << ReadSettings().toStdString();
+}
+
+// The open dialog starts in the folder of the game opened last, by the dialog, a recent file or a
+// drop; a game named on the command line does not move it.
+TEST_F(FrameTest, TheOpenDialogStartsInTheFolderOfTheGameOpenedLast)
+{
+    const QString deep = folder_.filePath(QStringLiteral("deep"));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString deepGame = deep + QStringLiteral("/DEEP.GM1");
+    ASSERT_TRUE(QFile::copy(gamePath_, deepGame));
+
+    game_ = std::make_unique<GameData>();
+    user_ = std::make_unique<UserSettings>(StartFolder());
+    frame_ = std::make_unique<Frame>(*game_, *user_, settingsPath_.toStdString());
+    frame_->view()->OnInitialUpdate(deepGame);
+    ASSERT_TRUE(game_->IsParsed());
+    EXPECT_EQ(user_->GameFolder(), folder_.path().toStdString()) << "a game named on the command line";
+
+    fileDialog()->setNextFileName(gamePath_);
+    Action("open")->trigger();
+    EXPECT_EQ(fileDialog()->lastDirectory(), folder_.path());
+    ASSERT_TRUE(frame_->view()->OpenFile(deepGame));
+    EXPECT_EQ(user_->GameFolder(), deep.toStdString());
+
+    fileDialog()->setNextFileName(QString());
+    Action("open")->trigger();
+    EXPECT_EQ(fileDialog()->lastDirectory(), deep);
+    Stop();
+    EXPECT_TRUE(ReadSettings().contains("GameDir=" + deep.toUtf8())) << ReadSettings().toStdString();
 }
 
 // Ctrl+A and Ctrl+C keep their text meaning in a field; elsewhere Ctrl+C is Close. Every other
@@ -486,22 +515,27 @@ TEST_F(FrameTest, ASecondCopyOpensOffsetFromTheFirstAndAFreedPlaceIsTakenAgain)
 {
     StartWithGame();
     const QPoint first = frame_->pos();
+    struct Copy {
+        std::unique_ptr<GameData> game;
+        std::unique_ptr<UserSettings> user;
+        std::unique_ptr<Frame> frame;
+    };
     const auto another = [this] {
-        auto game = std::make_unique<GameData>(folder_.path().toStdString());
-        auto frame = std::make_unique<Frame>(*game, settingsPath_.toStdString());
-        return std::pair{std::move(game), std::move(frame)};
+        Copy copy{std::make_unique<GameData>(), std::make_unique<UserSettings>(StartFolder()), nullptr};
+        copy.frame = std::make_unique<Frame>(*copy.game, *copy.user, settingsPath_.toStdString());
+        return copy;
     };
     auto second = another();
-    const QPoint offset = second.second->pos() - first;
+    const QPoint offset = second.frame->pos() - first;
     EXPECT_GT(offset.x(), 0);
     EXPECT_EQ(offset.x(), offset.y());
     auto third = another();
-    EXPECT_EQ(third.second->pos() - first, offset * 2);
+    EXPECT_EQ(third.frame->pos() - first, offset * 2);
 
     // The first copy's place is free once it ended.
     Stop();
     auto fourth = another();
-    EXPECT_EQ(fourth.second->pos(), first);
+    EXPECT_EQ(fourth.frame->pos(), first);
 }
 
 TEST_F(FrameTest, MnemonicsAndTabOrderReachTheControls)

@@ -113,7 +113,7 @@ TEST_F(HeroEditorTest, SaveWritesOnlyTheEditedFieldAndKeepsAnUnknownCreature)
 {
     std::size_t position = 0;
     {
-        GameData edit(folder_.path().toStdString());
+        GameData edit;
         ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()));
         position = edit.Players()[0].HeroPositions().at(0);
         edit.Heroes()[position].ArmyTypes[0] = 200;
@@ -139,7 +139,7 @@ TEST_F(HeroEditorTest, APositionPastTheHeroListOpensNothing)
 {
     StartWithGame();
     for (const std::size_t position : {std::size_t{HeroBlocks}, std::size_t{EmptySlot}})
-        ExpectNoDialog([&] { EditHero(*game_, position, frame_.get()); });
+        ExpectNoDialog([&] { EditHero(*game_, position, user_->Editor, frame_.get()); });
     EXPECT_FALSE(frame_->view()->IsChanged());
 }
 

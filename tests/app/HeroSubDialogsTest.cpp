@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        GameData edit(folder_.path().toStdString());
+        GameData edit;
         ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()));
         position_ = edit.Players()[0].HeroPositions().at(0);
         HeroRecord& hero = edit.Heroes()[position_];
@@ -193,7 +193,7 @@ TEST_F(HeroSubDialogsTest, ATypedValueOutOfRangeIsToldBeforeTheArtifacts)
 TEST_F(HeroSubDialogsTest, ASkillTakenAbove127IsRefusedByTheEditorsOk)
 {
     {
-        GameData edit(folder_.path().toStdString());
+        GameData edit;
         ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()));
         edit.Heroes()[position_].Attack = 120;
         ASSERT_EQ(edit.WriteAll().What(), Result::Outcome::Done);
@@ -222,7 +222,7 @@ TEST_F(HeroSubDialogsTest, ASkillTakenAbove127IsRefusedByTheEditorsOk)
 TEST_F(HeroSubDialogsTest, MovingAnArtifactTellsNothing)
 {
     {
-        GameData edit(folder_.path().toStdString());
+        GameData edit;
         ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()));
         edit.Heroes()[position_].Artifacts[0] = UltimateCrown;
         ASSERT_EQ(edit.WriteAll().What(), Result::Outcome::Done);

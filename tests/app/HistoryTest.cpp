@@ -20,7 +20,7 @@ protected:
         ASSERT_GE(game_.Heroes().size(), 3u);
     }
 
-    GameData game_{"."};
+    GameData game_;
     History history_{game_};
 };
 

@@ -260,7 +260,7 @@ protected:
     {
         const QString path = folder_.filePath(QLatin1String(name));
         sample::WriteBytes(path.toStdString(), sample::MakeSampleGame(KindFromName(name)));
-        GameData edit(folder_.path().toStdString());
+        GameData edit;
         EXPECT_TRUE(edit.OpenPath(path.toStdString()));
         change(edit);
         EXPECT_EQ(edit.WriteAll().What(), Result::Outcome::Done);

@@ -23,7 +23,7 @@ protected:
     }
     void SetUp() override { Parse(sample::MakeSampleGame(FileKind::StandardGame)); }
 
-    GameData game_{std::string()};
+    GameData game_;
     PlayerSelection selection_{game_};
 };
 

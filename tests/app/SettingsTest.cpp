@@ -20,7 +20,7 @@
 #include "app/Settings.h"
 #include "app/SettingsLocation.h"
 #include "dialogs/Utf8.h"
-#include "savegame/GameData.h"
+#include "app/UserSettings.h"
 
 namespace kesh {
 namespace {
@@ -40,6 +40,12 @@ void WriteAll(const fs::path& file, const std::string& text)
     std::ofstream(file, std::ios::binary) << text;
 }
 
+// Settings whose game folder the search would find here.
+UserSettings Found(std::string folder)
+{
+    return UserSettings([folder] { return folder; });
+}
+
 // What the window says of a failure; empty for a success.
 std::string Words(const Result& result)
 {
@@ -53,22 +59,22 @@ protected:
     QTemporaryDir dir_;
     SettingsStore store_{file()};
     FrameSettings frame_;
-    GameData game_{"/games/found"};
+    UserSettings user_ = Found("/games/found");
 };
 
 TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsWrittenWithEveryKey)
 {
     frame_ = {0, 0, {"/games/old.GM1"}};
-    game_.Settings.MaxArmy = 5;
-    EXPECT_TRUE(store_.Load(frame_, game_));
+    user_.Editor.MaxArmy = 5;
+    EXPECT_TRUE(store_.Load(frame_, user_));
 
     EXPECT_EQ(frame_.ToolBar, 1);
     EXPECT_EQ(frame_.StatBar, 1);
     EXPECT_TRUE(frame_.RecentFiles.empty());
-    EXPECT_EQ(game_.Settings, EditorSettings{});
-    EXPECT_EQ(game_.GameFolder(), "/games/found");
+    EXPECT_EQ(user_.Editor, EditorSettings{});
+    EXPECT_EQ(user_.GameFolder(), "/games/found");
 
-    ASSERT_TRUE(store_.Save(frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, user_));
     EXPECT_EQ(ReadAll(file()), "[General]\n"
                                "ToolBar=1\n"
                                "StatBar=1\n"
@@ -91,29 +97,50 @@ TEST_F(SettingsFile, EveryValueComesBackAsSaved)
 {
     const FrameSettings frame{0, 3, {"/games/b.GM1", "/games/a & c/A.GX2"}};
     FrameSettings written = frame;
-    GameData saved("/saved/games");
-    saved.Settings = {2, 1, 7, 127, 0, 12345, 0, 32767, 500, 2147483647};
+    UserSettings saved = Found("/saved/games");
+    saved.Editor = {2, 1, 7, 127, 0, 12345, 0, 32767, 500, 2147483647};
     ASSERT_TRUE(SettingsStore(file()).Save(written, saved));
 
-    EXPECT_TRUE(store_.Load(frame_, game_));
+    EXPECT_TRUE(store_.Load(frame_, user_));
     EXPECT_EQ(frame_.ToolBar, frame.ToolBar);
     EXPECT_EQ(frame_.StatBar, frame.StatBar);
     EXPECT_EQ(frame_.RecentFiles, frame.RecentFiles);
-    EXPECT_EQ(game_.Settings, saved.Settings);
-    EXPECT_EQ(game_.GameFolder(), "/saved/games");
+    EXPECT_EQ(user_.Editor, saved.Editor);
+    EXPECT_EQ(user_.GameFolder(), "/saved/games");
 }
 
 TEST_F(SettingsFile, FlagsKeepTheirValueAndAnEmptyFolderKeepsTheFoundOne)
 {
     WriteAll(file(), "[General]\nSaveOnExit=7\nGameDir=\n");
-    EXPECT_TRUE(store_.Load(frame_, game_));
-    EXPECT_EQ(game_.Settings.ExitWithoutSaving, 7);
-    EXPECT_EQ(game_.GameFolder(), "/games/found") << "an empty GameDir keeps the folder";
+    EXPECT_TRUE(store_.Load(frame_, user_));
+    EXPECT_EQ(user_.Editor.ExitWithoutSaving, 7);
+    EXPECT_EQ(user_.GameFolder(), "/games/found") << "an empty GameDir keeps the folder";
 
-    ASSERT_TRUE(store_.Save(frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, user_));
     const std::string text = ReadAll(file());
     for (const char* line : {"SaveOnExit=7\n", "GameDir=/games/found\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+// The search may read a large registry file: it runs once, and only when the folder is asked for
+// before one was set.
+TEST(UserSettings, TheGameFolderIsSearchedOnlyWhenAskedForAndNotSet)
+{
+    int searches = 0;
+    const auto search = [&searches] {
+        ++searches;
+        return std::string("/games/found");
+    };
+    UserSettings asked(search);
+    EXPECT_EQ(searches, 0);
+    EXPECT_EQ(asked.GameFolder(), "/games/found");
+    EXPECT_EQ(asked.GameFolder(), "/games/found");
+    EXPECT_EQ(searches, 1);
+
+    UserSettings kept(search);
+    kept.SetGameFolder("/games/kept");
+    EXPECT_EQ(kept.GameFolder(), "/games/kept");
+    EXPECT_EQ(searches, 1);
 }
 
 // One line of the [Values] section and what it gives: the value, or the default where the Options
@@ -137,15 +164,15 @@ TEST_P(SettingsValue, IsReadByTheOptionsDialogsRule)
 {
     const ValueCase& c = GetParam();
     WriteAll(file(), std::string("[Values]\n") + c.line + "\n");
-    game_.Settings.MaxSkill = 3;
-    EXPECT_TRUE(store_.Load(frame_, game_));
-    EXPECT_EQ(c.read(game_.Settings), c.expected) << c.line;
+    user_.Editor.MaxSkill = 3;
+    EXPECT_TRUE(store_.Load(frame_, user_));
+    EXPECT_EQ(c.read(user_.Editor), c.expected) << c.line;
 
     // What was read is what is written back.
-    ASSERT_TRUE(store_.Save(frame_, game_));
-    GameData again("/games/found");
+    ASSERT_TRUE(store_.Save(frame_, user_));
+    UserSettings again = Found("/games/found");
     EXPECT_TRUE(SettingsStore(file()).Load(frame_, again));
-    EXPECT_EQ(again.Settings, game_.Settings);
+    EXPECT_EQ(again.Editor, user_.Editor);
 }
 
 const ValueCase ValueCases[] = {
@@ -173,9 +200,9 @@ TEST_F(SettingsFile, AMinimumAboveItsMaximumGivesThePairItsDefaults)
 {
     WriteAll(file(), "[Values]\nMinResource=500\nMaxResource=100\nMinSkill=50\nMaxSkill=20\n"
                      "MinArmy=7\nMaxArmy=7\nMinAttribute=9\nMaxAttribute=8\n");
-    EXPECT_TRUE(store_.Load(frame_, game_));
+    EXPECT_TRUE(store_.Load(frame_, user_));
     const EditorSettings defaults;
-    const EditorSettings& s = game_.Settings;
+    const EditorSettings& s = user_.Editor;
     EXPECT_EQ(s.MinResource, defaults.MinResource);
     EXPECT_EQ(s.MaxResource, defaults.MaxResource);
     EXPECT_EQ(s.MinSkill, defaults.MinSkill);
@@ -193,17 +220,17 @@ TEST_F(SettingsFile, AFileOver64KiBIsNeitherReadNorRewritten)
     text += std::string(64 * 1024 + 1 - text.size() - 1, ';') + "\n";
     ASSERT_EQ(text.size(), 64u * 1024 + 1);
     WriteAll(file(), text);
-    const std::string message = Words(store_.Load(frame_, game_));
+    const std::string message = Words(store_.Load(frame_, user_));
     EXPECT_NE(message.find("larger than 64 KiB"), std::string::npos) << message;
-    EXPECT_EQ(game_.Settings, EditorSettings{});
-    EXPECT_FALSE(store_.Save(frame_, game_));
+    EXPECT_EQ(user_.Editor, EditorSettings{});
+    EXPECT_FALSE(store_.Save(frame_, user_));
     EXPECT_EQ(ReadAll(file()), text);
 
     // At the limit it is still read.
     text.erase(text.size() - 2, 1);
     WriteAll(file(), text);
-    EXPECT_TRUE(store_.Load(frame_, game_));
-    EXPECT_EQ(game_.Settings.MaxArmy, 5);
+    EXPECT_TRUE(store_.Load(frame_, user_));
+    EXPECT_EQ(user_.Editor.MaxArmy, 5);
 }
 
 TEST_F(SettingsFile, SavingKeepsTheFilesOtherSectionsKeysAndComments)
@@ -215,11 +242,11 @@ TEST_F(SettingsFile, SavingKeepsTheFilesOtherSectionsKeysAndComments)
                      "[General]\n"
                      "Language=en\n"
                      "toolbar=0\n");
-    EXPECT_TRUE(store_.Load(frame_, game_));
+    EXPECT_TRUE(store_.Load(frame_, user_));
     EXPECT_EQ(frame_.ToolBar, 0);
 
     frame_.ToolBar = 1;
-    ASSERT_TRUE(store_.Save(frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, user_));
     const std::string after = ReadAll(file());
     for (const char* line : {"; Kesh settings\n", "[Mine]\nColour=blue\n", "Language=en\n", "toolbar=1\n", "StatBar=1\n"})
         EXPECT_NE(after.find(line), std::string::npos) << line << " missing from\n" << after;
@@ -243,14 +270,14 @@ TEST_F(SettingsFile, AFileThatIsNoSettingsFileIsReportedAndKept)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteAll(file(), c.text);
-        game_.Settings.MaxSkill = 3;
-        const std::string message = Words(store_.Load(frame_, game_));
+        user_.Editor.MaxSkill = 3;
+        const std::string message = Words(store_.Load(frame_, user_));
         EXPECT_NE(message.find(file().string()), std::string::npos) << message;
         EXPECT_NE(message.find("not a settings file"), std::string::npos) << message;
-        EXPECT_EQ(game_.Settings, EditorSettings{});
+        EXPECT_EQ(user_.Editor, EditorSettings{});
         EXPECT_EQ(frame_.ToolBar, 1);
 
-        const Result saved = store_.Save(frame_, game_);
+        const Result saved = store_.Save(frame_, user_);
         EXPECT_FALSE(saved);
         EXPECT_TRUE(ReportedWhenRead(saved.Why())) << "reported when it was read";
         EXPECT_EQ(Words(saved), message) << "the same reason as reading it gave";
@@ -261,10 +288,10 @@ TEST_F(SettingsFile, AFileThatIsNoSettingsFileIsReportedAndKept)
 TEST_F(SettingsFile, UnreadableFileGivesDefaultsAndIsNotOverwritten)
 {
     fs::create_directory(file());
-    game_.Settings.MaxSkill = 3;
-    EXPECT_NE(Words(store_.Load(frame_, game_)).find("cannot be read"), std::string::npos);
-    EXPECT_EQ(game_.Settings, EditorSettings{});
-    EXPECT_FALSE(store_.Save(frame_, game_));
+    user_.Editor.MaxSkill = 3;
+    EXPECT_NE(Words(store_.Load(frame_, user_)).find("cannot be read"), std::string::npos);
+    EXPECT_EQ(user_.Editor, EditorSettings{});
+    EXPECT_FALSE(store_.Save(frame_, user_));
     EXPECT_TRUE(fs::is_directory(file()));
 }
 
@@ -272,14 +299,14 @@ TEST_F(SettingsFile, UnwritablePlaceReportsFailure)
 {
     const fs::path blocker = fs::path(dir_.path().toStdString()) / "plain";
     WriteAll(blocker, "not a folder");
-    const Result saved = SettingsStore(blocker / "kesh.INI").Save(frame_, game_);
+    const Result saved = SettingsStore(blocker / "kesh.INI").Save(frame_, user_);
     EXPECT_FALSE(saved);
     EXPECT_FALSE(ReportedWhenRead(saved.Why()));
     EXPECT_EQ(Words(saved).rfind("The settings could not be saved in " + (blocker / "kesh.INI").string() + ": ", 0), 0u)
         << Words(saved);
     EXPECT_EQ(ReadAll(blocker), "not a folder");
 
-    const Result nowhere = SettingsStore({}).Save(frame_, game_);
+    const Result nowhere = SettingsStore({}).Save(frame_, user_);
     EXPECT_FALSE(nowhere);
     EXPECT_FALSE(ReportedWhenRead(nowhere.Why()));
     EXPECT_NE(Words(nowhere).find("no configuration folder"), std::string::npos) << Words(nowhere);
@@ -287,7 +314,7 @@ TEST_F(SettingsFile, UnwritablePlaceReportsFailure)
     if (geteuid() != 0) { // root may write anywhere
         WriteAll(file(), "[General]\nToolBar=0\n");
         fs::permissions(file(), fs::perms::owner_read);
-        const Result readOnly = store_.Save(frame_, game_);
+        const Result readOnly = store_.Save(frame_, user_);
         EXPECT_FALSE(readOnly);
         EXPECT_FALSE(ReportedWhenRead(readOnly.Why()));
         EXPECT_NE(Words(readOnly).find("read-only"), std::string::npos) << Words(readOnly);
@@ -298,33 +325,33 @@ TEST_F(SettingsFile, UnwritablePlaceReportsFailure)
 TEST_F(SettingsFile, FolderWithALineBreakCannotAddLines)
 {
     WriteAll(file(), "[General]\nGameDir=/games/old\n");
-    GameData game("/games/x\nMakeBackups=1");
-    ASSERT_TRUE(SettingsStore(file()).Save(frame_, game));
-    EXPECT_TRUE(store_.Load(frame_, game_));
-    EXPECT_EQ(game_.Settings.MakeBackups, 0);
-    EXPECT_EQ(game_.GameFolder(), "/games/old");
+    UserSettings user = Found("/games/x\nMakeBackups=1");
+    ASSERT_TRUE(SettingsStore(file()).Save(frame_, user));
+    EXPECT_TRUE(store_.Load(frame_, user_));
+    EXPECT_EQ(user_.Editor.MakeBackups, 0);
+    EXPECT_EQ(user_.GameFolder(), "/games/old");
 }
 
 TEST_F(SettingsFile, AFileThatHoldsTheValuesAlreadyIsNotRewritten)
 {
-    ASSERT_TRUE(store_.Save(frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, user_));
     const auto inode = [this] {
         struct stat info {};
         return stat(file().c_str(), &info) == 0 ? info.st_ino : 0;
     };
     const auto before = inode();
-    ASSERT_TRUE(store_.Save(frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, user_));
     EXPECT_EQ(inode(), before);
 
-    game_.Settings.MaxArmy = 77;
-    ASSERT_TRUE(store_.Save(frame_, game_));
+    user_.Editor.MaxArmy = 77;
+    ASSERT_TRUE(store_.Save(frame_, user_));
     EXPECT_NE(ReadAll(file()).find("MaxArmy=77"), std::string::npos);
 }
 
 TEST_F(SettingsFile, SavingMakesTheMissingFolders)
 {
     const fs::path nested = fs::path(dir_.path().toStdString()) / "config" / "kesh" / "kesh.INI";
-    ASSERT_TRUE(SettingsStore(nested).Save(frame_, game_));
+    ASSERT_TRUE(SettingsStore(nested).Save(frame_, user_));
     EXPECT_NE(ReadAll(nested).find("MaxArmy=32000"), std::string::npos);
 }
 
@@ -334,28 +361,28 @@ TEST_F(SettingsFile, EachCopyWritesOnlyWhatItChangedOverWhatTheOtherWrote)
     WriteAll(file(), "; mine\n[General]\nSaveOnExit=1\nMakeBackups=1\n[RecentFiles]\nFile1=/games/old.GM1\n");
     SettingsStore otherStore(file());
     FrameSettings otherFrame;
-    GameData other("/games/found");
-    EXPECT_TRUE(store_.Load(frame_, game_));
+    UserSettings other = Found("/games/found");
+    EXPECT_TRUE(store_.Load(frame_, user_));
     EXPECT_TRUE(otherStore.Load(otherFrame, other));
 
     // This copy turns Exit Without Saving off and opens a game; the other turns backups off and
     // opens another game, then exits.
-    game_.Settings.ExitWithoutSaving = 0;
+    user_.Editor.ExitWithoutSaving = 0;
     AddRecentFile(frame_.RecentFiles, "/games/mine.GM1");
-    ASSERT_TRUE(store_.Save(frame_, game_));
-    other.Settings.MakeBackups = 0;
+    ASSERT_TRUE(store_.Save(frame_, user_));
+    other.Editor.MakeBackups = 0;
     AddRecentFile(otherFrame.RecentFiles, "/games/theirs.GM1");
     ASSERT_TRUE(otherStore.Save(otherFrame, other));
     const std::vector<std::string> all{"/games/theirs.GM1", "/games/mine.GM1", "/games/old.GM1"};
     EXPECT_EQ(otherFrame.RecentFiles, all) << "the other copy's list takes in what this one opened";
 
     // This copy exits last, having changed nothing more.
-    ASSERT_TRUE(store_.Save(frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, user_));
     FrameSettings after;
-    GameData read("/games/found");
+    UserSettings read = Found("/games/found");
     EXPECT_TRUE(SettingsStore(file()).Load(after, read));
-    EXPECT_EQ(read.Settings.ExitWithoutSaving, 0);
-    EXPECT_EQ(read.Settings.MakeBackups, 0);
+    EXPECT_EQ(read.Editor.ExitWithoutSaving, 0);
+    EXPECT_EQ(read.Editor.MakeBackups, 0);
     EXPECT_EQ(after.RecentFiles, all);
     EXPECT_EQ(frame_.RecentFiles, all);
     EXPECT_EQ(ReadAll(file()).rfind("; mine\n", 0), 0u);
@@ -393,12 +420,12 @@ TEST_F(SettingsFile, RecentFilesAreReadNewestFirstAndEntriesThatNameNoPathAreLef
                      "File9=/games/beyond-eight.GM1\n"
                      "Other=/games/D.GM1\n"
                      "File8=" + std::string(5000, 'x').insert(0, "/") + "\n");
-    EXPECT_TRUE(store_.Load(frame_, game_));
+    EXPECT_TRUE(store_.Load(frame_, user_));
     EXPECT_EQ(frame_.RecentFiles, (std::vector<std::string>{"/games/A.GM1", "/games/B.GM1", "/games/C.GM1"}));
 
     // The list is written whole: what it no longer holds leaves the file.
     frame_.RecentFiles.pop_back();
-    ASSERT_TRUE(store_.Save(frame_, game_));
+    ASSERT_TRUE(store_.Save(frame_, user_));
     const std::string text = ReadAll(file());
     EXPECT_NE(text.find("[RecentFiles]\nFile1=/games/A.GM1\nFile2=/games/B.GM1\n"), std::string::npos) << text;
     for (const char* gone : {"relative", "C.GM1", "File3", "beyond-eight", "xxxx"})
@@ -507,10 +534,10 @@ TEST_F(SettingsPlace, AnInstalledProgramUsesTheUsersFolderEvenWhereItMayWrite)
     // Root may write /usr/bin, and a ~/.local install may write ~/.local/bin: neither gets a file.
     EXPECT_EQ(SettingsPath(folder() / "kesh"), userFile());
     FrameSettings frame;
-    GameData game{"/games"};
+    UserSettings user = Found("/games");
     SettingsStore store(SettingsPath(folder() / "kesh"));
-    EXPECT_TRUE(store.Load(frame, game));
-    ASSERT_TRUE(store.Save(frame, game));
+    EXPECT_TRUE(store.Load(frame, user));
+    ASSERT_TRUE(store.Save(frame, user));
     EXPECT_FALSE(fs::exists(folder() / "kesh.INI"));
     EXPECT_TRUE(fs::exists(userFile()));
 }

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Undo, StepKinds, ::testing::ValuesIn(StepCases),
 TEST_F(UndoTest, UndoingBackToTheSaveMeansNoChangeAndPastItAChange)
 {
     StartWithGame();
-    game_->Settings.ExitWithoutSaving = 0;
+    user_->Editor.ExitWithoutSaving = 0;
     ChangeGold(QStringLiteral("1111"));
     Action("save")->trigger();
     ASSERT_FALSE(frame_->view()->IsChanged());
@@ -228,7 +228,7 @@ TEST_F(UndoTest, UndoingBackToTheSaveMeansNoChangeAndPastItAChange)
 TEST_F(UndoTest, ClosingAfterUndoingEveryChangeAsksNothing)
 {
     StartWithGame();
-    game_->Settings.ExitWithoutSaving = 0;
+    user_->Editor.ExitWithoutSaving = 0;
     ChangeGold(QStringLiteral("3333"));
     Action("uncoverPuzzle")->trigger();
     Action("undo")->trigger();
@@ -242,7 +242,7 @@ TEST_F(UndoTest, ClosingAfterUndoingEveryChangeAsksNothing)
 TEST_F(UndoTest, OpeningOrClosingAGameClearsItsHistory)
 {
     StartWithGame();
-    game_->Settings.ExitWithoutSaving = 0;
+    user_->Editor.ExitWithoutSaving = 0;
     ChangeGold(QStringLiteral("4444"));
     Action("undo")->trigger();
     ASSERT_TRUE(Action("redo")->isEnabled());

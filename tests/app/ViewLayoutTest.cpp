@@ -140,7 +140,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        GameData peek(folder_.path().toStdString());
+        GameData peek;
         ASSERT_TRUE(peek.OpenPath(gamePath_.toStdString()));
         const PlayerRecord& player = peek.Players()[0];
         ASSERT_FALSE(player.HeroPositions().empty());
@@ -263,7 +263,7 @@ TEST_F(ViewLayoutTest, AssistiveTechnologyReadsTheNameOfEveryControl)
         EXPECT_EQ(AccessibleName(Child<QWidget>(name)), QLatin1String(expected)) << name;
     ExpectEveryControlNamed(frame_->form());
 
-    OptionsDlg options(game_->Settings);
+    OptionsDlg options(user_->Editor);
     options.show();
     EXPECT_EQ(AccessibleName(options.findChild<QLineEdit*>(QStringLiteral("ResourcesMaximum"))), QStringLiteral("Resources Maximum"));
     EXPECT_EQ(AccessibleName(options.findChild<QLineEdit*>(QStringLiteral("SkillsMinimum"))), QStringLiteral("Skills Minimum"));

@@ -104,7 +104,7 @@ TEST_F(ViewTest, AFieldThatIsNotAnIntegerKeepsThePreviousAmountWhenAnotherPlayer
 TEST_F(ViewTest, APlayerWithoutHeroesHasNoHeroToEdit)
 {
     {
-        GameData edit(folder_.path().toStdString());
+        GameData edit;
         ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()));
         edit.Players()[1].Heroes.fill(EmptySlot);
         ASSERT_EQ(edit.WriteAll().What(), Result::Outcome::Done);
@@ -175,8 +175,8 @@ TEST_F(ViewTest, AFieldThatIsNotAnIntegerIsReportedAndNothingIsSaved)
 TEST_F(ViewTest, EachMButtonAlternatesMaximumAndMinimumOnItsOwn)
 {
     StartWithGame();
-    game_->Settings.MaxResource = 5000;
-    game_->Settings.MinResource = 7;
+    user_->Editor.MaxResource = 5000;
+    user_->Editor.MinResource = 7;
     auto* goldMax = Child<QPushButton>("goldMax");
     const auto press = [this](QPushButton* button, Resource resource) {
         QTest::mouseClick(button, Qt::LeftButton);
@@ -186,7 +186,7 @@ TEST_F(ViewTest, EachMButtonAlternatesMaximumAndMinimumOnItsOwn)
     EXPECT_EQ(press(goldMax, Resource::Gold), QStringLiteral("5000"));
     EXPECT_TRUE(Action("save")->isEnabled());
     EXPECT_EQ(press(goldMax, Resource::Gold), QStringLiteral("7"));
-    game_->Settings.MaxResource = 6000; // new settings apply at the next press
+    user_->Editor.MaxResource = 6000; // new settings apply at the next press
     EXPECT_EQ(press(goldMax, Resource::Gold), QStringLiteral("6000"));
     EXPECT_EQ(press(Child<QPushButton>("woodMax"), Resource::Wood), QStringLiteral("6000"));
 

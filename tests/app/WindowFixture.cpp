@@ -49,8 +49,9 @@ QByteArray WindowTest::ReadSettings() const
 
 Frame& WindowTest::Start(const QString& fileName)
 {
-    game_ = std::make_unique<GameData>(folder_.path().toStdString());
-    frame_ = std::make_unique<Frame>(*game_, settingsPath_.toStdString());
+    game_ = std::make_unique<GameData>();
+    user_ = std::make_unique<UserSettings>(StartFolder());
+    frame_ = std::make_unique<Frame>(*game_, *user_, settingsPath_.toStdString());
     frame_->show();
     fileDialog()->setNextFileName(fileName);
     frame_->view()->OnInitialUpdate({});
@@ -66,7 +67,7 @@ void WindowTest::Stop()
 void WindowTest::ChangeStored(const std::function<void(GameData&)>& change)
 {
     {
-        GameData edit(folder_.path().toStdString());
+        GameData edit;
         ASSERT_TRUE(edit.OpenPath(gamePath_.toStdString()));
         change(edit);
         ASSERT_EQ(edit.WriteAll().What(), Result::Outcome::Done);

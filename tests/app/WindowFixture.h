@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Frame.h"
+#include "app/UserSettings.h"
 #include "game/Resource.h"
 #include "savegame/GameData.h"
 #include "savegame/SaveLayout.h"
@@ -29,6 +31,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The game folder that the open dialog starts in when the settings file names none.
+    std::function<std::string()> StartFolder() const
+    {
+        return [folder = folder_.path().toStdString()] { return folder; };
+    }
     // Writes the settings file that the next frame reads.
     void WriteSettings(const QByteArray& text) const;
     QByteArray ReadSettings() const;
@@ -70,6 +77,7 @@ protected:
     std::vector<std::uint8_t> original_;
     const SaveLayout layout_ = *LayoutFor(FileKind::StandardGame);
     std::unique_ptr<GameData> game_;
+    std::unique_ptr<UserSettings> user_;
     std::unique_ptr<Frame> frame_;
 };
 

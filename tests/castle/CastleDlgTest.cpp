@@ -40,7 +40,7 @@ protected:
         ASSERT_TRUE(folder_.isValid());
         const QString path = folder_.filePath(kind == FileKind::StandardGame ? QStringLiteral("GAME.GM1") : QStringLiteral("GAME.GX1"));
         sample::WriteBytes(path.toStdString(), sample::MakeSampleGame(kind));
-        game_ = std::make_unique<GameData>(folder_.path().toStdString());
+        game_ = std::make_unique<GameData>();
         const Result opened = game_->OpenPath(path.toStdString());
         ASSERT_TRUE(opened.Ok()) << "failure " << static_cast<int>(opened.Why().Code);
         position_ = game_->Players()[0].CastlePositions().front();
@@ -57,11 +57,12 @@ protected:
     // The castle editor on the castle; false when it never came up.
     bool Edit(const std::function<void(CastleDlg&)>& act)
     {
-        return WithDialog<CastleDlg>([this] { outcome_ = EditCastle(*game_, position_, nullptr); }, act);
+        return WithDialog<CastleDlg>([this] { outcome_ = EditCastle(*game_, position_, settings_, nullptr); }, act);
     }
 
     QTemporaryDir folder_;
     std::unique_ptr<GameData> game_;
+    const EditorSettings settings_;
     std::size_t position_ = 0;
     EditOutcome outcome_;
 };
@@ -536,7 +537,7 @@ TEST_F(CastleDlgTest, TheGarrisonIsStoredWithTheCastle)
         Ok(dialog);
     }));
     EXPECT_EQ(Castle().ArmyTypes, (std::array<std::uint8_t, 5>{EmptySlot, 5, 20, EmptySlot, EmptySlot}));
-    EXPECT_EQ(Castle().ArmyCounts, (std::array<std::int16_t, 5>{10, game_->Settings.MaxArmy, 30, 0, 0}));
+    EXPECT_EQ(Castle().ArmyCounts, (std::array<std::int16_t, 5>{10, settings_.MaxArmy, 30, 0, 0}));
     EXPECT_TRUE(outcome_.Changed);
 }
 

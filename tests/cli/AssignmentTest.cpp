@@ -35,7 +35,7 @@ protected:
     }
 
     test::TempFolder folder_;
-    GameData game_{folder_.Path().string()};
+    GameData game_;
 };
 
 TEST_F(AssignmentTest, SetsEachResourceOfEachPlayer)
@@ -100,7 +100,7 @@ TEST_P(CastleAssignments, FollowTheCastleEditorsRules)
     test::TempFolder folder;
     const std::string name = c.Kind == FileKind::StandardGame ? "G.GM1" : "G.GX1";
     sample::WriteBytes(folder / name, sample::MakeSampleGame(c.Kind));
-    GameData game(folder.Path().string());
+    GameData game;
     ASSERT_TRUE(game.OpenPath((folder / name).string(), OpenMode::ReadOnly));
     CastleRecord& castle = game.Castles()[3];
     castle.Type = c.Before.Type;
@@ -416,7 +416,7 @@ TEST_P(ArtifactAssignment, FollowsTheKindsCatalogueAndBonuses)
     const ArtifactCase& c = GetParam();
     test::TempFolder folder;
     sample::WriteBytes(folder / c.File, sample::MakeSampleGame(KindFromName(c.File)));
-    GameData game(folder.Path().string());
+    GameData game;
     ASSERT_TRUE(game.OpenPath((folder / c.File).string(), OpenMode::ReadOnly));
     HeroRecord& hero = game.Heroes()[0];
     hero.Artifacts = {6, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 83}; // Ultimate Crown, an unknown id

@@ -104,7 +104,7 @@ TEST_F(CliProgramTest, DumpPrintsTheGameAndChangesNothing)
 
     EXPECT_EQ(outcome.Status, 0) << outcome.Err;
     EXPECT_EQ(outcome.Err, "");
-    GameData game(folder_.Path().string());
+    GameData game;
     ASSERT_TRUE(game.OpenPath(Game().string(), OpenMode::ReadOnly));
     EXPECT_EQ(Json::parse(outcome.Out), GameToJson(game));
     EXPECT_EQ(test::ReadBytes(Game()), original_);
@@ -145,7 +145,7 @@ TEST_F(CliProgramTest, SetWritesACastlesGuildWithItsBitAndSlots)
 {
     CastleRecord castle;
     {
-        GameData game(folder_.Path().string());
+        GameData game;
         ASSERT_TRUE(game.OpenPath(Game().string(), OpenMode::ReadOnly));
         castle = game.Castles()[10];
     }
@@ -601,7 +601,7 @@ TEST_F(CliProgramTest, ExportJsonOfSeveralGamesReportsTheBadOneAndWritesTheOther
     for (const auto& [name, kind] : kinds) {
         sample::WriteBytes(folder_ / name, sample::MakeSampleGame(kind, 3));
         arguments.push_back((folder_ / name).string());
-        GameData game(folder_.Path().string());
+        GameData game;
         ASSERT_TRUE(game.OpenPath((folder_ / name).string(), OpenMode::ReadOnly).Ok());
         for (const HeroRecord& hero : game.Heroes())
             namedHeroes += hero.Name[0] != 0 ? 1 : 0;

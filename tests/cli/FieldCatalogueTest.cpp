@@ -148,7 +148,7 @@ protected:
         return parsed ? std::string() : FailureText(parsed.Why());
     }
 
-    GameData game_{"/saves"};
+    GameData game_;
 };
 
 Json::json_pointer PointerOf(std::string path)
@@ -167,7 +167,7 @@ TEST_P(FieldCatalogueTest, GoesThroughSetDumpDiffAndReview)
 {
     const FieldCase& field = GetParam();
     Put(field.Before);
-    GameData before("/saves");
+    GameData before;
     before.PrepareFile("/saves/G.GX1");
     ASSERT_TRUE(before.ParseImage(game_.SavedImage()).Ok());
     Put(field.After);

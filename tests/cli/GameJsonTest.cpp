@@ -21,7 +21,7 @@ using Pointer = Json::json_pointer;
 
 Json DumpOf(const std::filesystem::path& path)
 {
-    GameData game(path.parent_path().string());
+    GameData game;
     const Result opened = game.OpenPath(path.string(), OpenMode::ReadOnly);
     EXPECT_TRUE(opened.Ok()) << kesh::cli::FailureText(opened.Why());
     return GameToJson(game);
@@ -240,7 +240,7 @@ TEST(GameJson, HeroSkillSpellAndArtifactNames)
         SCOPED_TRACE(kind.File);
         test::TempFolder folder;
         sample::WriteBytes(folder / kind.File, sample::MakeSampleGame(KindFromName(kind.File)));
-        GameData game(folder.Path().string());
+        GameData game;
         ASSERT_TRUE(game.OpenPath((folder / kind.File).string(), OpenMode::ReadOnly));
         HeroRecord& hero = game.Heroes()[9];
         hero.SkillLevels = {0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 2, 5};

@@ -54,7 +54,7 @@ TEST(HeroSave, WritesExactlyTheBytesTheDialogsChanged)
     std::fill_n(original.begin() + static_cast<std::ptrdiff_t>(primary), 4, 10);
     sample::WriteBytes(path.toStdString(), original);
 
-    GameData game(folder.path().toStdString());
+    GameData game;
     ASSERT_TRUE(game.OpenPath(path.toStdString()));
     HeroRecord& record = game.Heroes()[4];
 

@@ -34,7 +34,7 @@ class ExportWritersTest : public testing::TestWithParam<KindCase> {
 protected:
     void SetUp() override
     {
-        GameData game("/saves");
+        GameData game;
         game.PrepareFile(std::string("/saves/") + GetParam().File);
         ASSERT_TRUE(game.ParseImage(sample::MakeSampleGame(GetParam().Kind)).Ok());
         game.Heroes()[0].Name.fill(0);

@@ -35,7 +35,7 @@ protected:
         }
     }
 
-    GameData game_{"/saves"};
+    GameData game_;
 };
 
 TEST_P(OverviewTableTest, HeroRowShowsTheEditorsWordsAndNumbers)

@@ -27,9 +27,8 @@ TEST(Backup, IsAByteForByteCopyBesideTheFile)
         const fs::path path = dir / NameFor(kind, "MY");
         const Bytes bytes = sample::MakeSampleGame(kind, 8);
         WriteFile(path, bytes);
-        GameData doc(dir.Path().string());
-        doc.Settings.MakeBackups = 1;
-        const Result result = doc.OpenPath(path.string());
+        GameData doc;
+        const Result result = doc.OpenPath(path.string(), OpenMode::ReadWrite, FileKind::None, {.MakeBackups = true});
         ASSERT_TRUE(result.Ok()) << Text(result);
         EXPECT_EQ(WarningText(result), "");
         ASSERT_TRUE(fs::exists(dir / "MY.bak"));
@@ -42,8 +41,7 @@ TEST(Backup, NoBackupWhenBackupsAreOff)
     TempDir dir;
     const fs::path path = dir / "MY.GM1";
     WriteFile(path, sample::MakeSampleGame(FileKind::StandardGame, 8));
-    GameData doc(dir.Path().string());
-    doc.Settings.MakeBackups = 0;
+    GameData doc;
     ASSERT_TRUE(doc.OpenPath(path.string()));
     EXPECT_FALSE(fs::exists(dir / "MY.bak"));
 }
@@ -55,9 +53,8 @@ TEST(Backup, AFileOf30000BytesGivesABackupOf30000Bytes)
     Bytes bytes = sample::MakeSampleGame(FileKind::StandardGame, 8);
     bytes.resize(30000, 0x5A);
     WriteFile(path, bytes);
-    GameData doc(dir.Path().string());
-    doc.Settings.MakeBackups = 1;
-    ASSERT_TRUE(doc.OpenPath(path.string()));
+    GameData doc;
+    ASSERT_TRUE(doc.OpenPath(path.string(), OpenMode::ReadWrite, FileKind::None, {.MakeBackups = true}));
     EXPECT_EQ(fs::file_size(dir / "BIG.bak"), 30000u);
     EXPECT_EQ(ReadFile(dir / "BIG.bak"), bytes);
 }
@@ -68,9 +65,8 @@ TEST(Backup, IsTheFileBeforeThisOpenAndNotAfterTheSave)
     const fs::path path = dir / "MY.GX4";
     const Bytes bytes = sample::MakeSampleGame(FileKind::ExpansionGame, 8);
     WriteFile(path, bytes);
-    GameData doc(dir.Path().string());
-    doc.Settings.MakeBackups = 1;
-    ASSERT_TRUE(doc.OpenPath(path.string()));
+    GameData doc;
+    ASSERT_TRUE(doc.OpenPath(path.string(), OpenMode::ReadWrite, FileKind::None, {.MakeBackups = true}));
     doc.UncoverPuzzle();
     ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     EXPECT_EQ(ReadFile(dir / "MY.bak"), bytes);
@@ -86,9 +82,8 @@ TEST(Backup, GamesOfOneTitleKeepEachOthersBackup)
     const Bytes campaign = sample::MakeSampleGame(FileKind::StandardCampaign, 2);
     const Bytes expansion = sample::MakeSampleGame(FileKind::ExpansionGame, 3);
     WriteFile(dir / "MY.GM1", game);
-    GameData doc(dir.Path().string());
-    doc.Settings.MakeBackups = 1;
-    ASSERT_TRUE(doc.OpenPath((dir / "MY.GM1").string()));
+    GameData doc;
+    ASSERT_TRUE(doc.OpenPath((dir / "MY.GM1").string(), OpenMode::ReadWrite, FileKind::None, {.MakeBackups = true}));
     doc.Close();
     EXPECT_EQ(ReadFile(dir / "MY.bak"), game) << "a game alone backs up to MY.bak";
 
@@ -96,7 +91,7 @@ TEST(Backup, GamesOfOneTitleKeepEachOthersBackup)
     WriteFile(dir / "my.gx1", expansion);
     for (const auto& [name, bytes] : {std::pair{"MY.GMC", campaign}, std::pair{"my.gx1", expansion}, std::pair{"MY.GM1", game}}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(doc.OpenPath((dir / name).string()));
+        ASSERT_TRUE(doc.OpenPath((dir / name).string(), OpenMode::ReadWrite, FileKind::None, {.MakeBackups = true}));
         doc.Close();
         EXPECT_EQ(ReadFile(dir / (std::string(name) + ".bak")), bytes);
         EXPECT_EQ(ReadFile(dir / "MY.bak"), game);
@@ -110,9 +105,8 @@ TEST(Backup, ADotInTheFolderNameIsKept)
     const fs::path path = dir / "saves.old" / "MY.GXC";
     const Bytes bytes = sample::MakeSampleGame(FileKind::ExpansionCampaign, 1);
     WriteFile(path, bytes);
-    GameData doc(dir.Path().string());
-    doc.Settings.MakeBackups = 1;
-    ASSERT_TRUE(doc.OpenPath(path.string()));
+    GameData doc;
+    ASSERT_TRUE(doc.OpenPath(path.string(), OpenMode::ReadWrite, FileKind::None, {.MakeBackups = true}));
     EXPECT_EQ(ReadFile(dir / "saves.old" / "MY.bak"), bytes);
     EXPECT_FALSE(fs::exists(dir / "saves.bak"));
 }
@@ -126,9 +120,8 @@ TEST(Backup, ABackupThatCannotBeCreatedIsReportedAndTheFileStillOpens)
     const Bytes bytes = sample::MakeSampleGame(FileKind::StandardGame, 1);
     WriteFile(path, bytes);
     fs::create_directory(dir / "MY.bak");
-    GameData doc(dir.Path().string());
-    doc.Settings.MakeBackups = 1;
-    const Result result = doc.OpenPath(path.string());
+    GameData doc;
+    const Result result = doc.OpenPath(path.string(), OpenMode::ReadWrite, FileKind::None, {.MakeBackups = true});
     ASSERT_TRUE(result.Ok()) << Text(result);
     EXPECT_EQ(Text(result), "");
     const std::string backup = (dir / "MY.bak").string();
@@ -182,9 +175,8 @@ TEST_P(BackupMode, IsTheSavesModeOwnerAndGroup)
 
     for (int open = 0; open < 2; ++open) {
         SCOPED_TRACE(open == 0 ? "replacing a backup" : "again");
-        GameData doc(dir.Path().string());
-        doc.Settings.MakeBackups = 1;
-        const Result result = doc.OpenPath(path.string(), OpenMode::ReadOnly);
+        GameData doc;
+        const Result result = doc.OpenPath(path.string(), OpenMode::ReadOnly, FileKind::None, {.MakeBackups = true});
         ASSERT_TRUE(result) << Text(result);
         EXPECT_EQ(WarningText(result), "");
         struct stat backup {};
@@ -218,9 +210,8 @@ TEST(Backup, OfAnotherUsersSaveStaysTheUsersToReplace)
     const std::string outcome = AsUnprivileged({dir.Path()}, [&] {
         std::string seen;
         for (int open = 0; open < 2; ++open) {
-            GameData doc(dir.Path().string());
-            doc.Settings.MakeBackups = 1;
-            const Result result = doc.OpenPath(path.string(), OpenMode::ReadOnly);
+            GameData doc;
+            const Result result = doc.OpenPath(path.string(), OpenMode::ReadOnly, FileKind::None, {.MakeBackups = true});
             struct stat backup {};
             if (!result || ::stat((dir / "MY.bak").c_str(), &backup) != 0)
                 return std::string("refused: ") + Text(result);
@@ -251,9 +242,8 @@ TEST(Backup, AReadOnlyBackupIsReportedAndTheFileStillOpens)
     WriteFile(dir / "MY.bak", {1, 2, 3});
     fs::permissions(dir / "MY.bak", fs::perms::owner_read);
     const std::string outcome = AsUnprivileged({dir.Path(), path, dir / "MY.bak"}, [&] {
-        GameData doc(dir.Path().string());
-        doc.Settings.MakeBackups = 1;
-        const Result result = doc.OpenPath(path.string());
+        GameData doc;
+        const Result result = doc.OpenPath(path.string(), OpenMode::ReadWrite, FileKind::None, {.MakeBackups = true});
         return (result.Ok() && doc.IsParsed() ? "opened: " : "refused: ") + WarningText(result);
     });
     EXPECT_EQ(outcome, "opened: Error [" + std::to_string(EACCES) + "]: Cannot create [" + (dir / "MY.bak").string()
@@ -279,8 +269,7 @@ TEST_P(FailingBackup, LeavesThePreviousBackupAndNoPartialFile)
     const Bytes previous(1000, 0x42);
     WriteFile(path, bytes);
     WriteFile(dir / "MY.bak", previous);
-    GameData doc(dir.Path().string());
-    doc.Settings.MakeBackups = 1;
+    GameData doc;
 
     const Result result = GetParam().Open(doc, path);
 
@@ -302,7 +291,7 @@ const BackupFailure BackupFailures[] = {
                   [](GameData& doc, const fs::path& path) {
                       const SpaceReserver previous = SetSpaceReserver([](int, std::int64_t, std::int64_t) { return 0; });
                       FileSizeLimit limit(10000);
-                      Result result = doc.OpenPath(path.string());
+                      Result result = doc.OpenPath(path.string(), OpenMode::ReadWrite, FileKind::None, {.MakeBackups = true});
                       limit.Lift();
                       SetSpaceReserver(previous);
                       return result;
@@ -311,7 +300,7 @@ const BackupFailure BackupFailures[] = {
     BackupFailure{"NoRoomOnTheDisk", ENOSPC,
                   [](GameData& doc, const fs::path& path) {
                       FullDisk full;
-                      return doc.OpenPath(path.string());
+                      return doc.OpenPath(path.string(), OpenMode::ReadWrite, FileKind::None, {.MakeBackups = true});
                   }},
 };
 
@@ -331,10 +320,9 @@ TEST(Backup, ASymbolicLinkIsReplacedNotFollowed)
     WriteFile(path, bytes);
     WriteFile(dir / "precious.txt", precious);
     fs::create_symlink(dir / "precious.txt", dir / "MY.bak");
-    GameData doc(dir.Path().string());
-    doc.Settings.MakeBackups = 1;
+    GameData doc;
 
-    const Result result = doc.OpenPath(path.string());
+    const Result result = doc.OpenPath(path.string(), OpenMode::ReadWrite, FileKind::None, {.MakeBackups = true});
 
     ASSERT_TRUE(result.Ok()) << Text(result);
     EXPECT_EQ(WarningText(result), "");

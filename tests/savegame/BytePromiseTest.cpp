@@ -149,7 +149,7 @@ TEST_P(BytePromise, RandomFilesWithRandomEdits)
         const fs::path path = dir / NameFor(kind, base);
         WriteFile(path, original);
 
-        GameData doc(dir.Path().string());
+        GameData doc;
         const Result opened = doc.OpenPath(path.string());
         ASSERT_TRUE(opened.Ok()) << Text(opened);
 
@@ -202,7 +202,7 @@ TEST_P(BytePromise, RandomFilesWithRandomEdits)
         ASSERT_EQ(diff, std::string::npos) << "first wrong byte at " << diff;
 
         // Reading the saved file again gives the edited records.
-        GameData again(dir.Path().string());
+        GameData again;
         ASSERT_TRUE(again.OpenPath(path.string()));
         for (std::size_t p = 0; p < players.size(); ++p)
             ASSERT_TRUE(again.Players()[p].SameAs(players[p])) << "player " << p;
@@ -226,7 +226,7 @@ TEST(BytePromiseSample, SavingAnUneditedGameChangesNothing)
         const fs::path path = dir / NameFor(kind);
         const Bytes original = sample::MakeSampleGame(kind, 21);
         WriteFile(path, original);
-        GameData doc(dir.Path().string());
+        GameData doc;
         ASSERT_TRUE(doc.OpenPath(path.string()));
         ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
         EXPECT_EQ(ReadFile(path), original);

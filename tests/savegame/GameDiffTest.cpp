@@ -64,8 +64,8 @@ TEST_P(Differences, AreListedByPathAndInWords)
 {
     const FileKind kind = FileKind::ExpansionGame;
     const Bytes bytes = NamedSample(kind);
-    GameData before{std::string()};
-    GameData after{std::string()};
+    GameData before;
+    GameData after;
     Parse(before, kind, bytes);
     Parse(after, kind, bytes);
     GetParam().Edit(after);

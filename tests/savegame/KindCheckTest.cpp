@@ -122,7 +122,7 @@ TEST(KindCheck, TheDocumentOpensARenamedGameButDoesNotSaveIt)
     const Bytes original = sample::MakeSampleGame(FileKind::StandardGame, 4);
     WriteFile(path, original);
 
-    GameData game(dir.Path().string());
+    GameData game;
     const Result opened = game.OpenPath(path.string());
     ASSERT_TRUE(opened) << Text(opened);
     EXPECT_THAT(WarningText(game.KindWarning()), HasSubstr("looks like a Standard Game"));

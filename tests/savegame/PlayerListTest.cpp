@@ -43,7 +43,7 @@ protected:
     TempDir dir;
     fs::path path;
     Bytes original;
-    GameData doc{dir.Path().string()};
+    GameData doc;
 };
 
 TEST_F(BrokenLists, OnlyValidPositionsAreTheirs)
@@ -94,7 +94,7 @@ TEST(PlayerLists, AnEmptyListGivesNothing)
     TempDir dir;
     const fs::path path = dir / NameFor(kind);
     WriteFile(path, bytes);
-    GameData doc(dir.Path().string());
+    GameData doc;
     ASSERT_TRUE(doc.OpenPath(path.string()));
     const PlayerRecord& player = doc.Players()[1];
     EXPECT_EQ(player.HeroCount, 0);

@@ -25,7 +25,7 @@ TEST(UncoverPuzzle, Writes48OnesAtThePuzzleOffsetAndNothingElse)
         const fs::path path = dir / NameFor(kind);
         const Bytes original = TenPiecesUncovered(kind);
         WriteFile(path, original);
-        GameData doc(dir.Path().string());
+        GameData doc;
         ASSERT_TRUE(doc.OpenPath(path.string()));
         EXPECT_EQ(std::count(doc.Puzzle().begin(), doc.Puzzle().end(), 1), 10);
         doc.UncoverPuzzle();
@@ -56,13 +56,13 @@ TEST(UncoverPuzzle, TwiceIsTheSameAsOnce)
     WriteFile(dir / "ONCE.GX1", original);
     WriteFile(dir / "TWICE.GX1", original);
     {
-        GameData doc(dir.Path().string());
+        GameData doc;
         ASSERT_TRUE(doc.OpenPath((dir / "ONCE.GX1").string()));
         doc.UncoverPuzzle();
         ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
     }
     {
-        GameData doc(dir.Path().string());
+        GameData doc;
         ASSERT_TRUE(doc.OpenPath((dir / "TWICE.GX1").string()));
         doc.UncoverPuzzle();
         doc.UncoverPuzzle();
@@ -78,7 +78,7 @@ TEST(UncoverPuzzle, ClosingWithoutSavingDiscardsIt)
     const fs::path path = dir / NameFor(kind);
     const Bytes original = TenPiecesUncovered(kind);
     WriteFile(path, original);
-    GameData doc(dir.Path().string());
+    GameData doc;
     ASSERT_TRUE(doc.OpenPath(path.string()));
     doc.UncoverPuzzle();
     doc.Close();

@@ -31,13 +31,14 @@ protected:
         path = dir / NameFor(Kind, "LOCKED");
         original = sample::MakeSampleGame(Kind, 9);
         WriteFile(path, original);
-        doc.Settings.MakeBackups = 1;
     }
 
     TempDir dir;
     fs::path path;
     Bytes original;
-    GameData doc{dir.Path().string()};
+    GameData doc;
+    // Backups on: the backup too must hold the save's whole result.
+    const FileHandling backups{.MakeBackups = true};
 };
 
 TEST_P(ReadLock, AnOpenWaitsForASaveInProgressAndReadsItsResult)
@@ -54,7 +55,7 @@ TEST_P(ReadLock, AnOpenWaitsForASaveInProgressAndReadsItsResult)
         writer.Release();
     });
     const auto start = std::chrono::steady_clock::now();
-    const Result result = doc.OpenPath(path.string(), GetParam());
+    const Result result = doc.OpenPath(path.string(), GetParam(), FileKind::None, backups);
     const auto waited = std::chrono::steady_clock::now() - start;
     finish.join();
 
@@ -69,9 +70,8 @@ TEST_P(ReadLock, AnOpenWaitsForASaveInProgressAndReadsItsResult)
 
 TEST_P(ReadLock, AnOpenGivesUpAfterItsPatience)
 {
-    doc.LockPatience = std::chrono::milliseconds(50);
     HeldLock writer(path, SaveFile::LockKind::Exclusive);
-    const Result result = doc.OpenPath(path.string(), GetParam());
+    const Result result = doc.OpenPath(path.string(), GetParam(), FileKind::None, {.MakeBackups = true, .LockPatience = std::chrono::milliseconds(50)});
 
     EXPECT_FALSE(result.Ok());
     EXPECT_THAT(Text(result), HasSubstr(path.string()));
@@ -83,9 +83,8 @@ TEST_P(ReadLock, AnOpenGivesUpAfterItsPatience)
 // Readers do not wait for each other; an open for an edit waits for a reader, as a save does.
 TEST_P(ReadLock, OnlyAnEditWaitsForAReader)
 {
-    doc.LockPatience = std::chrono::milliseconds(50);
     HeldLock reader(path, SaveFile::LockKind::Shared);
-    const Result result = doc.OpenPath(path.string(), GetParam());
+    const Result result = doc.OpenPath(path.string(), GetParam(), FileKind::None, {.MakeBackups = true, .LockPatience = std::chrono::milliseconds(50)});
     EXPECT_EQ(result.Ok(), GetParam() != OpenMode::ReadWriteLocked) << Text(result);
 }
 

@@ -37,7 +37,7 @@ protected:
     TempDir dir;
     fs::path path;
     Bytes original;
-    GameData doc{dir.Path().string()};
+    GameData doc;
 };
 
 TEST_F(ReloadTest, TheDiskMatchesAfterTheOpenAndAfterKeshsOwnSave)
@@ -130,11 +130,10 @@ TEST_F(ReloadTest, ARemovedFileIsToldAndTheGameStaysOpen)
 
 TEST_F(ReloadTest, AReloadIsBackedUpAsAnOpenIs)
 {
-    doc.Settings.MakeBackups = 1;
     Bytes written = original;
     PutLe(written, GoldAt(), 777, 4);
     PatchFile(path, 0, written);
-    ASSERT_TRUE(doc.Reload().Ok());
+    ASSERT_TRUE(doc.Reload({.MakeBackups = true}).Ok());
     EXPECT_EQ(ReadFile(BackupPathOf(path.string())), written);
 }
 

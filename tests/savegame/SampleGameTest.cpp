@@ -34,7 +34,7 @@ TEST_P(SampleGames, ArePlausible)
     TempDir dir;
     const fs::path path = dir / NameFor(kind);
     WriteFile(path, sample::MakeSampleGame(kind, 1));
-    GameData doc(dir.Path().string());
+    GameData doc;
     const Result result = doc.OpenPath(path.string());
     ASSERT_TRUE(result.Ok()) << Text(result);
 

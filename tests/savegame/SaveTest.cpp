@@ -50,7 +50,7 @@ protected:
     TempDir dir;
     fs::path path;
     Bytes original;
-    GameData doc{dir.Path().string()};
+    GameData doc;
 };
 
 // --- A player's resources ---------------------------------------------------------------------
@@ -350,23 +350,22 @@ TEST_F(SavedGame, ASaveWaitsWhileAnotherProgramSavesAndReleasesTheLockAfterwards
 
 TEST_F(SavedGame, ASaveThatCannotGetTheLockWritesNothing)
 {
-    doc.LockPatience = std::chrono::milliseconds(50);
     doc.UncoverPuzzle();
     {
         // Held by a raw lock, and by a document opened for an edit of its own.
         HeldLock other(path);
-        const Result result = doc.WriteAll();
+        const Result result = doc.WriteAll(false, {.LockPatience = std::chrono::milliseconds(50)});
         EXPECT_EQ(result.What(), Result::Outcome::Failed);
         EXPECT_THAT(Text(result), HasSubstr(path.string()));
         EXPECT_THAT(Text(result), HasSubstr("another program is saving it"));
     }
     {
-        GameData editor(dir.Path().string());
+        GameData editor;
         ASSERT_TRUE(editor.OpenPath(path.string(), OpenMode::ReadWriteLocked));
-        EXPECT_EQ(doc.WriteAll().What(), Result::Outcome::Failed);
+        EXPECT_EQ(doc.WriteAll(false, {.LockPatience = std::chrono::milliseconds(50)}).What(), Result::Outcome::Failed);
         EXPECT_EQ(ReadFile(path), original);
     }
-    ASSERT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
+    ASSERT_EQ(doc.WriteAll(false, {.LockPatience = std::chrono::milliseconds(50)}).What(), Result::Outcome::Done);
     EXPECT_EQ(ReadFile(path), Uncovered(original));
 }
 

@@ -61,7 +61,7 @@ protected:
         return static_cast<std::int64_t>(value);
     }
 
-    GameData game_{"/saves"};
+    GameData game_;
 };
 
 class HeroFieldTest : public SelectedEditsTest, public ::testing::WithParamInterface<HeroFieldCase> {};

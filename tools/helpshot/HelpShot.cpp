@@ -12,6 +12,7 @@
 #include "SampleGame.h"
 #include "app/FailureText.h"
 #include "app/OverviewWindow.h"
+#include "savegame/EditorSettings.h"
 #include "savegame/GameData.h"
 
 int main(int argc, char** argv)
@@ -24,14 +25,15 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    kesh::GameData game("/saves");
+    kesh::GameData game;
     game.PrepareFile("/saves/SAMPLE.GX1");
     if (const kesh::Result parsed = game.ParseImage(kesh::sample::MakeSampleGame(kesh::FileKind::ExpansionGame)); !parsed) {
         std::fprintf(stderr, "kesh-help-shot: the sample game did not parse: %s\n", kesh::FailureText(parsed.Why()).toLocal8Bit().constData());
         return 1;
     }
 
-    kesh::OverviewWindow window(game);
+    const kesh::EditorSettings settings;
+    kesh::OverviewWindow window(game, settings);
     window.resize(1280, 560);
     window.show();
     QTableView* heroes = window.Table(kesh::OverviewTable::Heroes);
