@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -33,39 +32,11 @@ int Fail(std::ostream& err, const std::string& message)
     return ExitRefused;
 }
 
-// Why the write just made failed, in the system's words.
-std::string WriteFailure()
+// Says on err that the game read fits another kind better than its name's, if it does.
+void WarnOfKind(std::ostream& err, const std::optional<Fault>& kindWarning)
 {
-    return errno != 0 ? std::strerror(errno) : "the output stream failed";
-}
-
-// Writes text to out unless an earlier write failed; the first failure's reason goes to reason.
-void Put(std::ostream& out, std::string_view text, std::string& reason)
-{
-    if (!reason.empty())
-        return;
-    errno = 0;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out)
-        reason = WriteFailure();
-}
-
-// Flushes out after Put; status when everything was written.
-int Delivered(std::ostream& out, std::ostream& err, std::string reason, int status)
-{
-    if (reason.empty()) {
-        // A stream that failed before (a print that flushed itself) keeps the errno of its failure.
-        if (out) {
-            errno = 0;
-            out.flush();
-        }
-        if (!out)
-            reason = WriteFailure();
-    }
-    if (reason.empty())
-        return status;
-    err << "kesh-cli: cannot write the output: " << reason << '\n';
-    return ExitTrouble;
+    if (kindWarning)
+        err << "kesh-cli: warning: " << FailureText(*kindWarning) << '\n';
 }
 
 // What the user can do about a game whose content fits another kind than its name.
@@ -80,10 +51,10 @@ constexpr std::array<std::pair<std::string_view, FileKind>, 4> KindOptions = {{
 
 // Why the game did not open; one refused for a size that another kind has can be read as that
 // kind all the same.
-std::string OpenFailure(const GameData& game, const Result& opened)
+std::string OpenFailure(const Result& opened)
 {
     for (const auto& [option, kind] : KindOptions) {
-        if (kind == game.FittingKind())
+        if (opened.Why().Code == Failure::TooShort && kind == opened.Why().OtherKind)
             return FailureText(opened.Why()) + " Or give the kind with --kind " + std::string(option) + ".";
     }
     return FailureText(opened.Why());
@@ -97,7 +68,7 @@ int LookFirst(const std::string& path, FileKind kind, std::ostream& err, const s
     GameData game;
     const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
     if (!opened)
-        return Fail(err, OpenFailure(game, opened));
+        return Fail(err, OpenFailure(opened));
     if (game.KindWarning())
         return Fail(err, FailureText(*game.KindWarning()) + KindHint);
     if (const Result looked = look(game); !looked)
@@ -107,9 +78,13 @@ int LookFirst(const std::string& path, FileKind kind, std::ostream& err, const s
 
 } // namespace
 
-int Delivered(std::ostream& out, std::ostream& err, int status)
+int Delivered(Output& out, std::ostream& err, int status)
 {
-    return Delivered(out, err, {}, status);
+    if (const Result flushed = out.Flush(); !flushed) {
+        Fail(err, FailureText(flushed.Why()));
+        return ExitTrouble;
+    }
+    return status;
 }
 
 int Edit(const std::string& path, FileKind kind, bool backup, std::ostream& err,
@@ -118,7 +93,7 @@ int Edit(const std::string& path, FileKind kind, bool backup, std::ostream& err,
     GameData game;
     const Result opened = game.OpenPath(path, OpenMode::ReadWriteLocked, kind, {.MakeBackups = backup});
     if (!opened)
-        return Fail(err, OpenFailure(game, opened));
+        return Fail(err, OpenFailure(opened));
     if (game.KindWarning())
         return Fail(err, FailureText(*game.KindWarning()) + KindHint);
     if (opened.Warning())
@@ -149,13 +124,12 @@ int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream
     GameData game;
     const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
     if (!opened)
-        return Fail(err, OpenFailure(game, opened));
-    if (game.KindWarning())
-        err << "kesh-cli: warning: " << FailureText(*game.KindWarning()) << '\n';
+        return Fail(err, OpenFailure(opened));
+    WarnOfKind(err, game.KindWarning());
     // Paths come from the system and need not be valid UTF-8; the file's own texts always are.
-    std::string reason;
-    Put(out, GameToJson(game).dump(2, ' ', false, Json::error_handler_t::replace) + '\n', reason);
-    return Delivered(out, err, reason, ExitOk);
+    Output output(out);
+    output.Put(GameToJson(game).dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+    return Delivered(output, err, ExitOk);
 }
 
 int Set(const std::string& path, FileKind kind, bool backup, std::span<const std::string> texts, std::ostream& err)
@@ -188,17 +162,13 @@ int SetFromPatch(const std::string& path, FileKind kind, bool backup, const std:
 
 namespace {
 
-// The game's tables, or none when it cannot be read, which is reported on err.
-std::optional<GameOverview> ReadOverview(const std::string& path, FileKind kind, std::ostream& err)
+// The game's tables, with the warning of a game whose content fits another kind better.
+ResultOf<GameOverview> ReadOverview(const std::string& path, FileKind kind)
 {
     GameData game;
-    if (const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind); !opened) {
-        Fail(err, OpenFailure(game, opened));
-        return std::nullopt;
-    }
-    if (game.KindWarning())
-        err << "kesh-cli: warning: " << FailureText(*game.KindWarning()) << '\n';
-    return OverviewOf(game);
+    if (const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind); !opened)
+        return opened;
+    return {OverviewOf(game), game.KindWarning()};
 }
 
 // Each game's tables in files of their own, as the window's "a file per table" writes them.
@@ -218,18 +188,20 @@ int ExportFiles(std::span<const std::string> paths, FileKind kind, const ExportO
     }
     bool failed = false;
     for (const std::string& path : paths) {
-        const std::optional<GameOverview> overview = ReadOverview(path, kind, err);
+        const ResultOf<GameOverview> overview = ReadOverview(path, kind);
         if (!overview) {
+            Fail(err, OpenFailure(overview));
             failed = true;
             continue;
         }
+        WarnOfKind(err, overview.Warning());
         for (const OverviewTable table : OverviewTables) {
             const std::string file
                 = (folder / fs::path(path).stem()).string() + '-' + std::string(TableWord(table)) + ".csv";
             if (fs::equivalent(file, path, error))
                 return Fail(err, "[" + file + "] is one of the saved games; nothing was written over it");
             std::string text;
-            WriteCsv(text, std::span(&*overview, 1), ExportChoice{std::span(&table, 1), false, options.ByteOrderMark});
+            WriteCsv(text, std::span(&overview.Value(), 1), ExportChoice{std::span(&table, 1), false, options.ByteOrderMark});
             const Result written = WriteNewFile(file, std::vector<std::uint8_t>(text.begin(), text.end()), path);
             // Output that cannot be written is trouble, as for standard output, apart from a bad game.
             if (!written) {
@@ -266,21 +238,23 @@ int Export(std::span<const std::string> paths, FileKind kind, const ExportOption
     ExportBuilder builder(options.Format, choice);
     bool failed = false;
     for (const std::string& path : paths) {
-        std::optional<GameOverview> overview = ReadOverview(path, kind, err);
+        ResultOf<GameOverview> overview = ReadOverview(path, kind);
         if (!overview) {
+            Fail(err, OpenFailure(overview));
             failed = true;
             continue;
         }
+        WarnOfKind(err, overview.Warning());
         if (paths.size() > 1)
-            overview->File = path;
-        builder.Add(*overview);
+            overview.Value().File = path;
+        builder.Add(overview.Value());
     }
     if (builder.Empty())
         return ExitRefused;
 
-    std::string reason;
-    builder.Finish([&out, &reason](std::string_view text) { Put(out, text, reason); });
-    return Delivered(out, err, reason, failed ? ExitRefused : ExitOk);
+    Output output(out);
+    builder.Finish([&output](std::string_view text) { output.Put(text); });
+    return Delivered(output, err, failed ? ExitRefused : ExitOk);
 }
 
 int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostream& err)
@@ -311,9 +285,8 @@ int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, 
     for (auto [game, path] : {std::pair{&before, &oldPath}, std::pair{&after, &newPath}}) {
         const Result opened = game->OpenPath(*path, OpenMode::ReadOnly, kind);
         if (!opened)
-            return trouble(OpenFailure(*game, opened));
-        if (game->KindWarning())
-            err << "kesh-cli: warning: " << FailureText(*game->KindWarning()) << '\n';
+            return trouble(OpenFailure(opened));
+        WarnOfKind(err, game->KindWarning());
     }
     if (before.Kind() != after.Kind())
         return trouble("[" + oldPath + "] is a saved game of the kind " + std::string(KindName(before.Kind())) + " and ["
@@ -322,17 +295,17 @@ int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, 
 
     const std::vector<FieldChange> changes = CompareGames(before, after);
     const auto text = [](const ChangeValue& value) { return ValueToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace); };
-    std::string reason;
+    Output output(out);
     if (json) {
         Json list = Json::array();
         for (const FieldChange& change : changes)
             list.push_back(Json{{"path", change.Path}, {"old", ValueToJson(change.Old)}, {"new", ValueToJson(change.New)}});
-        Put(out, list.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', reason);
+        output.Put(list.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
     } else {
         for (const FieldChange& change : changes)
-            Put(out, change.Path + ": " + text(change.Old) + " -> " + text(change.New) + '\n', reason);
+            output.Put(change.Path + ": " + text(change.Old) + " -> " + text(change.New) + '\n');
     }
-    return Delivered(out, err, reason, changes.empty() ? ExitOk : ExitRefused);
+    return Delivered(output, err, changes.empty() ? ExitOk : ExitRefused);
 }
 
 } // namespace kesh::cli

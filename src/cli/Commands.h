@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Output.h"
 #include "overview/ExportWriters.h"
 
 #include "savegame/FileKind.h"
@@ -25,7 +26,7 @@ inline constexpr int ExitTrouble = 2;
 // not, it says why and returns ExitTrouble, whatever it found.
 
 // Flushes out and returns status, or, when out failed, says why and returns ExitTrouble.
-int Delivered(std::ostream& out, std::ostream& err, int status);
+int Delivered(Output& out, std::ostream& err, int status);
 
 // Every command takes the kind of game from the file's name unless kind names one. When the
 // content fits another kind clearly better than the one its name gives, dump warns and the

@@ -191,6 +191,8 @@ std::string FailureText(const Fault& fault)
     case Failure::PatchNumberTooLarge:
     case Failure::PatchNotJson:
         return (fault.Path.empty() ? "" : fault.Path + ": ") + PatchReason(fault);
+    case Failure::OutputNotWritten:
+        return "cannot write the output: " + fault.SystemText;
     case Failure::BackupFailed:
         // The number alone tells the user nothing: the system's reason follows it.
         return "Error [" + std::to_string(fault.Error) + "]: Cannot " + Verb(fault.Doing) + " " + Quoted(fault.Path)

@@ -136,8 +136,11 @@ int main(int argc, char** argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
-            return Delivered(std::cout, std::cerr, app.exit(error));
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            Output out(std::cout);
+            const int status = app.exit(error);
+            return Delivered(out, std::cerr, status);
+        }
         const std::string unknown = UnknownCommand(app, argc, argv);
         std::cerr << "kesh-cli: " << (unknown.empty() ? error.what() : unknown) << '\n';
         return ExitTrouble;

@@ -87,6 +87,9 @@ enum class Failure : std::uint8_t {
     // Not an artifact id from Low to High.
     HeroArtifactOutOfRange,
 
+    // kesh-cli's own, which the window never meets. Its standard output could not be written;
+    // SystemText says why.
+    OutputNotWritten,
     // The window's own, which kesh-cli never meets and so never words.
     // The clipboard holds no text to paste.
     ClipboardEmpty,
@@ -209,6 +212,9 @@ public:
     // What went wrong beside a success.
     const std::optional<Fault>& Warning() const { return warning_; }
 
+protected:
+    void warn(std::optional<Fault> warning) { warning_ = std::move(warning); }
+
 private:
     Outcome outcome_ = Outcome::Done;
     Fault fault_;
@@ -219,9 +225,10 @@ private:
 template <class T>
 class [[nodiscard]] ResultOf : public Result {
 public:
-    ResultOf(T value)
+    ResultOf(T value, std::optional<Fault> warning = std::nullopt)
         : value_(std::move(value))
     {
+        warn(std::move(warning));
     }
     // A failure; a Result that is Ok here would carry no value.
     ResultOf(Result failure)
