@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/Frame.h"
-#include "app/Settings.h"
-#include "app/View.h"
+#include "app/settings/Settings.h"
+#include "app/window/Frame.h"
+#include "app/window/View.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/Utf8.h"
 #include "savegame/GameData.h"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/Frame.h"
+#include "app/window/Frame.h"
 #include "game/Resource.h"
 #include "savegame/GameData.h"
 #include "savegame/SaveLayout.h"

@@ -1,0 +1,527 @@
+#include "app/window/View.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QTableView>
+#include <QWidget>
+
+#include "app/clipboard/HeroAttributeCommands.h"
+#include "app/editany/EditAnyDlg.h"
+#include "app/export/ExportGame.h"
+#include "app/failure/FailureText.h"
+#include "app/history/History.h"
+#include "app/history/HistoryCommands.h"
+#include "app/overviewwindow/OverviewWindow.h"
+#include "app/settings/OptionsDlg.h"
+#include "app/watch/GameWatch.h"
+#include "app/window/AboutDlg.h"
+#include "app/window/PlayerForm.h"
+#include "app/window/ReviewChangesDlg.h"
+#include "castle/EditCastle.h"
+#include "dialogs/FileDialog.h"
+#include "dialogs/GameText.h"
+#include "dialogs/Help.h"
+#include "dialogs/InvalidField.h"
+#include "dialogs/ListLines.h"
+#include "dialogs/MessageBox.h"
+#include "dialogs/Utf8.h"
+#include "hero/EditHero.h"
+#include "savegame/FileKind.h"
+#include "savegame/PathRules.h"
+
+namespace kesh {
+
+namespace {
+
+QStringList OpenFilterList()
+{
+    QStringList filters;
+    for (const OpenFilter& filter : OpenFilters)
+        filters << GameText(filter.Label);
+    return filters;
+}
+
+std::string FileName(const QString& path)
+{
+    return ToUtf8(path);
+}
+
+QString FileName(const std::string& path)
+{
+    return FromUtf8(path);
+}
+
+} // namespace
+
+View::View(GameData& game, PlayerForm& form, QObject* parent)
+    : QObject(parent)
+    , game_(game)
+    , form_(form)
+    , selection_(game)
+    , history_(new History(game, this))
+    , watch_(new GameWatch(this))
+    , heroAttributes_(new HeroAttributeCommands(game, *history_, this))
+{
+    connect(watch_, &GameWatch::settled, this, &View::checkDisk);
+    connect(heroAttributes_, &HeroAttributeCommands::aboutToPaste, this, &View::commitAmounts);
+    connect(history_, &History::recordsPut, this, &View::showPut);
+    connect(history_, &History::cleanChanged, this, &View::commandsChanged);
+    connect(&form_, &PlayerForm::playerChosen, this, &View::selectPlayer);
+    connect(&form_, &PlayerForm::heroChosen, this, [this](std::size_t position) { editHero(position, window()); });
+    connect(&form_, &PlayerForm::castleChosen, this, [this](std::size_t position) { editCastle(position, window()); });
+    connect(&form_, &PlayerForm::amountsEdited, this, &View::checkResources);
+    connect(&form_, &PlayerForm::amountDone, this, [this](std::size_t field) { commitAmount(static_cast<Resource>(field)); });
+    connect(&form_, &PlayerForm::activated, this, &View::showStoredAmounts);
+}
+
+QWidget* View::window() const
+{
+    return form_.window();
+}
+
+void View::OnInitialUpdate(const QString& commandLinePath)
+{
+    if (commandLinePath.isEmpty())
+        openWithDialog();
+    else
+        showOpened(game_.OpenPath(FileName(commandLinePath)));
+}
+
+bool View::OpenFile(const QString& path)
+{
+    return openChosen(path);
+}
+
+QString View::chooseFile()
+{
+    return fileDialog()->getOpenFileName(window(), tr("Open"), FileName(game_.GameFolder()), OpenFilterList());
+}
+
+void View::openWithDialog()
+{
+    const QString path = chooseFile();
+    if (path.isEmpty()) {
+        form_.EnableControls(false);
+        emit commandsChanged();
+        return;
+    }
+    openChosen(path);
+}
+
+bool View::openChosen(const QString& path, FileKind kind)
+{
+    // The chosen game is read and checked beside the one shown, which it replaces only once it
+    // opened: a failed open leaves the shown game and its changes as they were.
+    game_.SetGameFolder(FolderOf(FileName(path)));
+    GameData chosen(game_.GameFolder());
+    chosen.Settings = game_.Settings;
+    chosen.LockPatience = game_.LockPatience;
+    chosen.PrepareFile(FileName(path), kind);
+    Result result = chosen.OpenAndParse();
+    if (!result) {
+        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), FailureText(result.Why()));
+        return false;
+    }
+    if (!CloseGame())
+        return false;
+    // Saving the game just closed may have written the very file chosen.
+    if (!chosen.DiskMatches())
+        result = chosen.Reload();
+    if (result)
+        game_.TakeGame(std::move(chosen));
+    return showOpened(result);
+}
+
+bool View::showOpened(const Result& result)
+{
+    if (result.Warning())
+        MessageBox::show(nullptr, QMessageBox::Critical, tr("Backup Error"), FailureText(*result.Warning()));
+    if (!result)
+        MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), FailureText(result.Why()));
+    if (result && readOnly()) {
+        const QString openAs = tr("Open as %1").arg(QLatin1String(KindName(game_.FittingKind())));
+        const auto answer = MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"),
+                                             FailureText(*game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it."),
+                                             QMessageBox::Ok | QMessageBox::Open, QMessageBox::Ok, {{QMessageBox::Open, openAs}});
+        // Read and written as that kind from now on, under the name it has; should that read
+        // fail, the game stays shown read-only.
+        if (answer == QMessageBox::Open && openChosen(FileName(game_.Path()), game_.FittingKind()))
+            return true;
+    }
+    form_.EnableControls(result.Ok(), !readOnly());
+    if (result) {
+        // Another game is held now: the views show it.
+        history_->Clear();
+        selectPlayer(0);
+        watch_->Watch(FileName(game_.Path()));
+        emit gameOpened();
+    }
+    emit commandsChanged();
+    return result.Ok();
+}
+
+bool View::CloseGame()
+{
+    if (!game_.IsOpen())
+        return true;
+    if (IsChanged() && !readOnly() && game_.Settings.ExitWithoutSaving == 0) {
+        const auto answer = MessageBox::show(window(), QMessageBox::Warning, tr("Save Game File"),
+                                             tr("Current Game File has not been saved! Do You want to save your Changes?"),
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes ? !save() : answer != QMessageBox::No)
+            return false;
+    }
+    watch_->Watch({});
+    clearView();
+    game_.Close();
+    selection_.Clear();
+    history_->Clear();
+    form_.EnableControls(false);
+    emit commandsChanged();
+    return true;
+}
+
+bool View::save()
+{
+    if (!game_.IsParsed() || !readAmounts(true))
+        return false;
+
+    const QString path = FileName(game_.Path());
+    emit statusText(tr("Saving %1 to disk....").arg(path));
+    commitAmounts();
+    // The fields show the amounts as stored: 99999999999 is kept as 2147483647.
+    form_.ShowAmounts(amounts_);
+    Result result = game_.WriteAll();
+    if (result.What() == Result::Outcome::ChangedOnDisk
+        && MessageBox::show(window(), QMessageBox::Question, tr("Save Game File"),
+                            FailureText(result.Why()) + QLatin1Char('\n') + tr("Do you want to write the values you changed over those in the file? The rest of the file stays as it is now."),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes) {
+        result = game_.WriteAll(true);
+        if (result) {
+            // The other program's changes are now part of the game; show them.
+            if (selection_.CurrentPlayer() != nullptr)
+                showPlayer(selection_.CurrentPlayer()->Index);
+            // The records hold those changes too, which the steps' copies lack: undoing a step
+            // would take them back out of its records.
+            history_->Clear();
+        }
+    }
+    // The records hold what the file holds now.
+    if (result)
+        history_->MarkSaved();
+    emit commandsChanged();
+
+    if (result) {
+        emit statusText(tr("%1 successfully saved").arg(path));
+        return true;
+    }
+    if (result.What() == Result::Outcome::Failed)
+        MessageBox::show(window(), QMessageBox::Critical, tr("Save Game File"), FailureText(result.Why()));
+    emit statusText(QString());
+    return false;
+}
+
+void View::checkDisk()
+{
+    if (!game_.IsParsed())
+        return;
+    // An editor open on the game's records must not have them change under its hands, nor any
+    // other dialog its game: look again once it is closed.
+    if (game_.RecordsHeld() || QApplication::activeModalWidget() != nullptr) {
+        watch_->Retry();
+        return;
+    }
+    if (game_.DiskMatches())
+        return;
+    const QString path = FileName(game_.Path());
+    // Amounts typed and not yet taken in are unsaved changes too.
+    checkResources();
+    if (IsChanged()) {
+        emit statusText(tr("%1 has been changed by another program. Kesh keeps your changes; Save asks before it writes over the file.").arg(path));
+        return;
+    }
+    const Result result = game_.Reload();
+    if (!result) {
+        emit statusText(FailureText(result.Why())
+                        + tr(" Kesh keeps the game as it was read and reads it again when the file changes."));
+        return;
+    }
+    // The steps' copies of the records hold the old values: undoing one would bring them back.
+    history_->Clear();
+    const PlayerRecord* player = selection_.CurrentPlayer();
+    const std::size_t shown = player != nullptr && static_cast<std::int32_t>(player->Index) < game_.NamedPlayerCount() ? player->Index : 0;
+    showPlayer(shown);
+    form_.EnableControls(true, !readOnly());
+    emit commandsChanged();
+    QString said = tr("%1 has been changed by another program; Kesh has reloaded it.").arg(path);
+    if (result.Warning())
+        said += QLatin1Char(' ') + FailureText(*result.Warning());
+    if (game_.KindWarning())
+        said += QLatin1Char(' ') + FailureText(*game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it.");
+    emit statusText(said);
+}
+
+void View::clearView()
+{
+    viewEmpty_ = true;
+    form_.Clear();
+}
+
+void View::selectPlayer(std::size_t position)
+{
+    // What was typed for the player shown stays with that player.
+    commitAmounts();
+    showPlayer(position);
+}
+
+void View::showPlayer(std::size_t position)
+{
+    selection_.Select(position);
+    const PlayerRecord* player = selection_.CurrentPlayer();
+    if (player == nullptr)
+        return;
+
+    viewEmpty_ = false;
+    amounts_ = player->Resources;
+    form_.ShowPlayer(game_, player->Index);
+}
+
+bool View::readAmounts(bool report)
+{
+    const std::optional<Resource> bad = ReadAmounts(form_.FieldTexts(), amounts_);
+    form_.MarkInvalid(bad);
+    if (bad && report)
+        ShowInvalidField(window(), {form_.Field(*bad), tr("Please enter an integer.")});
+    return !bad;
+}
+
+void View::showStoredAmounts()
+{
+    if (viewEmpty_)
+        return;
+    form_.ShowStoredAmounts();
+    checkResources();
+}
+
+void View::checkResources()
+{
+    if (viewEmpty_)
+        return;
+    readAmounts(false);
+    emit commandsChanged();
+}
+
+void View::commitAmounts()
+{
+    for (const Resource resource : ResourceReadOrder)
+        commitAmount(resource);
+}
+
+void View::commitAmount(Resource resource)
+{
+    PlayerRecord* player = selection_.CurrentPlayer();
+    if (viewEmpty_ || player == nullptr || readOnly())
+        return;
+    const auto amount = ReadAmount(form_.FieldTexts()[static_cast<std::size_t>(resource)]);
+    if (!amount || *amount == player->Resources[resource])
+        return;
+    const RecordSet before{.Players = {*player}};
+    player->Resources[resource] = *amount;
+    history_->Record(tr("Change %1").arg(QLatin1String(ResourceName(resource))), before);
+    emit commandsChanged();
+}
+
+bool View::IsChanged() const
+{
+    const PlayerRecord* player = selection_.CurrentPlayer();
+    const bool typed = !viewEmpty_ && player != nullptr && TypedAmounts(form_.FieldTexts(), player->Resources) != player->Resources;
+    return game_.IsParsed() && (!history_->IsClean() || typed);
+}
+
+
+void View::showPut(const RecordSet& records)
+{
+    const PlayerRecord* player = selection_.CurrentPlayer();
+    if (viewEmpty_ || player == nullptr)
+        return;
+    // A change to another player's amounts shows that player.
+    std::size_t shown = player->Index;
+    if (!records.Players.empty() && std::none_of(records.Players.begin(), records.Players.end(),
+                                                 [shown](const PlayerRecord& put) { return put.Index == shown; }))
+        shown = records.Players.front().Index;
+    showPlayer(shown);
+    emit commandsChanged();
+}
+
+void View::onOpen()
+{
+    // The game shown stays until another one opened: cancelling the dialog keeps it.
+    const QString path = chooseFile();
+    if (!path.isEmpty())
+        openChosen(path);
+}
+
+void View::onSave()
+{
+    save();
+}
+
+void View::onClose()
+{
+    CloseGame();
+}
+
+void View::onExit()
+{
+    if (CloseGame())
+        window()->close();
+}
+
+void View::onSettings()
+{
+    OptionsDlg dialog(game_.Settings, window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    game_.Settings = dialog.Settings();
+    emit settingsChanged();
+}
+
+void View::onUncoverPuzzle()
+{
+    if (readOnly())
+        return;
+    const RecordSet before{.Puzzle = game_.Puzzle()};
+    game_.UncoverPuzzle();
+    history_->Record(tr("Uncover Puzzle"), before);
+    emit commandsChanged();
+}
+
+void View::onReviewChanges()
+{
+    // Amounts typed and not yet taken in are changes that Save would write.
+    commitAmounts();
+    ReviewChangesDlg dialog(game_, window());
+    dialog.exec();
+}
+
+void View::onExport()
+{
+    // Amounts typed and not yet taken in are exported as the window shows them.
+    commitAmounts();
+    ExportGame(game_, window(), [this](const QString& text) { emit statusText(text); });
+}
+
+void View::onUndo()
+{
+    // An amount typed and not yet taken in is the latest change: it is the one undone.
+    commitAmounts();
+    history_->undo();
+}
+
+void View::onRedo()
+{
+    commitAmounts();
+    history_->redo();
+}
+
+HistoryCommands View::historyCommands(QObject* owner)
+{
+    const HistoryCommands commands = MakeHistoryCommands(*history_, owner);
+    connect(commands.Undo, &QAction::triggered, this, &View::onUndo);
+    connect(commands.Redo, &QAction::triggered, this, &View::onRedo);
+    return commands;
+}
+
+void View::onHelpIndex()
+{
+    ShowHelp(&form_);
+}
+
+void View::onHelp()
+{
+    ShowHelp(&form_, QStringLiteral("Program Operation"));
+}
+
+void View::onAbout()
+{
+    AboutDlg dialog(window());
+    dialog.exec();
+}
+
+void View::editHero(std::size_t position, QWidget* parent)
+{
+    if (position >= game_.Heroes().size() || readOnly())
+        return;
+    const RecordSet before{.Heroes = {game_.Heroes()[position]}};
+    if (EditHero(game_, position, parent).Changed)
+        history_->Record(tr("Edit Hero %1").arg(GameText(TextOf(game_.Heroes()[position].Name))), before);
+    emit commandsChanged();
+}
+
+void View::editCastle(std::size_t position, QWidget* parent)
+{
+    if (!game_.IsParsed() || position >= game_.Castles().size() || readOnly())
+        return;
+    const RecordSet before{.Castles = {game_.Castles()[position]}};
+    const EditOutcome outcome = EditCastle(game_, position, parent);
+    if (outcome.ListTextChanged && selection_.CurrentPlayer() != nullptr)
+        form_.FillPlayerLists(game_, *selection_.CurrentPlayer());
+    if (outcome.Changed) {
+        history_->Record(tr("Edit Castle %1").arg(GameText(TextOf(game_.Castles()[position].Name))), before);
+        emit commandsChanged();
+    }
+}
+
+void View::onEditAny()
+{
+    if (readOnly())
+        return;
+    EditAnyDlg dialog(game_, window());
+    connect(&dialog, &EditAnyDlg::heroChosen, this, [this, &dialog](std::size_t position) { editHero(position, &dialog); });
+    connect(&dialog, &EditAnyDlg::castleChosen, this, [this, &dialog](std::size_t position) { editCastle(position, &dialog); });
+    // The window's Undo and Redo keys work in the dialog too, and its lists show what they put back.
+    const HistoryCommands commands = historyCommands(&dialog);
+    dialog.addActions({commands.Undo, commands.Redo});
+    heroAttributes_->Attach(dialog.List(), [&dialog] { return dialog.ChosenHero(); });
+    connect(history_, &History::recordsPut, &dialog, &EditAnyDlg::Refill);
+    dialog.exec();
+}
+
+void View::onOverview()
+{
+    if (!game_.IsParsed())
+        return;
+    if (!overview_) {
+        overview_ = new OverviewWindow(game_, window());
+        overview_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(overview_, &OverviewWindow::heroChosen, this, [this](std::size_t position) { editHero(position, overview_); });
+        connect(overview_, &OverviewWindow::castleChosen, this, [this](std::size_t position) { editCastle(position, overview_); });
+        connect(overview_, &OverviewWindow::changeChosen, this, &View::makeChange);
+        connect(history_, &History::changed, overview_, &OverviewWindow::Refresh);
+        // The window's Undo and Redo keys work beside it too.
+        const HistoryCommands commands = historyCommands(overview_);
+        overview_->addActions({commands.Undo, commands.Redo});
+        OverviewWindow* overview = overview_;
+        heroAttributes_->Attach(overview->Table(OverviewTable::Heroes), [overview] { return overview->CurrentHero(); });
+    }
+    overview_->show();
+    overview_->raise();
+    overview_->activateWindow();
+}
+
+void View::makeChange(const QString& name, const RecordSet& after)
+{
+    if (readOnly())
+        return;
+    // Showing the records put back would drop amounts typed and not yet taken in.
+    commitAmounts();
+    history_->Replace(name, after);
+    emit commandsChanged();
+}
+
+} // namespace kesh
