@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PlayerSelection.h"
+#include "app/window/PlayerSelection.h"
 #include "savegame/GameData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -13,8 +13,8 @@
 
 #include "Check.h"
 #include "RecentFilesCheck.h"
-#include "app/RecentFiles.h"
-#include "app/SettingsText.h"
+#include "app/settings/RecentFiles.h"
+#include "app/settings/SettingsText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

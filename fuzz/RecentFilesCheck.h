@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Check.h"
-#include "app/RecentFiles.h"
+#include "app/settings/RecentFiles.h"
 
 // What the recent files list always is: eight entries at most, each a path fit for the settings
 // file, and each once.

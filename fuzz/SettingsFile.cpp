@@ -9,8 +9,8 @@
 
 #include "Check.h"
 #include "RecentFilesCheck.h"
-#include "app/SettingRules.h"
-#include "app/SettingsText.h"
+#include "app/settings/SettingRules.h"
+#include "app/settings/SettingsText.h"
 
 namespace {
 

@@ -3,12 +3,11 @@
 #include <QFile>
 #include <QTimer>
 
-
 #include "app/CommandLine.h"
-#include "app/Frame.h"
-#include "app/Settings.h"
-#include "app/UserSettings.h"
-#include "app/View.h"
+#include "app/settings/Settings.h"
+#include "app/settings/UserSettings.h"
+#include "app/window/Frame.h"
+#include "app/window/View.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/Utf8.h"
 #include "savegame/GameData.h"

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "app/EditAnyDlg.h"
-#include "app/OptionsDlg.h"
-#include "app/PasteAttributesDlg.h"
-#include "app/SetForSelectedDlg.h"
+#include "app/clipboard/PasteAttributesDlg.h"
+#include "app/editany/EditAnyDlg.h"
+#include "app/overviewwindow/SetForSelectedDlg.h"
+#include "app/settings/OptionsDlg.h"
 #include "castle/CastleDlg.h"
 #include "hero/ArtifactsDlg.h"
 #include "hero/HeroDlg.h"

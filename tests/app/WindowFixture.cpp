@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "SampleGame.h"
-#include "app/View.h"
+#include "app/window/View.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/Utf8.h"

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/Frame.h"
-#include "app/UserSettings.h"
+#include "app/settings/UserSettings.h"
+#include "app/window/Frame.h"
 #include "game/Resource.h"
 #include "savegame/GameData.h"
 #include "savegame/SaveLayout.h"

@@ -10,8 +10,8 @@
 #include <QTableView>
 
 #include "SampleGame.h"
-#include "app/FailureText.h"
-#include "app/OverviewWindow.h"
+#include "app/failure/FailureText.h"
+#include "app/overviewwindow/OverviewWindow.h"
 #include "savegame/EditorSettings.h"
 #include "savegame/GameData.h"
 

@@ -1,0 +1,219 @@
+#include "app/editany/EditAnyDlg.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <QAction>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "dialogs/DialogButtons.h"
+#include "dialogs/DialogUnits.h"
+#include "dialogs/GameText.h"
+#include "dialogs/ListLines.h"
+#include "game/CastleType.h"
+#include "savegame/GameData.h"
+
+namespace kesh {
+
+namespace {
+
+struct Line {
+    QString Text;
+    std::size_t Position;
+};
+
+// Alphabetical, whatever the case; lines that differ only in case keep a stable order.
+// Takes Enter pressed in a widget for its own action, before the dialog takes it for OK.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(std::function<void()> action, QObject* parent)
+        : QObject(parent)
+        , action_(std::move(action))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                action_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+void FillSorted(QListWidget* list, std::vector<Line> lines)
+{
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        const int order = a.Text.compare(b.Text, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.Text < b.Text;
+    });
+    list->clear();
+    for (const Line& line : lines) {
+        auto* item = new QListWidgetItem(line.Text, list);
+        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<qulonglong>(line.Position)));
+    }
+}
+
+} // namespace
+
+EditAnyDlg::EditAnyDlg(const GameData& game, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , game_(game)
+{
+    setWindowTitle(tr("Edit Any Hero/Castle"));
+    const DialogUnits units(font());
+
+    tabs_ = new QTabBar;
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    tabs_->addTab(tr("Heroes"));
+    tabs_->addTab(tr("Castles"));
+    tabs_->setDrawBase(false);
+
+    leftHeading_ = new QLabel;
+    leftHeading_->setObjectName(QStringLiteral("leftHeading"));
+    leftHeading_->setFixedWidth(units.X(50));
+    rightHeading_ = new QLabel;
+    rightHeading_->setObjectName(QStringLiteral("rightHeading"));
+    list_ = new QListWidget;
+    list_->setObjectName(QStringLiteral("list"));
+    list_->setMinimumSize(units.Size(113, 94));
+    list_->setItemDelegate(new ListLineDelegate(units.X(50), list_));
+    // The list is named by its left heading, which says whose names it holds.
+    leftHeading_->setBuddy(list_);
+
+    auto* page = new QFrame;
+    page->setFrameShape(QFrame::StyledPanel);
+    auto* pageLayout = new QGridLayout(page);
+    pageLayout->addWidget(leftHeading_, 0, 0);
+    pageLayout->addWidget(rightHeading_, 0, 1);
+    pageLayout->addWidget(list_, 1, 0, 1, 2);
+    pageLayout->setColumnStretch(1, 1);
+
+    auto* tabbed = new QVBoxLayout;
+    tabbed->setSpacing(0);
+    tabbed->addWidget(tabs_);
+    tabbed->addWidget(page);
+
+    auto* edit = new QPushButton(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("edit"));
+    edit->setAutoDefault(false);
+    const DialogButtons ending = MakeDialogButtons(this, QStringLiteral("Edit Any"), tr("OK"), tr("Cancel"), Qt::Vertical);
+    auto* buttons = new QVBoxLayout;
+    buttons->addSpacing(units.Size(0, 32).height());
+    buttons->addWidget(edit);
+    buttons->addStretch();
+    buttons->addWidget(ending.Box);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(tabbed, 1);
+    layout->addLayout(buttons);
+
+    fillHeroes();
+
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
+        if (tab == Heroes)
+            fillHeroes();
+        else
+            fillCastles();
+        for (QAction* action : list_->actions())
+            action->setEnabled(tab == Heroes);
+    });
+    connect(edit, &QPushButton::clicked, this, &EditAnyDlg::editSelected);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &EditAnyDlg::editSelected);
+    // Enter in the list edits its line, as a double click does, rather than pressing OK.
+    list_->installEventFilter(new EnterFilter([this] { editSelected(); }, list_));
+}
+
+void EditAnyDlg::setHeadings(const QString& left, const QString& right)
+{
+    leftHeading_->setText(left);
+    rightHeading_->setText(right);
+    // Assistive technology reads a list's name, not its buddy label, on some platforms.
+    list_->setAccessibleName(left);
+}
+
+void EditAnyDlg::fillHeroes()
+{
+    setHeadings(tr("Hero Name"), tr("Player Color"));
+    std::vector<Line> lines;
+    const std::vector<HeroRecord>& heroes = game_.Heroes();
+    for (std::size_t i = 0; i < heroes.size(); ++i)
+        lines.push_back({GameText(TextOf(heroes[i].Name)) + QLatin1Char('\t') + GameText(heroes[i].Owner), i});
+    FillSorted(list_, std::move(lines));
+}
+
+void EditAnyDlg::fillCastles()
+{
+    setHeadings(tr("Castle Name"), tr("Castle Type"));
+    std::vector<Line> lines;
+    const std::vector<CastleRecord>& castles = game_.Castles();
+    for (std::size_t i = 0; i < castles.size(); ++i) {
+        const std::string name = TextOf(castles[i].Name);
+        if (!name.empty())
+            lines.push_back({GameText(name) + QLatin1Char('\t') + GameText(CastleTypeName(castles[i].Type)), i});
+    }
+    FillSorted(list_, std::move(lines));
+}
+
+void EditAnyDlg::editSelected()
+{
+    if (list_->count() == 0)
+        return;
+    const std::size_t position = chosenPosition();
+    if (tabs_->currentIndex() == Heroes) {
+        emit heroChosen(position);
+        return;
+    }
+    emit castleChosen(position);
+    Refill();
+}
+
+std::size_t EditAnyDlg::chosenPosition() const
+{
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    const QListWidgetItem* line = selected.isEmpty() ? list_->item(0) : selected.first();
+    return static_cast<std::size_t>(line->data(Qt::UserRole).toULongLong());
+}
+
+std::optional<std::size_t> EditAnyDlg::ChosenHero() const
+{
+    if (tabs_->currentIndex() != Heroes || list_->count() == 0)
+        return std::nullopt;
+    return chosenPosition();
+}
+
+void EditAnyDlg::Refill()
+{
+    const QListWidgetItem* chosen = list_->currentItem();
+    const QVariant position = chosen != nullptr ? chosen->data(Qt::UserRole) : QVariant();
+    if (tabs_->currentIndex() == Heroes)
+        fillHeroes();
+    else
+        fillCastles();
+    // The same line stays chosen, wherever it now sorts.
+    for (int i = 0; position.isValid() && i < list_->count(); ++i) {
+        if (list_->item(i)->data(Qt::UserRole) == position) {
+            list_->setCurrentRow(i);
+            break;
+        }
+    }
+}
+
+} // namespace kesh

@@ -1,0 +1,170 @@
+// The window's commands, built once: each carried out by the view, in the menus and on the toolbar,
+// and the status bar.
+#include "app/window/Frame.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/clipboard/HeroAttributeCommands.h"
+#include "app/window/Icons.h"
+#include "app/window/PlayerForm.h"
+#include "app/window/View.h"
+
+namespace kesh {
+
+namespace {
+
+// The window's commands, all carried out by the view.
+struct Command {
+    QAction* Frame::*Member;
+    const char* Name;
+    const char* Text;
+    const char* Shortcut; // several are parted by "; "
+    const char* Prompt;
+    void (View::*Slot)();
+};
+
+struct ToolButton {
+    QAction* Frame::*Command;
+    const char* ThemeIcon; // the desktop theme's icon preferred to the drawn one, if any
+    IconKind Icon;
+    const char* Caption;
+    const char* ToolTip;
+};
+
+} // namespace
+
+void Frame::createActions()
+{
+    const Command commands[] = {
+        {&Frame::open_, "open", "&Open ...\tCtrl+O", "Ctrl+O", "Open a Heroes of Might & Magic II Save Game File", &View::onOpen},
+        {&Frame::save_, "save", "&Save\tCtrl+S", "Ctrl+S", "Save the active Game file", &View::onSave},
+        {&Frame::close_, "close", "&Close\tCtrl+C", "Ctrl+C", "Close the active file", &View::onClose},
+        {&Frame::reviewChanges_, "reviewChanges", "Review &Changes...", "", "List every value that differs from the saved game", &View::onReviewChanges},
+        {&Frame::export_, "export", "&Export...", "", "Write the heroes, castles and players' resources to a file", &View::onExport},
+        {&Frame::exit_, "exit", "E&xit", "", "Exit this application", &View::onExit},
+        {&Frame::settings_, "settings", "S&ettings...\tCtrl+E", "Ctrl+E", "Modify Editor Settings", &View::onSettings},
+        {&Frame::editAny_, "editAny", "Edit &Any...\tCtrl+A", "Ctrl+A", "Edit Any Castle or Hero in the Game", &View::onEditAny},
+        {&Frame::uncoverPuzzle_, "uncoverPuzzle", "&Uncover Puzzle", "", "Reveal the Ultimate Artifact Puzzle", &View::onUncoverPuzzle},
+        {&Frame::overview_, "overview", "&Overview\tCtrl+L", "Ctrl+L", "See every hero and castle of the game", &View::onOverview},
+        {&Frame::helpIndex_, "helpIndex", "&Help Index", "F1", "Open the Kesh's Help File", &View::onHelpIndex},
+        {&Frame::about_, "about", "&About", "", "About Kesh", &View::onAbout},
+        {&Frame::help_, "help", "Help", "", "Help with this Dialog", &View::onHelp},
+    };
+    for (const Command& row : commands) {
+        auto* action = new QAction(tr(row.Text), this);
+        action->setObjectName(QLatin1String(row.Name));
+        action->setShortcuts(QKeySequence::listFromString(QLatin1String(row.Shortcut)));
+        action->setStatusTip(tr(row.Prompt));
+        connect(action, &QAction::triggered, view_, row.Slot);
+        this->*row.Member = action;
+    }
+
+    // Their keys work anywhere in the window, on the hero chosen in the player's list.
+    const QList<QAction*> heroCommands = view_->heroAttributes()->Attach(form_->HeroList(), [this] { return form_->ChosenHero(); },
+                                                                         Qt::WindowShortcut);
+    copyAttributes_ = heroCommands[0];
+    pasteAttributes_ = heroCommands[1];
+
+    toolBarCommand_ = new QAction(tr("&Toolbar"), this);
+    toolBarCommand_->setObjectName(QStringLiteral("toolBar"));
+    toolBarCommand_->setStatusTip(tr("Show or hide the toolbar"));
+    toolBarCommand_->setCheckable(true);
+    connect(toolBarCommand_, &QAction::triggered, this, [this] { toggleBar(toolBar_, bars_.ToolBar, toolBarCommand_); });
+
+    const HistoryCommands history = view_->historyCommands(this);
+    undo_ = history.Undo;
+    undo_->setObjectName(QStringLiteral("undo"));
+    undo_->setStatusTip(tr("Undo the last change"));
+    redo_ = history.Redo;
+    redo_->setObjectName(QStringLiteral("redo"));
+    redo_->setStatusTip(tr("Redo the change last undone"));
+
+    statusBarCommand_ = new QAction(tr("&Status Bar"), this);
+    statusBarCommand_->setObjectName(QStringLiteral("statusBar"));
+    statusBarCommand_->setStatusTip(tr("Show or hide the status bar"));
+    statusBarCommand_->setCheckable(true);
+    connect(statusBarCommand_, &QAction::triggered, this, [this] { toggleBar(statusBar(), bars_.StatBar, statusBarCommand_); });
+}
+
+void Frame::addCommands(QWidget* target, std::initializer_list<QAction* Frame::*> commands)
+{
+    for (QAction* Frame::*command : commands) {
+        if (command == nullptr) {
+            auto* separator = new QAction(target);
+            separator->setSeparator(true);
+            target->addAction(separator);
+        } else {
+            target->addAction(this->*command);
+        }
+    }
+}
+
+void Frame::createMenus()
+{
+    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
+    addCommands(fileMenu, {&Frame::open_, &Frame::save_, &Frame::reviewChanges_, &Frame::export_, &Frame::close_, nullptr});
+    recentMenu_ = fileMenu->addMenu(tr("Recent &Files"));
+    recentMenu_->setObjectName(QStringLiteral("recentFiles"));
+    addCommands(fileMenu, {nullptr, &Frame::exit_});
+    addCommands(menuBar()->addMenu(tr("&Edit")), {&Frame::undo_, &Frame::redo_, nullptr, &Frame::copyAttributes_, &Frame::pasteAttributes_});
+    addCommands(menuBar()->addMenu(tr("&Options")), {&Frame::settings_, &Frame::editAny_, &Frame::uncoverPuzzle_});
+    QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+    viewMenu->addAction(toolBarCommand_);
+    viewMenu->addAction(statusBarCommand_);
+    viewMenu->addSeparator();
+    viewMenu->addAction(overview_);
+    addCommands(menuBar()->addMenu(tr("&Help")), {&Frame::helpIndex_, &Frame::about_});
+}
+
+void Frame::createToolBar()
+{
+    toolBar_ = new QToolBar(tr("Toolbar"), this);
+    toolBar_->setObjectName(QStringLiteral("toolBarArea"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    const ToolButton buttons[] = {
+        {&Frame::open_, nullptr, IconKind::Open, "Open", "Open File"},
+        {&Frame::save_, nullptr, IconKind::Save, "Save", "Save File"},
+        {&Frame::undo_, "edit-undo", IconKind::Undo, "Undo", nullptr},
+        {&Frame::redo_, "edit-redo", IconKind::Redo, "Redo", nullptr},
+        {&Frame::settings_, nullptr, IconKind::Options, "Options", "Options"},
+        {&Frame::about_, nullptr, IconKind::About, "About", "About"},
+        {&Frame::help_, nullptr, IconKind::Help, "Help", "Help"},
+        {&Frame::exit_, nullptr, IconKind::Exit, "Exit", "Exit"},
+    };
+    bool first = true;
+    for (const ToolButton& button : buttons) {
+        if (!first)
+            toolBar_->addSeparator();
+        first = false;
+        QAction* action = this->*button.Command;
+        action->setIcon(button.ThemeIcon != nullptr ? ThemeIcon(button.ThemeIcon, button.Icon) : DrawnIcon(button.Icon));
+        action->setIconText(tr(button.Caption));
+        // Without a tip of its own, a button's tip is its command's text, naming the step.
+        if (button.ToolTip != nullptr)
+            action->setToolTip(tr(button.ToolTip));
+        toolBar_->addAction(action);
+    }
+}
+
+void Frame::createStatusBar()
+{
+    statusBar()->setSizeGripEnabled(false);
+    // The idle text; messages and prompts cover it while they show.
+    statusBar()->addWidget(new QLabel(QStringLiteral(" "), statusBar()), 1);
+    // Which game this copy of Kesh shows stays in sight beside them.
+    gameField_ = new QLabel(statusBar());
+    gameField_->setObjectName(QStringLiteral("gameField"));
+    gameField_->setAccessibleName(tr("Game"));
+    gameField_->setTextFormat(Qt::PlainText);
+    statusBar()->addPermanentWidget(gameField_);
+}
+
+} // namespace kesh
