@@ -200,7 +200,8 @@ TEST_F(SavedGame, AnotherWriteThatRestoresTheBytesIsNoChange)
     doc.UncoverPuzzle();
     PatchFile(path, 20, {static_cast<std::uint8_t>(original[20] ^ 0xFF)});
     PatchFile(path, 20, {original[20]});
-    EXPECT_EQ(doc.WriteAll().What(), Result::Outcome::Done);
+    const Result result = doc.WriteAll();
+    EXPECT_EQ(result.What(), Result::Outcome::Done) << Text(result);
 }
 
 TEST_F(SavedGame, SavingTwiceInARowIsNoChangeOnDisk)
