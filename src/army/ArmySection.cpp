@@ -19,6 +19,7 @@
 #include "dialogs/FindAsTyped.h"
 #include "dialogs/FocusedWheel.h"
 #include "dialogs/GameText.h"
+#include "dialogs/ReturnKey.h"
 #include "dialogs/Utf8.h"
 
 namespace kesh {
@@ -76,6 +77,7 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
         row.Max->setObjectName(QStringLiteral("armyMax") + number);
         row.Max->setAccessibleName(tr("M %1").arg(number));
         row.Max->setAutoDefault(false);
+        PressOnReturn(row.Max);
         row.Max->setFixedWidth(maxWidth);
         row.Count = new QLineEdit(infoBox_);
         row.Count->setObjectName(QStringLiteral("armyCount") + number);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "dialogs/Help.h"
+#include "dialogs/ReturnKey.h"
 
 namespace kesh {
 
@@ -17,6 +18,8 @@ DialogButtons MakeDialogButtons(QDialog* dialog, const QString& helpTopic, const
                                 box->addButton(okText, QDialogButtonBox::AcceptRole)};
     buttons.Help->setAutoDefault(false);
     buttons.Cancel->setAutoDefault(false);
+    PressOnReturn(buttons.Help);
+    PressOnReturn(buttons.Cancel);
     buttons.Ok->setDefault(true);
     QObject::connect(box, &QDialogButtonBox::helpRequested, dialog, [dialog, helpTopic] { ShowHelp(dialog, helpTopic); });
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

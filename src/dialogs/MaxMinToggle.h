@@ -12,6 +12,8 @@ class MaxMinToggle {
 public:
     std::int32_t Next(std::int32_t maximum, std::int32_t minimum) { return Flip() ? maximum : minimum; }
 
+    bool MaximumNext() const { return maxNext_; }
+
     // Whether this press gives the maxima; the next press gives the other.
     bool Flip()
     {

@@ -16,6 +16,7 @@
 #include "dialogs/FieldWidth.h"
 #include "dialogs/GameText.h"
 #include "dialogs/InvalidField.h"
+#include "dialogs/ReturnKey.h"
 #include "dialogs/TitleFont.h"
 #include "game/Experience.h"
 #include "hero/ArtifactsDlg.h"
@@ -57,6 +58,7 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent)
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
+    PressOnReturn(button);
     return button;
 }
 

@@ -13,6 +13,7 @@
 
 #include "dialogs/DialogButtons.h"
 #include "dialogs/GameText.h"
+#include "dialogs/ReturnKey.h"
 #include "game/SecondarySkill.h"
 #include "savegame/HeroEdits.h"
 
@@ -58,6 +59,7 @@ SkillsDlg::SkillsDlg(HeroRecord& hero, QWidget* parent)
             // Heard as a radio button of its row: the group keeps one level checked.
             button->setAutoExclusive(true);
             button->setAutoDefault(false);
+            PressOnReturn(button);
             button->setAccessibleName(name + QLatin1Char(' ') + GameText(SkillLevelNames[level]));
             group->addButton(button, static_cast<int>(level));
             grid->addWidget(button, row, static_cast<int>(level) + 1);

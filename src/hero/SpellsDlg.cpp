@@ -9,6 +9,7 @@
 
 #include "dialogs/DialogButtons.h"
 #include "dialogs/GameText.h"
+#include "dialogs/ReturnKey.h"
 #include "game/Spell.h"
 
 namespace kesh {
@@ -67,8 +68,10 @@ SpellsDlg::SpellsDlg(HeroRecord& hero, QWidget* parent)
     auto* selectAll = new QPushButton(tr("Select &All"));
     auto* selectNone = new QPushButton(tr("Select &None"));
     const DialogButtons ending = MakeDialogButtons(this, QStringLiteral("Hero Spells"), tr("&OK"), tr("&Cancel"));
-    for (QPushButton* button : {selectAll, selectNone})
+    for (QPushButton* button : {selectAll, selectNone}) {
         button->setAutoDefault(false);
+        PressOnReturn(button);
+    }
     connect(selectAll, &QPushButton::clicked, this, [this] { checkAll(true); });
     connect(selectNone, &QPushButton::clicked, this, [this] { checkAll(false); });
 

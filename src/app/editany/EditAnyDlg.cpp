@@ -1,7 +1,6 @@
 #include "app/editany/EditAnyDlg.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -20,6 +18,7 @@
 #include "dialogs/DialogUnits.h"
 #include "dialogs/GameText.h"
 #include "dialogs/ListLines.h"
+#include "dialogs/ReturnKey.h"
 #include "game/CastleType.h"
 #include "savegame/GameData.h"
 
@@ -33,31 +32,6 @@ struct Line {
 };
 
 // Alphabetical, whatever the case; lines that differ only in case keep a stable order.
-// Takes Enter pressed in a widget for its own action, before the dialog takes it for OK.
-class EnterFilter : public QObject {
-public:
-    EnterFilter(std::function<void()> action, QObject* parent)
-        : QObject(parent)
-        , action_(std::move(action))
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                action_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> action_;
-};
-
 void FillSorted(QListWidget* list, std::vector<Line> lines)
 {
     std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
@@ -114,6 +88,7 @@ EditAnyDlg::EditAnyDlg(const GameData& game, QWidget* parent)
     auto* edit = new QPushButton(tr("&Edit"));
     edit->setObjectName(QStringLiteral("edit"));
     edit->setAutoDefault(false);
+    PressOnReturn(edit);
     const DialogButtons ending = MakeDialogButtons(this, QStringLiteral("Edit Any"), tr("OK"), tr("Cancel"), Qt::Vertical);
     auto* buttons = new QVBoxLayout;
     buttons->addSpacing(units.Size(0, 32).height());
@@ -138,7 +113,7 @@ EditAnyDlg::EditAnyDlg(const GameData& game, QWidget* parent)
     connect(edit, &QPushButton::clicked, this, &EditAnyDlg::editSelected);
     connect(list_, &QListWidget::itemDoubleClicked, this, &EditAnyDlg::editSelected);
     // Enter in the list edits its line, as a double click does, rather than pressing OK.
-    list_->installEventFilter(new EnterFilter([this] { editSelected(); }, list_));
+    OnReturn(list_, [this] { editSelected(); });
 }
 
 void EditAnyDlg::setHeadings(const QString& left, const QString& right)

@@ -11,6 +11,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DigitsOnly.h"
 #include "dialogs/InvalidField.h"
+#include "dialogs/ReturnKey.h"
 
 namespace kesh {
 
@@ -40,6 +41,7 @@ SetForSelectedDlg::SetForSelectedDlg(const QString& chosen, std::vector<SetChoic
     maxMin_->setAccessibleName(tr("Maximum or minimum"));
     maxMin_->setToolTip(tr("The maximum from the Options, then the minimum"));
     maxMin_->setAutoDefault(false);
+    PressOnReturn(maxMin_);
     range_ = new QLabel(this);
     range_->setObjectName(QStringLiteral("range"));
     auto* valueRow = new QHBoxLayout;

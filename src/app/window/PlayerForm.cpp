@@ -24,6 +24,7 @@
 #include "dialogs/GameText.h"
 #include "dialogs/InvalidField.h"
 #include "dialogs/ListLines.h"
+#include "dialogs/ReturnKey.h"
 #include "dialogs/TitleFont.h"
 #include "savegame/GameData.h"
 
@@ -160,8 +161,10 @@ void PlayerForm::buildForm()
         controls.Max = new QPushButton(tr("M"), group);
         controls.Max->setObjectName(name + QStringLiteral("Max"));
         controls.Max->setFixedSize(units.Size(10, 10));
-        controls.Max->setFocusPolicy(Qt::NoFocus);
+        PressOnReturn(controls.Max);
         auto* label = new QLabel(tr(resource.Caption), group);
+        controls.Name = label->text().remove(QLatin1Char('&'));
+        describeMax(controls);
         label->setBuddy(controls.Edit);
         rows->addWidget(label, row, 0);
         rows->addWidget(controls.Edit, row, 1);
@@ -174,6 +177,7 @@ void PlayerForm::buildForm()
         connect(controls.Edit, &QLineEdit::editingFinished, this, [this, kind = resource.Kind] { emit amountDone(static_cast<std::size_t>(kind)); });
         connect(controls.Max, &QPushButton::clicked, this, [this, &controls, kind = resource.Kind] {
             controls.Edit->setText(QString::number(controls.Toggle.Next(settings_.MaxResource, settings_.MinResource)));
+            describeMax(controls);
             emit amountDone(static_cast<std::size_t>(kind));
         });
     }
@@ -193,9 +197,11 @@ void PlayerForm::buildForm()
         previous = next;
     }
     for (const ResourceRow& resource : ResourceRows) {
-        QWidget* next = resources_[static_cast<std::size_t>(resource.Kind)].Edit;
-        setTabOrder(previous, next);
-        previous = next;
+        const ResourceControls& controls = resources_[static_cast<std::size_t>(resource.Kind)];
+        for (QWidget* next : {static_cast<QWidget*>(controls.Edit), static_cast<QWidget*>(controls.Max)}) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
     }
 
     connect(playerList_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -210,6 +216,11 @@ void PlayerForm::buildForm()
         if (const auto position = SelectedPosition(castleList_, castlePositions_))
             emit castleChosen(*position);
     };
+    for (QPushButton* button : {editHero_, editCastle_})
+        PressOnReturn(button);
+    // Return on a line opens its editor, as a double-click does.
+    OnReturn(heroList_, editHero);
+    OnReturn(castleList_, editCastle);
     connect(editHero_, &QPushButton::clicked, this, editHero);
     connect(heroList_, &QListWidget::itemDoubleClicked, this, editHero);
     connect(editCastle_, &QPushButton::clicked, this, editCastle);
@@ -287,6 +298,13 @@ void PlayerForm::EnableControls(bool on, bool editable)
         controls.Edit->setEnabled(edits);
         controls.Max->setEnabled(edits);
     }
+}
+
+void PlayerForm::describeMax(ResourceControls& controls)
+{
+    const QString what = controls.Toggle.MaximumNext() ? tr("Set %1 to its maximum") : tr("Set %1 to its minimum");
+    controls.Max->setAccessibleName(what.arg(controls.Name));
+    controls.Max->setToolTip(what.arg(controls.Name));
 }
 
 std::array<QString, ResourceKinds> PlayerForm::FieldTexts() const

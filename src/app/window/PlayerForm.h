@@ -80,9 +80,12 @@ private:
         QLineEdit* Edit = nullptr;
         QPushButton* Max = nullptr;
         MaxMinToggle Toggle;
+        QString Name; // the resource's caption without its mnemonic
     };
 
     void buildForm();
+    // The M button's name and tooltip say what its next press sets.
+    void describeMax(ResourceControls& controls);
     void setFieldTexts(const std::array<QString, ResourceKinds>& texts);
 
     const EditorSettings& settings_;

@@ -558,12 +558,14 @@ TEST_F(FrameTest, MnemonicsAndTabOrderReachTheControls)
 
     Child<QComboBox>("playerList")->setFocus();
     QStringList order;
-    for (int i = 0; i < 12; ++i) {
+    // Each M button comes after its field.
+    for (int i = 0; i < 19; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(order, QStringList({"heroList", "editHero", "castleList", "editCastle", "goldEdit", "woodEdit", "mercuryEdit", "oreEdit",
-                                  "sulfurEdit", "crystalEdit", "gemsEdit", "playerList"}));
+    EXPECT_EQ(order, QStringList({"heroList", "editHero", "castleList", "editCastle", "goldEdit", "goldMax", "woodEdit", "woodMax",
+                                  "mercuryEdit", "mercuryMax", "oreEdit", "oreMax", "sulfurEdit", "sulfurMax", "crystalEdit",
+                                  "crystalMax", "gemsEdit", "gemsMax", "playerList"}));
 }
 
 } // namespace
