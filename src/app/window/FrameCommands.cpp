@@ -111,14 +111,16 @@ void Frame::createMenus()
     recentMenu_ = fileMenu->addMenu(tr("Recent &Files"));
     recentMenu_->setObjectName(QStringLiteral("recentFiles"));
     addCommands(fileMenu, {nullptr, &Frame::exit_});
-    addCommands(menuBar()->addMenu(tr("&Edit")), {&Frame::undo_, &Frame::redo_, nullptr, &Frame::copyAttributes_, &Frame::pasteAttributes_});
+    // The form's own mnemonics win over the menu bar's (see FormKeys), so Edit and Help take
+    // letters that no label or button of the form uses: G&ems has E, Edit &Hero has H.
+    addCommands(menuBar()->addMenu(tr("E&dit")), {&Frame::undo_, &Frame::redo_, nullptr, &Frame::copyAttributes_, &Frame::pasteAttributes_});
     addCommands(menuBar()->addMenu(tr("&Options")), {&Frame::settings_, &Frame::editAny_, &Frame::uncoverPuzzle_});
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->addAction(toolBarCommand_);
     viewMenu->addAction(statusBarCommand_);
     viewMenu->addSeparator();
     viewMenu->addAction(overview_);
-    addCommands(menuBar()->addMenu(tr("&Help")), {&Frame::helpIndex_, &Frame::about_});
+    addCommands(menuBar()->addMenu(tr("He&lp")), {&Frame::helpIndex_, &Frame::about_});
 }
 
 void Frame::createToolBar()

@@ -403,7 +403,7 @@ TEST_F(PasteAttributesTest, ThePlayerViewOffersBothInItsListsContextMenuAndTheEd
     EXPECT_EQ(TextsAndKeys(Heroes()->actions()), both);
     QMenu* edit = nullptr;
     for (QAction* menu : frame_->menuBar()->actions()) {
-        if (menu->text() == QStringLiteral("&Edit"))
+        if (menu->text() == QStringLiteral("E&dit"))
             edit = menu->menu();
     }
     ASSERT_NE(edit, nullptr);

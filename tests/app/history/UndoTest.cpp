@@ -286,7 +286,7 @@ TEST_F(UndoTest, EditMenuSitsBetweenFileAndOptionsWithItsKeysAndToolbarButtons)
     for (QAction* menu : frame_->menuBar()->actions())
         menus << menu->text();
     ASSERT_GE(menus.size(), 3);
-    EXPECT_EQ(menus.mid(0, 3), (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Options")}));
+    EXPECT_EQ(menus.mid(0, 3), (QStringList{QStringLiteral("&File"), QStringLiteral("E&dit"), QStringLiteral("&Options")}));
     QStringList edit;
     for (QAction* item : frame_->menuBar()->actions()[1]->menu()->actions())
         edit << item->objectName();
