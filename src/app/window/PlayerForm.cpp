@@ -24,6 +24,7 @@
 #include "dialogs/GameText.h"
 #include "dialogs/InvalidField.h"
 #include "dialogs/ListLines.h"
+#include "dialogs/ReadableColour.h"
 #include "dialogs/ReturnKey.h"
 #include "dialogs/TitleFont.h"
 #include "savegame/GameData.h"
@@ -75,14 +76,11 @@ void PlayerForm::buildForm()
     const DialogUnits units(font());
 
     const QFont bold = TitleFont(12);
-    QPalette darkBlue = palette();
-    darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 64));
     const auto makeText = [&](const char* name, QSize size) {
         auto* text = new QLabel(this);
         text->setObjectName(QLatin1String(name));
         text->setTextFormat(Qt::PlainText);
         text->setFont(bold);
-        text->setPalette(darkBlue);
         text->setAutoFillBackground(true);
         text->setFixedSize(size);
         return text;
@@ -92,6 +90,7 @@ void PlayerForm::buildForm()
     scenarioText_ = makeText("scenarioText", units.Size(125, 45));
     scenarioText_->setWordWrap(true);
     scenarioText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    colourTitles();
 
     playerList_ = new QComboBox(this);
     playerList_->setObjectName(QStringLiteral("playerList"));
@@ -365,10 +364,22 @@ std::optional<std::size_t> PlayerForm::ChosenHero() const
     return SelectedPosition(heroList_, heroPositions_);
 }
 
+void PlayerForm::colourTitles()
+{
+    // Dark blue where it reads on the theme's background.
+    QPalette titles = palette();
+    titles.setColor(QPalette::WindowText, ReadableColour(QColor(0, 0, 64), titles));
+    for (QLabel* text : {titleText_, scenarioNameText_, scenarioText_})
+        text->setPalette(titles);
+}
+
 bool PlayerForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         emit activated();
+    // The desktop's theme changed, or the window's palette did.
+    if (event->type() == QEvent::PaletteChange)
+        colourTitles();
     return QWidget::event(event);
 }
 

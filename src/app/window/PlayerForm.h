@@ -86,6 +86,8 @@ private:
     void buildForm();
     // The M button's name and tooltip say what its next press sets.
     void describeMax(ResourceControls& controls);
+    // The three titles in dark blue, or in the palette's text colour where dark blue would not read.
+    void colourTitles();
     void setFieldTexts(const std::array<QString, ResourceKinds>& texts);
 
     const EditorSettings& settings_;
