@@ -1,8 +1,33 @@
 #include "dialogs/FileDialog.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLocale>
+#include <QStyle>
+#include <QTreeView>
 
 namespace kesh {
+
+namespace {
+
+// Qt's dialog gives its Size column a fixed width that cuts a size such as "1,023.99 MiB" in
+// some fonts and languages: the column takes the widest size it can show, as the dialog words it.
+void ShowSizesWhole(QFileDialog& dialog)
+{
+    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (files == nullptr)
+        return;
+    constexpr int SizeColumn = 1;
+    const QFontMetrics metrics(files->font());
+    int widest = 0;
+    for (const qint64 bytes : {qint64{1023}, (qint64{1} << 20) - 11, (qint64{1} << 30) - 11, (qint64{1} << 40) - 11})
+        widest = qMax(widest, metrics.horizontalAdvance(QLocale::system().formattedDataSize(bytes)));
+    const int margins = 2 * (files->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, files) + 1);
+    QHeaderView* header = files->header();
+    header->resizeSection(SizeColumn, qMax(header->sectionSize(SizeColumn), widest + margins));
+}
+
+} // namespace
 
 QString FileDialog::getOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
                                     const QStringList& filters)
@@ -20,6 +45,7 @@ QString FileDialog::getOpenFileName(QWidget* parent, const QString& caption, con
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilters(filters);
+    ShowSizesWhole(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -41,6 +67,7 @@ QString FileDialog::getSaveFileName(QWidget* parent, const QString& caption, con
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
+    ShowSizesWhole(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     if (selectedFilter != nullptr)

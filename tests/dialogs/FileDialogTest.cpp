@@ -2,6 +2,10 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLocale>
+#include <QStyle>
+#include <QTreeView>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +98,23 @@ TEST(FileDialog, SaveDialogReturnsTheNameAndTheFilterChosen)
     testing::ExpectNoDialog([&] { chosen = files.getSaveFileName(nullptr, QString(), folder.path(), filters, &filter); });
     EXPECT_EQ(chosen, QStringLiteral("/elsewhere/page"));
     EXPECT_EQ(filter, filters.at(0));
+}
+
+// The Size column holds a large size whole, as the dialog words it.
+TEST(FileDialog, TheSizeColumnShowsALargeSizeWhole)
+{
+    const QTemporaryDir folder;
+    FileDialog files;
+    const bool shown = testing::WithDialog<QFileDialog>(
+        [&] { EXPECT_TRUE(files.getOpenFileName(nullptr, QStringLiteral("Open"), folder.path(), {QStringLiteral("*.GM?")}).isEmpty()); },
+        [](QFileDialog& dialog) {
+            auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(tree, nullptr);
+            const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+            const QString large = QLocale::system().formattedDataSize((qint64{1} << 30) - 11);
+            EXPECT_GE(tree->header()->sectionSize(1), tree->fontMetrics().horizontalAdvance(large) + margins) << large.toStdString();
+        });
+    EXPECT_TRUE(shown);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include <QAction>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -20,9 +23,12 @@
 #include "app/overviewwindow/SetChoices.h"
 #include "app/overviewwindow/SetForSelectedDlg.h"
 #include "dialogs/FieldCaption.h"
+#include "dialogs/GameText.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/TextTableView.h"
 #include "dialogs/Utf8.h"
+#include "game/CastleBuildings.h"
+#include "game/CastleType.h"
 #include "savegame/GameData.h"
 #include "savegame/SelectedEdits.h"
 
@@ -46,10 +52,32 @@ QString Counted(OverviewTable table, std::size_t count)
 constexpr std::array<int, 12> HeroWidths = {16, 8, 0, 0, 0, 0, 0, 0, 0, 26, 26, 26};
 constexpr std::array<int, 6> CastleWidths = {16, 8, 12, 12, 40, 30};
 
-// At least the heading's own width with its sort arrow, which the heading measures anyway.
-int ColumnWidth(const QTableView* view, int section, int characters)
+// The names a castle column can show, from the game's tables: the widest of them sets the
+// column's width. Empty for a column of free text or numbers.
+std::vector<std::string_view> TableNames(OverviewTable table, std::size_t column)
 {
-    return std::max(view->horizontalHeader()->sectionSizeHint(section), view->fontMetrics().averageCharWidth() * characters);
+    std::vector<std::string_view> names;
+    if (table != OverviewTable::Castles)
+        return names;
+    if (column == static_cast<std::size_t>(CastleColumn::Type)) {
+        names.assign(CastleTypeNames.begin(), CastleTypeNames.end());
+        names.push_back(CastleTypeName(static_cast<CastleType>(CastleTypeCount)));
+    } else if (column == static_cast<std::size_t>(CastleColumn::MageGuild)) {
+        names.assign(MageGuildLevelNames.begin(), MageGuildLevelNames.end());
+        names.push_back(MageGuildLevelName(MageGuildLevelCount));
+    }
+    return names;
+}
+
+// At least the heading's own width with its sort arrow, which the heading measures anyway, and
+// the widest of the names the column can show, with the cell's margins.
+int ColumnWidth(const QTableView* view, OverviewTable table, int section, int characters)
+{
+    int width = std::max(view->horizontalHeader()->sectionSizeHint(section), view->fontMetrics().averageCharWidth() * characters);
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + view->showGrid();
+    for (const std::string_view name : TableNames(table, static_cast<std::size_t>(section)))
+        width = std::max(width, view->fontMetrics().horizontalAdvance(GameText(name)) + margins);
+    return width;
 }
 
 } // namespace
@@ -133,7 +161,7 @@ void OverviewWindow::buildPage(Page& page)
     const std::span<const int> widths = page.Table == OverviewTable::Heroes ? std::span<const int>(HeroWidths) : std::span<const int>(CastleWidths);
     for (std::size_t column = 0; column < widths.size() && column < ColumnNames(page.Table).size(); ++column) {
         const int section = static_cast<int>(column);
-        header->resizeSection(section, ColumnWidth(view, section, widths[column]));
+        header->resizeSection(section, ColumnWidth(view, page.Table, section, widths[column]));
     }
     view->installEventFilter(this);
 

@@ -1,6 +1,7 @@
 #include "app/window/PlayerForm.h"
 
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
@@ -27,6 +29,7 @@
 #include "dialogs/ReadableColour.h"
 #include "dialogs/ReturnKey.h"
 #include "dialogs/TitleFont.h"
+#include "game/CastleType.h"
 #include "savegame/GameData.h"
 
 namespace kesh {
@@ -58,6 +61,28 @@ void ShowEntriesWhole(QComboBox* list)
     const QRect shown = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
     const QString current = list->currentText();
     list->setToolTip(list->fontMetrics().horizontalAdvance(current) > shown.width() ? current : QString());
+}
+
+// Where a castle line's type starts, and the list's width that shows it whole: room for a name
+// as long as a record holds, in average letters, and for the widest type name.
+struct CastleLineRoom {
+    int TabStop;
+    int Width;
+};
+
+CastleLineRoom CastleLines(const QWidget* form, int leastTabStop, int leastWidth)
+{
+    const QFontMetrics metrics(form->font());
+    const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+    const int tabStop = qMax(leastTabStop, metrics.horizontalAdvance(QString(RecordNameSize - 1, QLatin1Char('n'))) + space);
+    int widestType = metrics.horizontalAdvance(GameText(CastleTypeName(static_cast<CastleType>(CastleTypeCount))));
+    for (const std::string_view type : CastleTypeNames)
+        widestType = qMax(widestType, metrics.horizontalAdvance(GameText(type)));
+    const QStyle* style = form->style();
+    // The item's text margins, the list's frame and a vertical scroll bar, should one be needed.
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth)
+        + style->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return {tabStop, qMax(leastWidth, tabStop + widestType + margins + space)};
 }
 
 } // namespace
@@ -128,8 +153,9 @@ void PlayerForm::buildForm()
     };
     heroList_ = makeList("heroList", tr("Player's Heroes"), units.Size(62, 69), 0);
     editHero_ = makeButton("editHero", tr("Edit &Hero"), units.Size(62, 15));
-    castleList_ = makeList("castleList", tr("Player's Castles"), units.Size(102, 68), units.X(48));
-    editCastle_ = makeButton("editCastle", tr("Edit &Castle"), units.Size(101, 15));
+    const CastleLineRoom castleLines = CastleLines(this, units.X(48), units.X(102));
+    castleList_ = makeList("castleList", tr("Player's Castles"), QSize(castleLines.Width, units.Size(102, 68).height()), castleLines.TabStop);
+    editCastle_ = makeButton("editCastle", tr("Edit &Castle"), QSize(castleLines.Width - units.X(1), units.Size(101, 15).height()));
 
     // One grid for both columns, so that the two lists and the two buttons line up.
     auto* lists = new QGridLayout;

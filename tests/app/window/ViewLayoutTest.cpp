@@ -18,7 +18,9 @@
 #include "app/settings/OptionsDlg.h"
 #include "app/window/PlayerForm.h"
 #include "app/window/View.h"
+#include "dialogs/GameText.h"
 #include "dialogs/ListLines.h"
+#include "game/CastleType.h"
 #include "support/Widgets.h"
 
 namespace kesh::testing {
@@ -124,6 +126,26 @@ TEST_P(FontSizeTest, ACastlesTypeStaysInViewBesideALongName)
     EXPECT_LE(option.fontMetrics.horizontalAdvance(parts.Type), parts.TypeRect.width());
     EXPECT_LE(option.fontMetrics.horizontalAdvance(parts.Name), parts.TypeRect.left() - parts.NameRect.left());
     EXPECT_TRUE(parts.Cut);
+}
+
+// A castle's name of a record's twelve letters shows whole beside every type's name.
+TEST_P(FontSizeTest, ALongCastleNameShowsWholeBesideEveryType)
+{
+    StartWithGame();
+    auto* list = Child<QListWidget>("castleList");
+    ASSERT_GT(list->count(), 0);
+    auto* lines = qobject_cast<ListLineDelegate*>(list->itemDelegate());
+    ASSERT_NE(lines, nullptr);
+    for (std::size_t type = 0; type <= CastleTypeCount; ++type) {
+        const QString line = QStringLiteral("Ch\u00e2teau Ulme\t") + GameText(CastleTypeName(static_cast<CastleType>(type)));
+        SCOPED_TRACE(line.toStdString());
+        list->item(0)->setText(line);
+        QStyleOptionViewItem option;
+        ListProbe::Option(list, &option);
+        option.rect = list->visualItemRect(list->item(0));
+        const ListLineDelegate::Parts parts = lines->Layout(option, list->model()->index(0, 0));
+        EXPECT_FALSE(parts.Cut) << parts.Name.toStdString() << " / " << parts.Type.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FontSizeTest, ::testing::ValuesIn(FontCases),
