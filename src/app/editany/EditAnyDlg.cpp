@@ -1,6 +1,7 @@
 #include "app/editany/EditAnyDlg.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -45,6 +48,30 @@ void FillSorted(QListWidget* list, std::vector<Line> lines)
     }
 }
 
+// Where a line's second part starts, and the list's size that shows sixteen lines whole: a name as
+// long as a record holds, in average letters, beside the widest castle type or as many letters
+// of an owner's name.
+struct ListRoom {
+    int TabStop;
+    QSize Size;
+};
+
+ListRoom RoomForLines(const QListWidget* list, int leastTabStop)
+{
+    const QFontMetrics metrics(list->font());
+    const QString name(RecordNameSize - 1, QLatin1Char('n'));
+    const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+    const int tabStop = qMax(leastTabStop, metrics.horizontalAdvance(name) + space);
+    int second = metrics.horizontalAdvance(name);
+    for (const std::string_view type : CastleTypeNames)
+        second = qMax(second, metrics.horizontalAdvance(GameText(type)));
+    const QStyle* style = list->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2 * list->frameWidth()
+        + style->pixelMetric(QStyle::PM_ScrollBarExtent);
+    constexpr int Lines = 16;
+    return {tabStop, QSize(tabStop + second + space + margins, Lines * (metrics.height() + 2) + 2 * list->frameWidth())};
+}
+
 } // namespace
 
 EditAnyDlg::EditAnyDlg(const GameData& game, QWidget* parent)
@@ -67,17 +94,28 @@ EditAnyDlg::EditAnyDlg(const GameData& game, QWidget* parent)
     rightHeading_->setObjectName(QStringLiteral("rightHeading"));
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("list"));
-    list_->setMinimumSize(units.Size(113, 94));
-    list_->setItemDelegate(new ListLineDelegate(units.X(50), list_));
+    const ListRoom room = RoomForLines(list_, units.X(50));
+    list_->setMinimumSize(room.Size.expandedTo(units.Size(113, 94)));
+    list_->setItemDelegate(new ListLineDelegate(room.TabStop, list_));
     // The list is named by its left heading, which says whose names it holds.
     leftHeading_->setBuddy(list_);
+
+    filter_ = new QLineEdit;
+    filter_->setObjectName(QStringLiteral("filter"));
+    filter_->setAccessibleName(tr("Filter"));
+    filter_->setPlaceholderText(tr("Part of a name, owner or type"));
+    filter_->setClearButtonEnabled(true);
+    auto* filterLabel = new QLabel(tr("&Filter:"));
+    filterLabel->setBuddy(filter_);
 
     auto* page = new QFrame;
     page->setFrameShape(QFrame::StyledPanel);
     auto* pageLayout = new QGridLayout(page);
-    pageLayout->addWidget(leftHeading_, 0, 0);
-    pageLayout->addWidget(rightHeading_, 0, 1);
-    pageLayout->addWidget(list_, 1, 0, 1, 2);
+    pageLayout->addWidget(filterLabel, 0, 0);
+    pageLayout->addWidget(filter_, 0, 1);
+    pageLayout->addWidget(leftHeading_, 1, 0);
+    pageLayout->addWidget(rightHeading_, 1, 1);
+    pageLayout->addWidget(list_, 2, 0, 1, 2);
     pageLayout->setColumnStretch(1, 1);
 
     auto* tabbed = new QVBoxLayout;
@@ -114,6 +152,9 @@ EditAnyDlg::EditAnyDlg(const GameData& game, QWidget* parent)
     connect(list_, &QListWidget::itemDoubleClicked, this, &EditAnyDlg::editSelected);
     // Enter in the list edits its line, as a double click does, rather than pressing OK.
     OnReturn(list_, [this] { editSelected(); });
+    // Typing narrows the list; Return then edits the line left first.
+    connect(filter_, &QLineEdit::textChanged, this, &EditAnyDlg::applyFilter);
+    OnReturn(filter_, [this] { editSelected(); });
 }
 
 void EditAnyDlg::setHeadings(const QString& left, const QString& right)
@@ -132,6 +173,7 @@ void EditAnyDlg::fillHeroes()
     for (std::size_t i = 0; i < heroes.size(); ++i)
         lines.push_back({GameText(TextOf(heroes[i].Name)) + QLatin1Char('\t') + GameText(heroes[i].Owner), i});
     FillSorted(list_, std::move(lines));
+    applyFilter();
 }
 
 void EditAnyDlg::fillCastles()
@@ -145,13 +187,28 @@ void EditAnyDlg::fillCastles()
             lines.push_back({GameText(name) + QLatin1Char('\t') + GameText(CastleTypeName(castles[i].Type)), i});
     }
     FillSorted(list_, std::move(lines));
+    applyFilter();
+}
+
+void EditAnyDlg::applyFilter()
+{
+    const QString text = filter_->text().trimmed();
+    for (int i = 0; i < list_->count(); ++i) {
+        QListWidgetItem* line = list_->item(i);
+        const bool shown = line->text().contains(text, Qt::CaseInsensitive);
+        line->setHidden(!shown);
+        // A hidden line is never the one edited.
+        if (!shown)
+            line->setSelected(false);
+    }
 }
 
 void EditAnyDlg::editSelected()
 {
-    if (list_->count() == 0)
+    const QListWidgetItem* line = chosenLine();
+    if (line == nullptr)
         return;
-    const std::size_t position = chosenPosition();
+    const auto position = static_cast<std::size_t>(line->data(Qt::UserRole).toULongLong());
     if (tabs_->currentIndex() == Heroes) {
         emit heroChosen(position);
         return;
@@ -160,18 +217,24 @@ void EditAnyDlg::editSelected()
     Refill();
 }
 
-std::size_t EditAnyDlg::chosenPosition() const
+const QListWidgetItem* EditAnyDlg::chosenLine() const
 {
     const QList<QListWidgetItem*> selected = list_->selectedItems();
-    const QListWidgetItem* line = selected.isEmpty() ? list_->item(0) : selected.first();
-    return static_cast<std::size_t>(line->data(Qt::UserRole).toULongLong());
+    if (!selected.isEmpty())
+        return selected.first();
+    for (int i = 0; i < list_->count(); ++i) {
+        if (!list_->item(i)->isHidden())
+            return list_->item(i);
+    }
+    return nullptr;
 }
 
 std::optional<std::size_t> EditAnyDlg::ChosenHero() const
 {
-    if (tabs_->currentIndex() != Heroes || list_->count() == 0)
+    const QListWidgetItem* line = chosenLine();
+    if (tabs_->currentIndex() != Heroes || line == nullptr)
         return std::nullopt;
-    return chosenPosition();
+    return static_cast<std::size_t>(line->data(Qt::UserRole).toULongLong());
 }
 
 void EditAnyDlg::Refill()

@@ -6,7 +6,9 @@
 #include <QDialog>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QTabBar;
 
 namespace kesh {
@@ -14,7 +16,7 @@ namespace kesh {
 class GameData;
 
 // "Edit Any Hero/Castle": every hero, or every named castle, of the game, whoever owns it, in
-// alphabetical order; "&Edit" or a double-click says which hero or castle was chosen, for the
+// alphabetical order, narrowed to the lines that hold the text typed in its filter; "&Edit" or a double-click says which hero or castle was chosen, for the
 // editor to be opened on it over this dialog. The editors make and mark every change, so OK and
 // Cancel only close the dialog.
 class EditAnyDlg : public QDialog {
@@ -45,15 +47,17 @@ private:
     void fillHeroes();
     void fillCastles();
     void editSelected();
-    // The record position of the selected line, or of the first line when none is selected;
-    // the list is not empty.
-    std::size_t chosenPosition() const;
+    // Hides the lines that do not hold the filter's text, whatever its case.
+    void applyFilter();
+    // The selected line, or the first line shown when none is selected; none when no line shows.
+    const QListWidgetItem* chosenLine() const;
 
     const GameData& game_;
     QTabBar* tabs_ = nullptr;
     QLabel* leftHeading_ = nullptr;
     QLabel* rightHeading_ = nullptr;
     QListWidget* list_ = nullptr;
+    QLineEdit* filter_ = nullptr;
 };
 
 } // namespace kesh

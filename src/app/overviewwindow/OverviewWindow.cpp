@@ -287,6 +287,12 @@ bool OverviewWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void OverviewWindow::closeEvent(QCloseEvent* event)
+{
+    emit closing();
+    QWidget::closeEvent(event);
+}
+
 void OverviewWindow::choose(const Page& page, const QModelIndex& index)
 {
     if (!index.isValid())

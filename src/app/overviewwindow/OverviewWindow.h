@@ -12,6 +12,7 @@
 #include "savegame/RecordSet.h"
 
 class QAction;
+class QCloseEvent;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +51,11 @@ signals:
     void castleChosen(std::size_t position);
     // "Set for Selected" chose a change: the records as they are to become, as one step.
     void changeChosen(const QString& name, const RecordSet& after);
+    // The window is closing, leaving its place and size to be remembered.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct Page {

@@ -85,6 +85,7 @@ Result SettingsStore::Load(FrameSettings& frame, UserSettings& user)
     StoredSettings stored = ReadSettingsText(read ? read.Value() : std::string());
     frame = stored.Frame;
     user.Editor = stored.Editor;
+    user.Windows = stored.Windows;
     if (!stored.GameFolder.empty())
         user.SetGameFolder(stored.GameFolder);
     known_ = std::move(stored);
@@ -111,7 +112,7 @@ Result SettingsStore::Save(FrameSettings& frame, const UserSettings& user)
     if (existing.exists() && !existing.isWritable())
         return failed(Failure::SettingsReadOnly);
 
-    StoredSettings stored{frame, user.Editor, user.GameFolder()};
+    StoredSettings stored{frame, user.Editor, user.GameFolder(), user.Windows};
     const std::optional<std::string> result = WriteSettingsText(read.Value(), stored, known_);
     if (!result)
         return failed(Failure::SettingsTextUnusable);

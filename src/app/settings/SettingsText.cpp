@@ -19,6 +19,36 @@ namespace {
 constexpr char General[] = "General";
 constexpr char Values[] = "Values";
 constexpr char RecentFiles[] = "RecentFiles";
+constexpr char Windows[] = "Windows";
+
+// The largest window a screen holds, and the farthest place a desktop of screens reaches.
+constexpr NumberRule WindowSizeRule{NumberKind::Signed32, 1, 32767};
+constexpr NumberRule WindowPlaceRule{NumberKind::Signed32, -32768, 32767};
+
+// The keys of one window in [Windows]: its name, then "Left", "Top", "Width", "Height".
+struct WindowKeys {
+    const char* Name;
+    WindowRect WindowPlaces::*Rect;
+    bool Place; // whether the place is kept beside the size
+};
+
+constexpr WindowKeys WindowKeyList[] = {
+    {"ReviewChanges", &WindowPlaces::ReviewChanges, false},
+    {"Overview", &WindowPlaces::Overview, true},
+};
+
+struct RectField {
+    const char* Key;
+    std::int32_t WindowRect::*Member;
+    bool Size;
+};
+
+constexpr RectField RectFields[] = {
+    {"Left", &WindowRect::Left, false},
+    {"Top", &WindowRect::Top, false},
+    {"Width", &WindowRect::Width, true},
+    {"Height", &WindowRect::Height, true},
+};
 
 // The key of the n-th recent file, counting from 1.
 std::string RecentFileKey(std::size_t n)
@@ -66,6 +96,37 @@ std::vector<std::string> ReadRecentFiles(const Profile& profile)
             AddRecentFile(files, path);
     }
     return files;
+}
+
+// A window's rect as the file holds it; any key missing or out of its range gives none.
+WindowRect ReadWindow(const Profile& profile, const WindowKeys& window)
+{
+    WindowRect rect;
+    for (const RectField& field : RectFields) {
+        if (!field.Size && !window.Place)
+            continue;
+        const std::string key = std::string(window.Name) + field.Key;
+        const char* value = profile.GetValue(Windows, key.c_str(), nullptr);
+        const NumberReading reading = value != nullptr ? ReadNumber(field.Size ? WindowSizeRule : WindowPlaceRule, value) : NumberReading{};
+        if (!reading.Value)
+            return {};
+        rect.*field.Member = *reading.Value;
+    }
+    return rect;
+}
+
+// A window's keys, when it has a size to remember and it changed or the file lacks it.
+void WriteWindow(Profile& profile, const WindowKeys& window, const WindowRect& now, const WindowRect& before, bool all)
+{
+    if (!now.Remembered())
+        return;
+    for (const RectField& field : RectFields) {
+        if (!field.Size && !window.Place)
+            continue;
+        const std::string key = std::string(window.Name) + field.Key;
+        if (all || now.*field.Member != before.*field.Member || profile.GetValue(Windows, key.c_str(), nullptr) == nullptr)
+            profile.SetValue(Windows, key.c_str(), std::to_string(now.*field.Member).c_str());
+    }
 }
 
 } // namespace
@@ -122,6 +183,8 @@ StoredSettings ReadSettingsText(const std::string& text)
 
     stored.GameFolder = profile.GetValue(General, "GameDir", "");
     stored.Frame.RecentFiles = ReadRecentFiles(profile);
+    for (const WindowKeys& window : WindowKeyList)
+        stored.Windows.*window.Rect = ReadWindow(profile, window);
     return stored;
 }
 
@@ -156,6 +219,9 @@ std::optional<std::string> WriteSettingsText(const std::string& text, StoredSett
     set(Values, "MinAttribute", settings.MinAttribute, was.Editor.MinAttribute);
     set(Values, "MaxResource", settings.MaxResource, was.Editor.MaxResource);
     set(Values, "MinResource", settings.MinResource, was.Editor.MinResource);
+
+    for (const WindowKeys& window : WindowKeyList)
+        WriteWindow(profile, window, stored.Windows.*window.Rect, was.Windows.*window.Rect, all);
 
     const std::vector<std::string> onDisk = ReadRecentFiles(profile);
     std::vector<std::string> recent =

@@ -19,11 +19,33 @@ struct FrameSettings {
     bool operator==(const FrameSettings&) const = default;
 };
 
+// A window's place and size as the user left it, in screen pixels; none is remembered while
+// Width is 0.
+struct WindowRect {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+
+    bool Remembered() const { return Width > 0 && Height > 0; }
+    bool operator==(const WindowRect&) const = default;
+};
+
+// The windows whose size Kesh remembers, in the section [Windows] that an older Kesh does not
+// read: Review Changes by its size alone, the overview by its place as well.
+struct WindowPlaces {
+    WindowRect ReviewChanges;
+    WindowRect Overview;
+
+    bool operator==(const WindowPlaces&) const = default;
+};
+
 // Everything a settings file holds for Kesh.
 struct StoredSettings {
     FrameSettings Frame;
     EditorSettings Editor;
     std::string GameFolder; // empty when the file names none
+    WindowPlaces Windows;
 
     bool operator==(const StoredSettings&) const = default;
 };
@@ -36,6 +58,8 @@ bool IsSettingsText(const std::string& text);
 // The settings a settings file's text gives, each checked as read: a missing key, or a value
 // the Options dialog would refuse, takes its default, a minimum above its maximum gives both
 // their defaults, and a recent file entry that names no path, or names one again, is left out.
+// A window's size that is not a number from 1 to 32767, or a place beyond -32768 to 32767,
+// leaves that window with none remembered.
 StoredSettings ReadSettingsText(const std::string& text);
 
 // The text of the settings file once the settings are written into it, keeping its other

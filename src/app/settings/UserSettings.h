@@ -3,13 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "app/settings/SettingsText.h"
 #include "savegame/EditorSettings.h"
 #include "savegame/GameData.h"
 
 namespace kesh {
 
-// The user's settings that the window keeps beside its own: the editors' limits and flags, and
-// the folder that the open dialog starts in.
+// The user's settings that the window keeps beside its own: the editors' limits and flags, the
+// folder that the open dialog starts in, and the other windows' sizes.
 class UserSettings {
 public:
     // The folder is found by findGameFolder the first time it is asked for, unless one was set
@@ -18,6 +19,8 @@ public:
     explicit UserSettings(std::function<std::string()> findGameFolder);
 
     EditorSettings Editor;
+    // The sizes and places of the windows that the user left them at.
+    WindowPlaces Windows;
 
     const std::string& GameFolder() const;
     void SetGameFolder(std::string folder);

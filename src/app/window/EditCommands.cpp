@@ -3,7 +3,9 @@
 #include "app/window/View.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QTableView>
 
 #include "app/clipboard/HeroAttributeCommands.h"
@@ -12,6 +14,7 @@
 #include "app/history/HistoryCommands.h"
 #include "app/overviewwindow/OverviewWindow.h"
 #include "app/settings/OptionsDlg.h"
+#include "app/settings/PlaceOnScreen.h"
 #include "app/settings/UserSettings.h"
 #include "app/window/PlayerForm.h"
 #include "castle/EditCastle.h"
@@ -109,16 +112,47 @@ void View::onOverview()
         connect(overview_, &OverviewWindow::heroChosen, this, [this](std::size_t position) { editHero(position, overview_); });
         connect(overview_, &OverviewWindow::castleChosen, this, [this](std::size_t position) { editCastle(position, overview_); });
         connect(overview_, &OverviewWindow::changeChosen, this, &View::makeChange);
+        connect(overview_, &OverviewWindow::closing, this, &View::KeepWindowPlaces);
         connect(history_, &History::changed, overview_, &OverviewWindow::Refresh);
         // The window's Undo and Redo keys work beside it too.
         const HistoryCommands commands = historyCommands(overview_);
         overview_->addActions({commands.Undo, commands.Redo});
         OverviewWindow* overview = overview_;
         heroAttributes_->Attach(overview->Table(OverviewTable::Heroes), [overview] { return overview->CurrentHero(); });
+        placeOverview();
     }
     overview_->show();
     overview_->raise();
     overview_->activateWindow();
+}
+
+void View::placeOverview()
+{
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    if (const auto place = RememberedPlace(user_.Windows.Overview, screens)) {
+        overview_->setGeometry(*place);
+        return;
+    }
+    const QWidget* main = window();
+    const QSize decorated = overview_->frameGeometry().size() - overview_->geometry().size();
+    const QSize least = overview_->minimumSizeHint() + decorated;
+    if (const auto beside = PlaceBeside(main->frameGeometry(), overview_->size() + decorated, least.width(), main->screen()->availableGeometry())) {
+        overview_->move(beside->topLeft());
+        overview_->resize(beside->size() - decorated);
+    }
+}
+
+void View::KeepWindowPlaces()
+{
+    if (!overview_ || !overview_->isVisible())
+        return;
+    const WindowRect place = ToWindowRect(overview_->geometry());
+    if (place == user_.Windows.Overview)
+        return;
+    user_.Windows.Overview = place;
+    emit settingsChanged();
 }
 
 void View::makeChange(const QString& name, const RecordSet& after)

@@ -2,11 +2,13 @@
 #include "app/window/View.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include "app/export/ExportGame.h"
 #include "app/failure/FailureText.h"
 #include "app/history/History.h"
+#include "app/settings/PlaceOnScreen.h"
 #include "app/settings/UserSettings.h"
 #include "app/watch/GameWatch.h"
 #include "app/window/PlayerForm.h"
@@ -252,7 +254,15 @@ void View::onReviewChanges()
     // Amounts typed and not yet taken in are changes that Save would write.
     commitAmounts();
     ReviewChangesDlg dialog(game_, window());
+    if (const auto size = RememberedSize(user_.Windows.ReviewChanges, window()->screen()->availableGeometry()))
+        dialog.resize(*size);
+    const QSize opened = dialog.size();
     dialog.exec();
+    // Kept once the user resized it; till then it fits its changes each time.
+    if (dialog.size() != opened && dialog.size() != QSize(user_.Windows.ReviewChanges.Width, user_.Windows.ReviewChanges.Height)) {
+        user_.Windows.ReviewChanges = ToWindowRect(QRect(QPoint(), dialog.size()));
+        emit settingsChanged();
+    }
 }
 
 void View::onExport()

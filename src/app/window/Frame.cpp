@@ -75,6 +75,7 @@ Frame::Frame(GameData& game, UserSettings& user, std::filesystem::path settingsF
 
 Frame::~Frame()
 {
+    view_->KeepWindowPlaces();
     // Closing the window told of a failure, when it was closed.
     static_cast<void>(settingsStore_.Save(bars_, user_));
 }
@@ -188,6 +189,8 @@ void Frame::closeEvent(QCloseEvent* event)
         return;
     }
     CloseHelp();
+    // The overview beside the window goes with it: where it stood is kept for the next run.
+    view_->KeepWindowPlaces();
     // Saved here as well as when the frame goes, while a failure can still be told.
     if (const Result saved = saveSettings(); !saved && !ReportedWhenRead(saved.Why()))
         MessageBox::show(this, QMessageBox::Warning, tr("Kesh"), FailureText(saved.Why()));

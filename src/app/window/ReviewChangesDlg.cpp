@@ -1,11 +1,18 @@
 #include "app/window/ReviewChangesDlg.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include "app/failure/FailureText.h"
+#include "app/settings/PlaceOnScreen.h"
 #include "dialogs/DialogUnits.h"
 #include "dialogs/GameText.h"
 #include "dialogs/Utf8.h"
@@ -13,6 +20,24 @@
 #include "savegame/GameDiff.h"
 
 namespace kesh {
+
+namespace {
+
+// The room that shows the text whole, without scrolling either way.
+QSize TextRoom(const QPlainTextEdit* changes)
+{
+    const QFontMetrics metrics(changes->font());
+    const QStringList lines = changes->toPlainText().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    const int margins = 2 * (changes->frameWidth() + qCeil(changes->document()->documentMargin()));
+    // A scroll bar's breadth to spare, so that the text stays whole should one come up.
+    const int bar = changes->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, changes);
+    return {widest + margins + bar + metrics.averageCharWidth(), static_cast<int>(lines.size()) * metrics.lineSpacing() + margins + bar};
+}
+
+} // namespace
 
 ChangesToSave ChangesSinceSaved(const GameData& game)
 {
@@ -50,6 +75,7 @@ ReviewChangesDlg::ReviewChangesDlg(const GameData& game, QWidget* parent)
     label->setBuddy(changes);
     changes->setAccessibleName(tr("Changes"));
 
+    setSizeGripEnabled(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -57,6 +83,14 @@ ReviewChangesDlg::ReviewChangesDlg(const GameData& game, QWidget* parent)
     layout->addWidget(label);
     layout->addWidget(changes, 1);
     layout->addWidget(buttons);
+
+    // As large as the changes need, as far as the screen has room; the user may resize it.
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize room = TextRoom(changes).expandedTo(changes->minimumSize());
+    const QMargins margins = layout->contentsMargins();
+    const QSize whole(qMax(sizeHint().width(), room.width() + margins.left() + margins.right()),
+                      sizeHint().height() - changes->sizeHint().height() + room.height());
+    resize(SizeWithin(whole, screen->availableGeometry()));
 }
 
 QString ReviewChangesDlg::Text(const QList<ChangeGroup>& groups)

@@ -39,6 +39,9 @@ public:
     // The first open of the run: the file named on the command line, else the open dialog.
     void OnInitialUpdate(const QString& commandLinePath);
 
+    // Remembers the places of the windows open beside the main one, as the user left them.
+    void KeepWindowPlaces();
+
     // Closes the open game, asking first whether to save a changed one unless the user chose to
     // exit without saving. Returns false, leaving the game open, when the save asked for failed
     // or the question was dismissed.
@@ -79,7 +82,7 @@ signals:
     void statusText(const QString& text);
     // A game was opened; the document names it.
     void gameOpened();
-    // The user confirmed new settings.
+    // The user confirmed new settings, or left a window at a size to remember.
     void settingsChanged();
 
 private:
@@ -116,6 +119,8 @@ private:
     void editCastle(std::size_t position, QWidget* parent);
     // Another program may have written the open game: an unchanged game takes in what it wrote.
     void checkDisk();
+    // The overview at its remembered place, or else beside the main window.
+    void placeOverview();
     // A change chosen outside the editors, made as one step.
     void makeChange(const QString& name, const RecordSet& after);
 

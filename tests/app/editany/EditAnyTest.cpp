@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
@@ -285,6 +286,63 @@ TEST_F(EditAnyTest, WithoutAGameItListsNothingAndEditsNothing)
     });
     EXPECT_TRUE(shown);
     EXPECT_FALSE(Action("save")->isEnabled());
+}
+
+// Typing in the filter narrows either tab's lines to those that hold the text, whatever its case;
+// Return there edits the first line left.
+TEST_F(EditAnyTest, TheFilterNarrowsTheListAsYouType)
+{
+    StartWithGame();
+    EditAny([this](EditAnyDlg& dialog) {
+        auto* filter = Named<QLineEdit>(&dialog, QStringLiteral("Filter"));
+        ASSERT_NE(filter, nullptr);
+        auto* list = Part<QListWidget>(dialog, "list");
+        const auto shown = [list] {
+            QStringList lines;
+            for (int i = 0; i < list->count(); ++i) {
+                if (!list->item(i)->isHidden())
+                    lines << list->item(i)->text();
+            }
+            return lines;
+        };
+        const QString name = GameText(TextOf(game_->Heroes()[PositionOf(list->item(5))].Name));
+        const QString part = name.left(3).toLower();
+        filter->setFocus();
+        QTest::keyClicks(filter, part);
+        const QStringList left = shown();
+        EXPECT_LT(left.size(), list->count());
+        EXPECT_TRUE(left.contains(list->item(5)->text()));
+        for (const QString& line : left)
+            EXPECT_TRUE(line.contains(part, Qt::CaseInsensitive)) << line.toStdString();
+
+        QString title;
+        ASSERT_TRUE(WithDialog<HeroDlg>([&] { QTest::keyClick(filter, Qt::Key_Return); },
+                                        [&title](HeroDlg& editor) { title = editor.windowTitle(); }));
+        EXPECT_TRUE(title.endsWith(QStringLiteral(" Hero ") + left.first().section(QLatin1Char('\t'), 0, 0))) << title.toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+
+        filter->clear();
+        QTest::keyClicks(filter, QStringLiteral("NECROMANCER"));
+        Part<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
+        ASSERT_FALSE(shown().isEmpty()) << "the sample has a necromancer's castle";
+        for (const QString& line : shown())
+            EXPECT_TRUE(line.endsWith(QStringLiteral("\tNecromancer"))) << line.toStdString();
+        filter->clear();
+        EXPECT_EQ(shown().size(), list->count());
+    });
+}
+
+// It opens showing many lines, each whole, rather than a handful.
+TEST_F(EditAnyTest, OpensAtASizeThatShowsItsLists)
+{
+    StartWithGame();
+    EditAny([](EditAnyDlg& dialog) {
+        auto* list = Part<QListWidget>(dialog, "list");
+        ASSERT_GT(list->count(), 16);
+        EXPECT_GE(list->viewport()->height(), 16 * list->sizeHintForRow(0));
+        const int widest = list->fontMetrics().horizontalAdvance(QStringLiteral("nnnnnnnnnnnn Necromancer"));
+        EXPECT_GE(list->viewport()->width(), widest);
+    });
 }
 
 } // namespace
