@@ -41,18 +41,20 @@ std::optional<QRect> RememberedPlace(const WindowRect& remembered, const QList<Q
     return std::nullopt;
 }
 
-std::optional<QRect> PlaceBeside(const QRect& main, QSize size, int leastWidth, const QRect& available)
+QRect PlaceBeside(const QRect& main, QSize size, int leastWidth, const QRect& available)
 {
     size = SizeWithin(size, available);
     const int top = std::clamp(main.top(), available.top(), available.bottom() + 1 - size.height());
     const int rightRoom = available.right() - main.right() - Gap;
     const int leftRoom = main.left() - Gap - available.left();
     const bool right = rightRoom >= size.width() || (leftRoom < size.width() && rightRoom >= leftRoom);
-    const int width = std::min(size.width(), right ? rightRoom : leftRoom);
-    if (width < leastWidth || width <= 0)
-        return std::nullopt;
-    const int left = right ? main.right() + 1 + Gap : main.left() - Gap - width;
-    return QRect(left, top, width, size.height());
+    const int room = right ? rightRoom : leftRoom;
+    if (room < leastWidth) {
+        const int width = std::min(leastWidth, available.width());
+        return QRect(right ? available.right() + 1 - width : available.left(), top, width, size.height());
+    }
+    const int width = std::min(size.width(), room);
+    return QRect(right ? main.right() + 1 + Gap : main.left() - Gap - width, top, width, size.height());
 }
 
 WindowRect ToWindowRect(const QRect& rect)

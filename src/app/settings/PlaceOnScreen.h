@@ -24,8 +24,9 @@ std::optional<QRect> RememberedPlace(const WindowRect& remembered, const QList<Q
 
 // Where a window of this size stands beside the main window without covering it: to its right,
 // else to its left, level with its top as far as the screen allows. When neither side holds its
-// width, it narrows to the wider side's room down to leastWidth; none when that side is narrower.
-std::optional<QRect> PlaceBeside(const QRect& main, QSize size, int leastWidth, const QRect& available);
+// width, it narrows to the wider side's room down to leastWidth; when that side is narrower
+// still, it stands at least width against that side's screen edge, covering what it must.
+QRect PlaceBeside(const QRect& main, QSize size, int leastWidth, const QRect& available);
 
 // The window's rect as the settings file keeps it.
 WindowRect ToWindowRect(const QRect& rect);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QListWidget>
 #include <QScreen>
 #include <QTableView>
@@ -136,12 +137,14 @@ void View::placeOverview()
         return;
     }
     const QWidget* main = window();
-    const QSize decorated = overview_->frameGeometry().size() - overview_->geometry().size();
-    const QSize least = overview_->minimumSizeHint() + decorated;
-    if (const auto beside = PlaceBeside(main->frameGeometry(), overview_->size() + decorated, least.width(), main->screen()->availableGeometry())) {
-        overview_->move(beside->topLeft());
-        overview_->resize(beside->size() - decorated);
-    }
+    // Its frame is not known before it shows: the main window's, from the same window manager.
+    const QSize decorated = main->frameGeometry().size() - main->size();
+    // The least size its layout allows, which it takes once shown.
+    overview_->layout()->activate();
+    const QSize least = overview_->minimumSize().expandedTo(overview_->minimumSizeHint()) + decorated;
+    const QRect beside = PlaceBeside(main->frameGeometry(), overview_->size() + decorated, least.width(), main->screen()->availableGeometry());
+    overview_->move(beside.topLeft());
+    overview_->resize(beside.size() - decorated);
 }
 
 void View::KeepWindowPlaces()

@@ -404,7 +404,7 @@ bool PlayerForm::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         emit activated();
     // The desktop's theme changed, or the window's palette did.
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange && titleText_ != nullptr)
         colourTitles();
     return QWidget::event(event);
 }

@@ -28,16 +28,20 @@ protected:
     }
 };
 
-TEST_F(OverviewPlaceTest, OpensBesideTheMainWindowRatherThanOverIt)
+// The test screen is too narrow for both windows side by side: the overview stands on the
+// screen, at the side with more room, covering as little of the main window as it can.
+TEST_F(OverviewPlaceTest, OpensOnTheScreenCoveringTheMainWindowAsLittleAsItCan)
 {
     StartWithGame();
     const QRect screen = frame_->screen()->availableGeometry();
     frame_->move(screen.topLeft());
     OverviewWindow* overview = Open();
     ASSERT_NE(overview, nullptr);
-    EXPECT_FALSE(overview->frameGeometry().intersects(frame_->frameGeometry()))
-        << "overview at " << overview->x() << ", " << overview->y() << " " << overview->width() << "x" << overview->height();
-    EXPECT_TRUE(screen.contains(overview->frameGeometry()));
+    const QRect main = frame_->frameGeometry();
+    const QRect shown = overview->frameGeometry();
+    EXPECT_TRUE(screen.contains(shown));
+    EXPECT_EQ(shown.right(), screen.right()) << "at the side with more room";
+    EXPECT_LT(shown.intersected(main).width(), main.width() / 2);
 }
 
 // The place and size the user left it at come back in the next run; a place off every screen or

@@ -95,7 +95,9 @@ TEST(PlaceOnScreen, BesideTheMainWindowWhereTheScreenHasRoom)
     EXPECT_EQ(PlaceBeside(QRect(100, 800, 500, 200), size, 300, Screen), QRect(608, 540, 900, 500));
     // Narrowed to the wider side's room, down to its least width.
     EXPECT_EQ(PlaceBeside(QRect(700, 200, 500, 400), size, 300, Screen), QRect(1208, 200, 712, 500));
-    EXPECT_EQ(PlaceBeside(QRect(300, 200, 1400, 400), size, 300, Screen), std::nullopt);
+    // At its least width against the wider side's edge, when no side has the room.
+    EXPECT_EQ(PlaceBeside(QRect(300, 200, 1400, 400), size, 300, Screen), QRect(0, 200, 300, 500));
+    EXPECT_EQ(PlaceBeside(QRect(100, 200, 1700, 400), size, 300, Screen), QRect(1620, 200, 300, 500));
 }
 
 } // namespace

@@ -75,8 +75,11 @@ TEST_F(KeyboardTest, NoMnemonicOfTheFormOrTheMenusIsUsedTwice)
         if (!mnemonic.isEmpty())
             owners[mnemonic.toString()] << text;
     };
-    for (const QLabel* label : frame_->form()->findChildren<QLabel*>())
-        add(label->text());
+    // The labels that name a control; the others show the game's own texts.
+    for (const QLabel* label : frame_->form()->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr)
+            add(label->text());
+    }
     for (const QAbstractButton* button : frame_->form()->findChildren<QAbstractButton*>())
         add(button->text());
     for (const QAction* menu : frame_->menuBar()->actions())

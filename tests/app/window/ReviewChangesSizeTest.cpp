@@ -53,7 +53,7 @@ TEST_F(ReviewChangesSizeTest, OpensShowingEveryChangeAndKeepsTheSizeTheUserGaveI
     });
     EXPECT_FALSE(ReadSettings().contains("ReviewChanges")) << "a size the user did not choose is not kept";
 
-    const QSize chosen = fitted - QSize(40, 30);
+    const QSize chosen(fitted.width() + 40, fitted.height() - 30);
     Shown([&chosen](ReviewChangesDlg& dialog) { dialog.resize(chosen); });
     EXPECT_TRUE(ReadSettings().contains("ReviewChangesWidth=" + QByteArray::number(chosen.width()))) << ReadSettings().toStdString();
     EXPECT_EQ(Shown(), chosen);
