@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -100,9 +101,13 @@ TEST(FileDialog, SaveDialogReturnsTheNameAndTheFilterChosen)
     EXPECT_EQ(filter, filters.at(0));
 }
 
-// The Size column holds a large size whole, as the dialog words it.
+// The Size column holds a large size whole, as the dialog words it, in a large desktop font too.
 TEST(FileDialog, TheSizeColumnShowsALargeSizeWhole)
 {
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPixelSize(24);
+    QApplication::setFont(large);
     const QTemporaryDir folder;
     FileDialog files;
     const bool shown = testing::WithDialog<QFileDialog>(
@@ -114,6 +119,7 @@ TEST(FileDialog, TheSizeColumnShowsALargeSizeWhole)
             const QString large = QLocale::system().formattedDataSize((qint64{1} << 30) - 11);
             EXPECT_GE(tree->header()->sectionSize(1), tree->fontMetrics().horizontalAdvance(large) + margins) << large.toStdString();
         });
+    QApplication::setFont(desktop);
     EXPECT_TRUE(shown);
 }
 
