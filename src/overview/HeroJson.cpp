@@ -163,6 +163,8 @@ ResultOf<CopiedHero> CopiedHeroFromText(const std::string& text, FileKind defaul
     }
     if (Result within = SkillsWithinEditorRange(copied); !within)
         return within;
+    if (const auto name = json.find("Name"); name != json.end() && name->is_string())
+        copied.Name = name->get<std::string>();
     return copied;
 }
 

@@ -419,7 +419,7 @@ void GameData::UncoverPuzzle()
 {
     if (!parsed_)
         return;
-    puzzle_.fill(1);
+    puzzle_.fill(PieceUncovered);
 }
 
 } // namespace kesh

@@ -222,7 +222,7 @@ Wording GameWording(const FieldChange& change)
     if (change.Field == "PlayerNames")
         return {Slot("Player Name", e), Plain};
     if (change.Field == "Puzzle")
-        return {Slot("Puzzle Piece", e), [](std::int64_t v) { return v == 1 ? std::string("uncovered") : v == 0 ? std::string("covered") : std::to_string(v); }};
+        return {Slot("Puzzle Piece", e), [](std::int64_t v) { return v == PieceUncovered ? std::string("uncovered") : v == 0 ? std::string("covered") : std::to_string(v); }};
     return {change.Field, Plain};
 }
 

@@ -42,6 +42,9 @@ inline constexpr PasteParts AllPasteParts = 0x3f;
 struct CopiedHero {
     HeroRecord Hero;
     FileKind Kind = FileKind::None;
+    // The copied hero's name as the text gave it (UTF-8), empty when it gave none; shown, never
+    // pasted.
+    std::string Name;
 };
 
 // The copied primary skills without the bonuses of the copied hero's artifacts: the skills the

@@ -13,6 +13,8 @@ inline constexpr std::size_t ScenarioNameSize = 50;
 inline constexpr std::size_t ScenarioTextSize = 200;
 inline constexpr std::size_t PlayerNameSize = 21;
 inline constexpr std::size_t PuzzleSize = 48;
+// A puzzle piece's byte once the obelisks uncovered it; 0 while it is covered.
+inline constexpr std::uint8_t PieceUncovered = 1;
 inline constexpr std::size_t PlayerBlocks = 6;
 inline constexpr std::size_t HeroBlocks = 54;
 inline constexpr std::size_t CastleBlocks = 72;

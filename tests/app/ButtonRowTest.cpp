@@ -140,7 +140,7 @@ const DialogCase Dialogs[] = {
     {"CastleEditor", Qt::Horizontal, [](Records& r) { return std::make_unique<CastleDlg>(r.Castle, r.Settings, FileKind::StandardGame); }},
     {"EditAny", Qt::Vertical, [](Records& r) { return std::make_unique<EditAnyDlg>(r.Game); }},
     {"Options", Qt::Horizontal, [](Records& r) { return std::make_unique<OptionsDlg>(r.Settings); }},
-    {"PasteAttributes", Qt::Horizontal, [](Records&) { return std::make_unique<PasteAttributesDlg>(QStringLiteral("Lord Kilburn")); }},
+    {"PasteAttributes", Qt::Horizontal, [](Records&) { return std::make_unique<PasteAttributesDlg>(QStringLiteral("Lord Kilburn"), QStringLiteral("Sandro")); }},
     {"SetForSelected", Qt::Horizontal,
      [](Records&) {
          return std::make_unique<SetForSelectedDlg>(QStringLiteral("2 heroes"), std::vector<SetChoice>{{QStringLiteral("Attack"), {NumberKind::Unsigned8, 0, 99}, std::nullopt}});

@@ -53,10 +53,13 @@ QList<QAction*> HeroAttributeCommands::Attach(QWidget* view, ChosenHero chosen, 
     return {copy, paste};
 }
 
-void HeroAttributeCommands::Copy(std::size_t position) const
+void HeroAttributeCommands::Copy(std::size_t position)
 {
-    if (game_.IsParsed() && position < game_.Heroes().size())
-        CopyHeroToClipboard(game_.Heroes()[position], game_.Kind());
+    if (!game_.IsParsed() || position >= game_.Heroes().size())
+        return;
+    const HeroRecord& hero = game_.Heroes()[position];
+    CopyHeroToClipboard(hero, game_.Kind());
+    emit workDone(tr("Copied the attributes of %1 to the clipboard.").arg(GameText(TextOf(hero.Name))));
 }
 
 void HeroAttributeCommands::Paste(std::size_t position, QWidget* parent)
@@ -74,7 +77,7 @@ void HeroAttributeCommands::Paste(std::size_t position, QWidget* parent)
         return;
     }
     const QString name = GameText(TextOf(game_.Heroes()[position].Name));
-    PasteAttributesDlg dialog(name, parent);
+    PasteAttributesDlg dialog(name, FromUtf8(copied.Value().Name), parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
 

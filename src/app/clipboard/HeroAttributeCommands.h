@@ -33,7 +33,7 @@ public:
     // Returns them, copy first, for a menu to offer as well.
     QList<QAction*> Attach(QWidget* view, ChosenHero chosen, Qt::ShortcutContext context = Qt::WidgetWithChildrenShortcut);
 
-    void Copy(std::size_t position) const;
+    void Copy(std::size_t position);
     // Asks over parent which parts to paste; says why when the clipboard holds no hero, and
     // names the artifacts that this kind of game does not have and that were left out.
     void Paste(std::size_t position, QWidget* parent);
@@ -42,6 +42,8 @@ signals:
     // A paste is about to change the game: what the user typed elsewhere is to be taken in
     // first, so that it comes before the paste in the history.
     void aboutToPaste();
+    // What Copy did, for the status bar.
+    void workDone(const QString& text);
 
 private:
     GameData& game_;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,11 +28,18 @@ constexpr std::array<PartBox, PasteAttributesDlg::PartCount> PartBoxes = {{
 
 } // namespace
 
-PasteAttributesDlg::PasteAttributesDlg(const QString& heroName, QWidget* parent)
+PasteAttributesDlg::PasteAttributesDlg(const QString& heroName, const QString& sourceName, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(tr("Paste Attributes onto %1").arg(heroName));
     auto* layout = new QVBoxLayout(this);
+    // The clipboard may hold any text: a name longer than any hero's is cut to fit the dialog.
+    constexpr qsizetype longestShown = 40;
+    const QString source = sourceName.size() > longestShown ? sourceName.left(longestShown) + QChar(0x2026) : sourceName;
+    auto* from = new QLabel(source.isEmpty() ? tr("Attributes of the copied hero:") : tr("Attributes copied from %1:").arg(source), this);
+    from->setObjectName(QStringLiteral("source"));
+    from->setTextFormat(Qt::PlainText);
+    layout->addWidget(from);
     const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Hero Editor"));
     for (std::size_t i = 0; i < PartBoxes.size(); ++i) {
         boxes_[i] = new QCheckBox(tr(PartBoxes[i].Text), this);

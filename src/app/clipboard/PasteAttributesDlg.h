@@ -18,7 +18,8 @@ class PasteAttributesDlg : public QDialog {
 public:
     static constexpr std::size_t PartCount = 6;
 
-    explicit PasteAttributesDlg(const QString& heroName, QWidget* parent = nullptr);
+    // sourceName is the copied hero's, empty when the clipboard's text names none.
+    PasteAttributesDlg(const QString& heroName, const QString& sourceName, QWidget* parent = nullptr);
 
     PasteParts Parts() const;
 

@@ -117,7 +117,7 @@ QStringList ExportFilters()
     return filters;
 }
 
-void ExportGame(const GameData& game, QWidget* parent, const std::function<void(const QString&)>& status)
+void ExportGame(const GameData& game, QWidget* parent, const ExportStatus& status)
 {
     if (!game.IsParsed())
         return;
@@ -151,10 +151,10 @@ void ExportGame(const GameData& game, QWidget* parent, const std::function<void(
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    status(Tr("Exporting %1...").arg(source.fileName()));
+    status.Progress(Tr("Exporting %1...").arg(source.fileName()));
     const auto fail = [&](const QString& message) {
         progress.reset();
-        status(QString());
+        status.Progress(QString());
         MessageBox::show(parent, QMessageBox::Critical, title, message);
     };
 
@@ -178,7 +178,14 @@ void ExportGame(const GameData& game, QWidget* parent, const std::function<void(
         }
     }
     progress.setValue(progress.maximum());
-    status(Tr("Exported to %1").arg(QDir::toNativeSeparators(outputs.size() == 1 ? outputs[0].Path : QFileInfo(path).path())));
+    if (outputs.size() == 1) {
+        status.Done(Tr("Exported to %1").arg(QDir::toNativeSeparators(outputs[0].Path)));
+        return;
+    }
+    QStringList names;
+    for (const Output& output : outputs)
+        names << QFileInfo(output.Path).fileName();
+    status.Done(Tr("Exported %1 to %2").arg(names.join(QStringLiteral(", ")), QDir::toNativeSeparators(QFileInfo(path).path())));
 }
 
 } // namespace kesh

@@ -18,7 +18,13 @@ QStringList ExportFilters();
 
 // "Export...": asks for a file and a format and writes the overview's tables of the game there.
 // Every file is written whole or not at all, and none over the open saved game. A failure is
-// shown in a message box; status gets the progress and outcome texts for the status bar.
-void ExportGame(const GameData& game, QWidget* parent, const std::function<void(const QString&)>& status);
+// shown in a message box; the status bar hears of the writing and then of the files written.
+struct ExportStatus {
+    // While writing, and an empty text once a failure is shown.
+    std::function<void(const QString&)> Progress;
+    // The files written: a message of finished work.
+    std::function<void(const QString&)> Done;
+};
+void ExportGame(const GameData& game, QWidget* parent, const ExportStatus& status);
 
 } // namespace kesh

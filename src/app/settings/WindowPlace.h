@@ -1,9 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
-
-class QLockFile;
 
 namespace kesh {
 
@@ -21,7 +18,8 @@ public:
     int Number() const { return number_; }
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    // The open place file, whose lock the system lets go of when the program ends; -1 for none.
+    int file_ = -1;
     int number_ = 0;
 };
 

@@ -2,6 +2,8 @@
 // Any, Uncover Puzzle, the hero and castle editors and the overview.
 #include "app/window/View.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QLayout>
@@ -38,9 +40,16 @@ void View::onUncoverPuzzle()
     if (readOnly())
         return;
     const RecordSet before{.Puzzle = game_.Puzzle()};
+    const auto covered = std::count_if(before.Puzzle->begin(), before.Puzzle->end(), [](std::uint8_t piece) { return piece != PieceUncovered; });
     game_.UncoverPuzzle();
     history_->Record(tr("Uncover Puzzle"), before);
     emit commandsChanged();
+    if (covered == 0)
+        emit workDone(tr("Nothing was left to uncover: every piece of the puzzle is uncovered already."));
+    else if (covered == 1)
+        emit workDone(tr("Uncovered the last piece of the puzzle."));
+    else
+        emit workDone(tr("Uncovered %1 pieces of the puzzle.").arg(covered));
 }
 
 void View::onUndo()

@@ -176,7 +176,8 @@ bool View::save()
     emit commandsChanged();
 
     if (result) {
-        emit statusText(tr("%1 successfully saved").arg(path));
+        reloadFailedShown_ = false;
+        emit workDone(tr("%1 successfully saved").arg(path));
         return true;
     }
     if (result.What() == Result::Outcome::Failed)
@@ -195,8 +196,14 @@ void View::checkDisk()
         watch_->Retry();
         return;
     }
-    if (game_.DiskMatches())
+    if (game_.DiskMatches()) {
+        // The file is back as it was read: what kept it from being read again is over.
+        if (reloadFailedShown_)
+            emit statusText(QString());
+        reloadFailedShown_ = false;
         return;
+    }
+    reloadFailedShown_ = false;
     const QString path = FileName(game_.Path());
     // Amounts typed and not yet taken in are unsaved changes too.
     checkResources();
@@ -208,6 +215,7 @@ void View::checkDisk()
     if (!result) {
         emit statusText(FailureText(result.Why())
                         + tr(" Kesh keeps the game as it was read and reads it again when the file changes."));
+        reloadFailedShown_ = true;
         return;
     }
     // The steps' copies of the records hold the old values: undoing one would bring them back.
@@ -218,6 +226,11 @@ void View::checkDisk()
     form_.EnableControls(true, !readOnly());
     emit commandsChanged();
     QString said = tr("%1 has been changed by another program; Kesh has reloaded it.").arg(path);
+    if (!result.Warning() && !game_.KindWarning()) {
+        emit workDone(said);
+        return;
+    }
+    // A warning stays until the next message.
     if (result.Warning())
         said += QLatin1Char(' ') + FailureText(*result.Warning());
     if (game_.KindWarning())
@@ -269,7 +282,7 @@ void View::onExport()
 {
     // Amounts typed and not yet taken in are exported as the window shows them.
     commitAmounts();
-    ExportGame(game_, window(), [this](const QString& text) { emit statusText(text); });
+    ExportGame(game_, window(), {[this](const QString& text) { emit statusText(text); }, [this](const QString& text) { emit workDone(text); }});
 }
 
 } // namespace kesh

@@ -53,6 +53,7 @@ Frame::Frame(GameData& game, UserSettings& user, std::filesystem::path settingsF
                          overview_, helpIndex_, about_, help_}, this);
     connect(view_, &View::commandsChanged, this, &Frame::updateCommands);
     connect(view_, &View::statusText, this, &Frame::showStatus);
+    connect(view_, &View::workDone, this, &Frame::showFinished);
     connect(view_, &View::gameOpened, this, &Frame::rememberOpened);
     connect(view_, &View::settingsChanged, this, &Frame::storeSettings);
     connect(form_, &PlayerForm::statusText, this, &Frame::showStatus);
@@ -179,6 +180,11 @@ void Frame::showStatus(const QString& text)
         statusBar()->clearMessage();
     else
         statusBar()->showMessage(text);
+}
+
+void Frame::showFinished(const QString& text)
+{
+    statusBar()->showMessage(text, FinishedWorkShownMs);
 }
 
 void Frame::closeEvent(QCloseEvent* event)

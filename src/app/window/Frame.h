@@ -30,6 +30,9 @@ public:
     Frame(GameData& game, UserSettings& user, std::filesystem::path settingsFile, QWidget* parent = nullptr);
     ~Frame() override;
 
+    // How long the status bar shows what a finished command did: long enough to read a path.
+    static constexpr int FinishedWorkShownMs = 8000;
+
     View* view() const { return view_; }
     PlayerForm* form() const { return form_; }
 
@@ -43,6 +46,7 @@ protected:
 private slots:
     void updateCommands();
     void showStatus(const QString& text);
+    void showFinished(const QString& text);
 
 private:
     void createActions();

@@ -26,6 +26,7 @@ View::View(GameData& game, UserSettings& user, PlayerForm& form, QObject* parent
 {
     connect(watch_, &GameWatch::settled, this, &View::checkDisk);
     connect(heroAttributes_, &HeroAttributeCommands::aboutToPaste, this, &View::commitAmounts);
+    connect(heroAttributes_, &HeroAttributeCommands::workDone, this, &View::workDone);
     connect(history_, &History::recordsPut, this, &View::showPut);
     connect(history_, &History::cleanChanged, this, &View::commandsChanged);
     connect(&form_, &PlayerForm::playerChosen, this, &View::selectPlayer);
@@ -44,6 +45,7 @@ QWidget* View::window() const
 void View::clearView()
 {
     viewEmpty_ = true;
+    reloadFailedShown_ = false;
     form_.Clear();
 }
 

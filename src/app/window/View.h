@@ -78,8 +78,11 @@ signals:
     // Save, Close or Uncover Puzzle may have become available or unavailable, or the game changed
     // or came back to what its file holds.
     void commandsChanged();
-    // A message for the status bar; an empty text brings back the idle text.
+    // A message for the status bar that stays until the next; an empty text brings back the idle
+    // text.
     void statusText(const QString& text);
+    // A message for the status bar that says what a command did; it goes after a while.
+    void workDone(const QString& text);
     // A game was opened; the document names it.
     void gameOpened();
     // The user confirmed new settings, or left a window at a size to remember.
@@ -133,6 +136,8 @@ private:
     HeroAttributeCommands* heroAttributes_ = nullptr;
     QPointer<OverviewWindow> overview_;
     bool viewEmpty_ = true;
+    // The status bar says that the file changed on disk could not be read again.
+    bool reloadFailedShown_ = false;
     ResourceSet amounts_;
 };
 

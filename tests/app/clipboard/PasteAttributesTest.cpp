@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QClipboard>
 #include <QListWidget>
 #include <QMenuBar>
@@ -135,6 +136,8 @@ protected:
     {
         const bool shown = WithDialog<PasteAttributesDlg>(open, [this, &parts](PasteAttributesDlg& dialog) {
             title_ = dialog.windowTitle();
+            const auto* source = dialog.findChild<QLabel*>(QStringLiteral("source"));
+            source_ = source != nullptr ? source->text() : QString();
             const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
             EXPECT_EQ(boxes.size(), static_cast<qsizetype>(Parts.size()));
             for (QCheckBox* box : boxes) {
@@ -147,6 +150,8 @@ protected:
     }
 
     QString title_;
+    // The dialog's line naming the hero the attributes come from.
+    QString source_;
 };
 
 class PastePartTest : public PasteAttributesTest, public ::testing::WithParamInterface<PartCase> {};
@@ -159,10 +164,12 @@ TEST_P(PastePartTest, CarriesThatPartAloneAndUndoTakesItBack)
     const HeroRecord before = Hero(1);
     Keys(0, Qt::Key_C);
     ASSERT_TRUE(Clipboard()->hasFormat(QLatin1String(HeroMimeType)));
+    EXPECT_EQ(StatusText(), QStringLiteral("Copied the attributes of %1 to the clipboard.").arg(Name(source)));
 
     PasteOnto(1, {QLatin1String(GetParam().Box)});
 
     EXPECT_EQ(title_, QStringLiteral("Paste Attributes onto %1").arg(Name(before)));
+    EXPECT_EQ(source_, QStringLiteral("Attributes copied from %1:").arg(Name(source)));
     for (const PartCase& part : Parts) {
         SCOPED_TRACE(part.Box);
         EXPECT_EQ(part.Fields(Hero(1)), part.Fields(part.Box == GetParam().Box ? source : before));
@@ -239,6 +246,46 @@ TEST_F(PasteAttributesTest, ASkillItsArtifactsCarryPastTheEditorsRangeIsPastedAs
     EXPECT_EQ(Hero(1).Attack, 139);
     EXPECT_EQ(Hero(1).Artifacts, copied.Artifacts);
 }
+
+// The name the clipboard's text gives the copied hero, as the paste dialog shows it: any text may
+// be on the clipboard, so a name may be missing or far longer than a hero's.
+struct SourceNameCase {
+    const char* Name;
+    std::function<void(Json&)> Change;
+    QString Shown;
+};
+
+void PrintTo(const SourceNameCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+const std::vector<SourceNameCase> SourceNames = {
+    {"Named", [](Json& json) { json["Name"] = "Ménestrel"; }, QStringLiteral("Attributes copied from M\u00e9nestrel:")},
+    {"Unnamed", [](Json& json) { json.erase("Name"); }, QStringLiteral("Attributes of the copied hero:")},
+    {"NameNotText", [](Json& json) { json["Name"] = 42; }, QStringLiteral("Attributes of the copied hero:")},
+    {"LongerThanAnyHero", [](Json& json) { json["Name"] = std::string(5000, 'x'); },
+     QStringLiteral("Attributes copied from %1\u2026:").arg(QString(40, QLatin1Char('x')))},
+};
+
+class PasteSourceNameTest : public PasteAttributesTest, public ::testing::WithParamInterface<SourceNameCase> {};
+
+TEST_P(PasteSourceNameTest, TheDialogNamesTheCopiedHero)
+{
+    StartWithGame();
+    ASSERT_TRUE(Activate());
+    Json copied = Json::parse(CopiedHeroText(Hero(0), game_->Kind()));
+    GetParam().Change(copied);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(copied.dump()));
+
+    PasteOnto(1, {QStringLiteral("Spells")});
+
+    EXPECT_EQ(source_, GetParam().Shown);
+    EXPECT_EQ(Hero(1).Spells, Hero(0).Spells);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PasteSourceNameTest, ::testing::ValuesIn(SourceNames),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A hero copied in a game of one kind and pasted in a game of another, as two copies of Kesh
 // side by side, or one after opening the other game.

@@ -134,8 +134,10 @@ TEST_P(ExportKindsTest, EachFormatReadsBackWithEveryRow)
     ASSERT_FALSE(Names(OverviewTable::Heroes).isEmpty());
 
     Export(QStringLiteral("out.csv"), CsvEach);
+    QStringList written;
     for (const TableNames& table : Tables) {
         const QString file = QStringLiteral("out-%1.csv").arg(QLatin1String(table.Word));
+        written << file;
         SCOPED_TRACE(file.toStdString());
         const auto records = MarkedCsv(folder_.filePath(file));
         ASSERT_TRUE(records);
@@ -148,7 +150,8 @@ TEST_P(ExportKindsTest, EachFormatReadsBackWithEveryRow)
         EXPECT_EQ(names, Names(table.Table));
     }
     EXPECT_FALSE(QFile::exists(folder_.filePath(QStringLiteral("out.csv"))));
-    EXPECT_EQ(StatusText(), QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(folder_.path())));
+    // The status bar names each file written.
+    EXPECT_EQ(StatusText(), QStringLiteral("Exported %1 to %2").arg(written.join(QStringLiteral(", ")), QDir::toNativeSeparators(folder_.path())));
 
     Export(QStringLiteral("out"), JsonFile);
     const Json json = Json::parse(ReadAll(folder_.filePath(QStringLiteral("out.json"))).toStdString(), nullptr, false);

@@ -199,5 +199,17 @@ TEST_F(ReloadTest, AHalfWrittenFileKeepsTheGameOpenAndIsTakenInOnceComplete)
     EXPECT_EQ(Field(Resource::Crystal)->text(), QStringLiteral("4242"));
 }
 
+TEST_F(ReloadTest, TheCannotReloadMessageGoesOnceTheFileIsBackAsItWasRead)
+{
+    StartWithGame();
+    const std::vector<std::uint8_t> original = Disk();
+    sample::WriteBytes(gamePath_.toStdString(), std::vector<std::uint8_t>(original.begin(), original.begin() + 100));
+    ASSERT_TRUE(WaitForStatus(QStringLiteral("Kesh keeps the game as it was read"))) << StatusText().toStdString();
+
+    sample::WriteBytes(gamePath_.toStdString(), original);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return StatusText().isEmpty(); })) << StatusText().toStdString();
+    EXPECT_FALSE(Action("save")->isEnabled());
+}
+
 } // namespace
 } // namespace kesh::testing

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 
@@ -360,6 +362,54 @@ TEST_F(FrameTest, UncoverPuzzleMakesTheGameSaveable)
     const std::vector<std::uint8_t> disk = Disk();
     const auto puzzle = disk.begin() + layout_.PuzzleOffset;
     EXPECT_TRUE(std::all_of(puzzle, puzzle + static_cast<std::ptrdiff_t>(PuzzleSize), [](std::uint8_t piece) { return piece == 1; }));
+}
+
+// How many pieces were covered before Uncover Puzzle, and what the status bar says it did.
+struct UncoverCase {
+    const char* Name;
+    std::size_t Covered;
+    const char* Said;
+};
+
+void PrintTo(const UncoverCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+constexpr UncoverCase UncoverCases[] = {
+    {"AllCovered", PuzzleSize, "Uncovered 48 pieces of the puzzle."},
+    {"OneCovered", 1, "Uncovered the last piece of the puzzle."},
+    {"NoneCovered", 0, "Nothing was left to uncover: every piece of the puzzle is uncovered already."},
+};
+
+class UncoverPuzzleTest : public FrameTest, public ::testing::WithParamInterface<UncoverCase> {};
+
+TEST_P(UncoverPuzzleTest, SaysWhatItUncovered)
+{
+    const UncoverCase& c = GetParam();
+    ChangeStored([&c](GameData& game) {
+        std::array<std::uint8_t, PuzzleSize> puzzle{};
+        puzzle.fill(PieceUncovered);
+        std::fill_n(puzzle.begin(), c.Covered, std::uint8_t{0});
+        game.SetPuzzle(puzzle);
+    });
+    StartWithGame();
+    Action("uncoverPuzzle")->trigger();
+    EXPECT_EQ(StatusText(), QLatin1String(c.Said));
+    EXPECT_EQ(Action("save")->isEnabled(), c.Covered > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, UncoverPuzzleTest, ::testing::ValuesIn(UncoverCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FrameTest, WhatAFinishedCommandDidLeavesTheStatusBarAfterAWhile)
+{
+    StartWithGame();
+    Action("uncoverPuzzle")->trigger();
+    ASSERT_FALSE(StatusText().isEmpty());
+    QTest::qWait(Frame::FinishedWorkShownMs / 2);
+    EXPECT_FALSE(StatusText().isEmpty()) << "gone before it could be read";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return StatusText().isEmpty(); }, Frame::FinishedWorkShownMs));
 }
 
 TEST_F(FrameTest, BarsFollowTheSettingsAndTheFrameFitsTheView)
