@@ -19,10 +19,11 @@ namespace kesh {
 class ArmySection;
 
 // "Attributes for Level N Hero NAME": one hero's movement, spell points, experience (with the
-// level, which can be typed in its stead), primary skills and army. It works on the game's own record: OK validates every field in a fixed order
-// (the first bad one shows its message, takes the focus and keeps the dialog open) and writes
-// them into the record; Cancel writes nothing. The secondary skills, spells and artifacts
-// dialogs, opened from its buttons, write into the same record on their OK.
+// level, which can be typed in its stead), primary skills and army. It works on the game's own
+// record: OK validates every field in a fixed order (the first bad one shows its message, takes the
+// focus and keeps the dialog open) and writes them into the record; Cancel writes nothing. The
+// secondary skills, spells and artifacts dialogs, opened from its buttons, write into the same
+// record on their OK.
 class HeroDlg : public EditorDlg {
     Q_OBJECT
 public:

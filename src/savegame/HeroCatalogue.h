@@ -72,4 +72,6 @@ consteval const HeroEntry& HeroFieldEntry(std::string_view path)
     return EntryOf(HeroCatalogue, path);
 }
 
+static_assert(HeroFieldEntry(HeroFieldEntry("Level").WrittenAs).Use == FieldUse::Stored, "a level is written as a stored field");
+
 } // namespace kesh
