@@ -39,6 +39,7 @@ void AddFields(std::vector<WritableField>& fields, std::string_view list, Store 
         field.Max = entry.Rule.Max;
         field.AlsoAllowed = entry.Rule.AlsoAllowed;
         field.ElementRule = entry.Rule.ElementRule;
+        field.WrittenAs = std::string(entry.WrittenAs);
         if (entry.Words == ValueWords::Artifacts)
             field.Check = CheckArtifact;
         field.Set = [&entry, store](GameData& game, std::span<const std::size_t> indices, std::int64_t value) {
@@ -201,6 +202,28 @@ std::string PathKey(std::string_view path)
         key += '.';
         rest.remove_prefix(dot + 1);
     }
+}
+
+std::string StoredPathKey(std::string_view path)
+{
+    const std::string key = PathKey(path);
+    const std::size_t dot = key.rfind('.');
+    if (dot == std::string::npos)
+        return key;
+    std::string pattern;
+    bool inIndex = false;
+    for (const char c : key) {
+        if (c == ']')
+            inIndex = false;
+        if (!inIndex)
+            pattern += c;
+        if (c == '[')
+            inIndex = true;
+    }
+    const auto field = std::find_if(Fields().begin(), Fields().end(), [&](const WritableField& f) { return f.Pattern == pattern; });
+    if (field == Fields().end() || field->WrittenAs.empty())
+        return key;
+    return key.substr(0, dot + 1) + field->WrittenAs;
 }
 
 namespace {

@@ -39,6 +39,9 @@ struct WritableField {
     // Where the editor's rule differs by the list's element (a castle's first garrison slot holds
     // fewer creatures than the others), it replaces Min and Max.
     NumberRule (*ElementRule)(std::size_t element) = nullptr;
+    // For a field worked out from another of its record (a hero's Level): the name of the stored
+    // field that setting it writes (Experience).
+    std::string WrittenAs = {};
 };
 
 std::span<const WritableField> WritableFields();
@@ -58,6 +61,10 @@ std::string Excerpt(std::string_view text);
 // The path with its indices as dump prints them (Heroes[07] is Heroes[7]): two paths of the same
 // key name the same field. A malformed path is its own key.
 std::string PathKey(std::string_view path);
+
+// PathKey of the stored field the path writes: a worked-out field's path (Heroes[3].Level) gives
+// the key of the field it is written as (Heroes[3].Experience), any other path its own key.
+std::string StoredPathKey(std::string_view path);
 
 // One checked PATH=VALUE, ready to apply.
 struct Assignment {

@@ -103,6 +103,9 @@ std::string Reason(const Fault& fault)
         return fault.Name + " must be 0 or 1";
     case Failure::HeroArtifactOutOfRange:
         return fault.Name + " must be an artifact id from " + Range(fault.Low, fault.High);
+    case Failure::HeroWorkedOutDisagrees:
+        return fault.Name + " is " + std::to_string(fault.Low) + ", but " + fault.Subject + " gives " + std::to_string(fault.High) + ": "
+            + fault.Name + " follows " + fault.Subject + ", so change " + fault.Subject + " instead";
     case Failure::ExpectedAssignment:
         return "expected PATH=VALUE";
     case Failure::MalformedPath:
@@ -151,6 +154,8 @@ std::string PatchReason(const Fault& fault)
     case Failure::PatchFieldTwice:
         return fault.Subject + (fault.Name.empty() ? " is given twice" : " names the same field as " + fault.Name)
             + "; a patch gives each field once";
+    case Failure::PatchWorkedOutAndStored:
+        return fault.Subject + " is written as " + fault.Name + ", which the patch gives as well; give " + fault.Name + " alone";
     case Failure::PatchNumberTooLarge:
         return fault.Subject + ": " + fault.Name + " is out of range of every field";
     case Failure::PatchNotJson:
@@ -188,6 +193,7 @@ std::string FailureText(const Fault& fault)
     case Failure::PatchFileTooLarge:
     case Failure::PatchNotAnInteger:
     case Failure::PatchFieldTwice:
+    case Failure::PatchWorkedOutAndStored:
     case Failure::PatchNumberTooLarge:
     case Failure::PatchNotJson:
         return (fault.Path.empty() ? "" : fault.Path + ": ") + PatchReason(fault);

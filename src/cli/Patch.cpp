@@ -78,8 +78,17 @@ public:
 
     bool key(Json::string_t& path)
     {
-        const auto [earlier, added] = paths_.try_emplace(PathKey(path), path);
+        // Keyed by the stored field, so that a field worked out from another (a hero's Level)
+        // meets that field (its Experience) given as well: the result would hang on their order.
+        const std::string stored = StoredPathKey(path);
+        const auto [earlier, added] = paths_.try_emplace(stored, path);
         if (!added) {
+            if (PathKey(earlier->second) != PathKey(path)) {
+                const bool workedOut = PathKey(path) != stored;
+                Fault both = AtPath(Failure::PatchWorkedOutAndStored, workedOut ? path : earlier->second,
+                                    Excerpt(workedOut ? earlier->second : path));
+                return Refuse(std::move(both));
+            }
             return Refuse(AtPath(Failure::PatchFieldTwice, path, earlier->second == path ? std::string() : Excerpt(earlier->second)));
         }
         path_ = std::move(path);

@@ -83,7 +83,8 @@ int main(int argc, char** argv)
                     "PATH=VALUE with a path as dump shows it and a decimal integer, such as "
                     "Players[2].Resources.Gold=50000. Writable, with [] for an index: "
                     + WritableFieldsSummary()
-                    + ". The hero fields follow the hero editor and its dialogs: the skills' order numbers and "
+                    + ". The hero fields follow the hero editor and its dialogs: Level is written as Experience, "
+                      "the least experience of the level unless the hero is at that level already; the skills' order numbers and "
                       "SkillCount follow SkillLevels; an artifact must be one the game's kind knows (or 255 for "
                       "none) and changes the primary skills by its bonuses, stopping at 0 and 255. The castle "
                       "fields follow the castle editor: the first garrison slot holds at most 32675, Buildings "
@@ -92,7 +93,8 @@ int main(int argc, char** argv)
     set->add_option("--from", patch,
                     "Take assignments from a JSON file: an object of path to integer, such as "
                     "{\"Heroes[3].Attack\": 12, \"Players[0].Resources.Gold\": 50000}, checked and written "
-                    "together with any ASSIGNMENT given after it");
+                    "together with any ASSIGNMENT given after it; a patch gives a hero's Level or its Experience, "
+                    "not both");
 
     CLI::App* exportCommand = app.add_subcommand(
         "export", "Write the heroes, castles and players' resources of one or more saved games to standard output "

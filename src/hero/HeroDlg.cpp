@@ -92,18 +92,17 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     top->setFrameShape(QFrame::StyledPanel);
     auto* topGrid = new QGridLayout(top);
     addFields(top, topGrid, TopFrame);
+    // The level is no field of the record: typing it types the experience it takes.
     level_ = new QLineEdit(top);
     level_->setObjectName(QStringLiteral("level"));
-    level_->setAccessibleName(tr("Level"));
-    level_->setReadOnly(true);
-    level_->setFrame(false);
-    level_->setFocusPolicy(Qt::ClickFocus);
+    level_->setAccessibleName(FieldCaption(LevelEntry.Caption));
     level_->setFont(TitleFont(12));
     FitField(level_, QStringLiteral("99999"));
-    QPalette plain = level_->palette();
-    plain.setColor(QPalette::Base, Qt::transparent);
-    level_->setPalette(plain);
-    topGrid->addWidget(level_, 1, 5);
+    AcceptDigitsOnly(level_);
+    auto* levelLabel = new QLabel(FieldCaption(LevelEntry.Caption), top);
+    levelLabel->setBuddy(level_);
+    topGrid->addWidget(levelLabel, 1, 5);
+    topGrid->addWidget(level_, 1, 6);
     topGrid->setColumnMinimumWidth(2, 12);
 
     auto* primary = new QGroupBox(tr("Primary Skills"), this);
@@ -141,6 +140,7 @@ HeroDlg::HeroDlg(HeroRecord& hero, const EditorSettings& settings, FileKind kind
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(field(HeroField::Experience), &QLineEdit::textChanged, this, &HeroDlg::experienceChanged);
+    connect(level_, &QLineEdit::textChanged, this, &HeroDlg::levelChanged);
     connect(maximize, &QPushButton::clicked, this, &HeroDlg::maximizeAttributes);
     // The sub-dialogs write into the record on their OK; nothing of this dialog is exchanged.
     connect(secondarySkills_, &QPushButton::clicked, this, [this] { SkillsDlg(hero_, this).exec(); });
@@ -155,6 +155,7 @@ HeroDlg::~HeroDlg() = default;
 void HeroDlg::load(const HeroRecord& hero)
 {
     bound_ = HeroValuesOf(hero);
+    ownExperience_ = hero.Experience;
     army_->Load(hero);
     showFields();
     setWindowTitle(tr("Attributes for Level %1 Hero %2").arg(LevelForExperience(hero.Experience)).arg(GameText(TextOf(hero.Name))));
@@ -194,6 +195,9 @@ std::optional<FieldFailure> HeroDlg::exchangeFromControls()
             return FieldFailure{edit, check.Message};
         bound_[static_cast<std::size_t>(info.Field)] = *check.Value;
     }
+    // Last, after the experience it follows: a typed level that no experience gives.
+    if (const NumberCheck level = CheckNumber(LevelEntry.Rule.Typed(), level_->text()); !level.Value)
+        return FieldFailure{level_, level.Message};
     return std::nullopt;
 }
 
@@ -201,13 +205,45 @@ void HeroDlg::experienceChanged()
 {
     if (transferring_)
         return;
-    invalidMark().Show(exchangeFromControls());
-    showLevel();
+    std::optional<FieldFailure> failure = exchangeFromControls();
+    if (!typingLevel_) {
+        const NumberCheck typed = CheckNumber(HeroFieldEntry("Experience").Rule.Typed(), field(HeroField::Experience)->text());
+        if (typed.Value)
+            ownExperience_ = *typed.Value;
+        showLevel();
+        // The level now shown is the experience's own.
+        if (failure && failure->Field == level_)
+            failure.reset();
+    }
+    invalidMark().Show(failure);
+}
+
+void HeroDlg::levelChanged()
+{
+    if (transferring_)
+        return;
+    const NumberCheck level = CheckNumber(LevelEntry.Rule.Typed(), level_->text());
+    if (!level.Value) {
+        invalidMark().Show(FieldFailure{level_, level.Message});
+        return;
+    }
+    QLineEdit* experience = field(HeroField::Experience);
+    const QString wanted = QString::number(ExperienceAtLevel(ownExperience_, *level.Value));
+    if (experience->text() == wanted) {
+        invalidMark().Show(exchangeFromControls());
+        return;
+    }
+    // The experience's own change runs the exchange; the level typed stays as it is.
+    typingLevel_ = true;
+    experience->setText(wanted);
+    typingLevel_ = false;
 }
 
 void HeroDlg::showLevel()
 {
+    transferring_ = true;
     level_->setText(QString::number(LevelForExperience(Bound(HeroField::Experience))));
+    transferring_ = false;
 }
 
 void HeroDlg::maximizeAttributes()

@@ -18,11 +18,12 @@ namespace kesh {
 
 class ArmySection;
 
-// "Attributes for Level N Hero NAME": one hero's movement, spell points, experience, primary
-// skills and army. It works on the game's own record: OK validates every field in a fixed order
-// (the first bad one shows its message, takes the focus and keeps the dialog open) and writes
-// them into the record; Cancel writes nothing. The secondary skills, spells and artifacts
-// dialogs, opened from its buttons, write into the same record on their OK.
+// "Attributes for Level N Hero NAME": one hero's movement, spell points, experience (with the
+// level, which can be typed in its stead), primary skills and army. It works on the game's own
+// record: OK validates every field in a fixed order (the first bad one shows its message, takes the
+// focus and keeps the dialog open) and writes them into the record; Cancel writes nothing. The
+// secondary skills, spells and artifacts dialogs, opened from its buttons, write into the same
+// record on their OK.
 class HeroDlg : public EditorDlg {
     Q_OBJECT
 public:
@@ -55,6 +56,8 @@ private:
     std::optional<FieldFailure> exchangeFromControls() override;
     // Each change of the Experience field: a silent exchange, then the level it gives.
     void experienceChanged();
+    // Each change of the Level field: a level from 1 to 75 sets the experience it takes.
+    void levelChanged();
     void showLevel();
     void maximizeAttributes();
     // "&Artifacts": the fields are taken in first, and the bonuses of the artifacts taken off
@@ -68,6 +71,11 @@ private:
     MaxMinToggle maximizeToggle_;
     // Set while the dialog writes its own fields, which is no edit of the user's.
     bool transferring_ = false;
+    // Set while a typed level writes the experience, whose change leaves the level as typed.
+    bool typingLevel_ = false;
+    // The experience as read or as last typed in its own field: a typed level that it gives
+    // keeps it, so typing a level digit by digit loses nothing on the way.
+    std::int32_t ownExperience_ = 0;
 
     std::array<QLineEdit*, HeroFieldCount> fields_{};
     QLineEdit* level_ = nullptr;

@@ -34,6 +34,10 @@ inline constexpr std::array<HeroFieldInfo, HeroFieldCount> HeroFields = {{
     {HeroField::Experience, "experience", &HeroFieldEntry("Experience")},
 }};
 
+// The level beside the experience: no field of its own in the record, it is written as the
+// experience it takes.
+inline constexpr const HeroEntry& LevelEntry = HeroFieldEntry("Level");
+
 // The values bound to the fields, indexed by HeroField.
 using HeroValues = std::array<std::int32_t, HeroFieldCount>;
 

@@ -5,7 +5,6 @@
 
 #include "game/Artifact.h"
 #include "game/CastleBuildings.h"
-#include "game/Experience.h"
 #include "game/SecondarySkill.h"
 #include "game/Spell.h"
 #include "savegame/CastleCatalogue.h"
@@ -74,7 +73,6 @@ Json BuildingNames(const CastleRecord& castle, FileKind kind)
 }
 
 constexpr NamesKey<HeroRecord> HeroNames[] = {
-    {"Experience", "Level", [](const HeroRecord& hero, FileKind) { return Json(LevelForExperience(hero.Experience)); }},
     {"SkillCount", "SkillNames", SkillNamesToJson},
     {"Spells", "SpellNames", SpellNamesToJson},
     {"Artifacts", "ArtifactNames", ArtifactNamesToJson},

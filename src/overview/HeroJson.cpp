@@ -100,6 +100,30 @@ struct FieldReader {
         return true;
     }
 
+    // Each worked-out field the text gives must be what its stored field works out to: a changed
+    // Level alone would be lost, so the refusal points to the field that is pasted.
+    bool WorkedOutAgree(const HeroRecord& hero) const
+    {
+        for (const HeroEntry& entry : HeroCatalogue) {
+            if (entry.Use != FieldUse::WorkedOut)
+                continue;
+            const auto found = Object.find(std::string(entry.Path));
+            if (found == Object.end())
+                continue;
+            if (!found->is_number_integer() || found->get<long long>() < entry.Rule.Min || found->get<long long>() > entry.Rule.Max)
+                return Fail(OutOfRange(Failure::HeroNumberOutOfRange, std::string(entry.Path), entry.Rule.Min, entry.Rule.Max));
+            if (found->get<long long>() == entry.Read(hero, 0))
+                continue;
+            Fault disagrees{Failure::HeroWorkedOutDisagrees};
+            disagrees.Name = std::string(entry.Path);
+            disagrees.Subject = std::string(entry.WrittenAs);
+            disagrees.Low = found->get<long long>();
+            disagrees.High = entry.Read(hero, 0);
+            return Fail(std::move(disagrees));
+        }
+        return true;
+    }
+
     template <typename T>
     bool Number(const Json& value, const std::string& name, T& target, long long low, long long high) const
     {
@@ -149,10 +173,12 @@ ResultOf<CopiedHero> CopiedHeroFromText(const std::string& text, FileKind defaul
     HeroRecord& hero = copied.Hero;
     Fault error;
     const FieldReader reader{json, error};
+    // A field worked out from another (Level) is no attribute of its own: what the text gives for
+    // it is checked once the field it comes from is read.
     const bool read = std::all_of(HeroCatalogue.begin(), HeroCatalogue.end(), [&](const HeroEntry& entry) {
-        return !entry.Rule.Writable || reader.Read(entry, hero);
+        return !entry.Rule.Writable || entry.Use == FieldUse::WorkedOut || reader.Read(entry, hero);
     });
-    if (!read)
+    if (!read || !reader.WorkedOutAgree(hero))
         return error;
     copied.Kind = defaultKind;
     if (const auto kind = json.find("Kind"); kind != json.end()) {

@@ -8,7 +8,6 @@
 #include "game/CastleBuildings.h"
 #include "game/CastleType.h"
 #include "game/Creature.h"
-#include "game/Experience.h"
 #include "game/Resource.h"
 #include "game/SecondarySkill.h"
 #include "savegame/CastleCatalogue.h"
@@ -124,8 +123,7 @@ OverviewRow RowOf(const std::array<Column<Record>, N>& columns, const Record& re
 constexpr std::array<Column<HeroRecord>, 12> HeroColumnList = {{
     {&HeroFieldEntry("Name")},
     Own<HeroRecord>("Owner", [](const HeroRecord& hero, FileKind) -> OverviewCell { return OwnerText(hero.Owner); }),
-    Own<HeroRecord>("Level",
-                    [](const HeroRecord& hero, FileKind) -> OverviewCell { return std::int64_t{LevelForExperience(hero.Experience)}; }),
+    {&HeroFieldEntry("Level")},
     {&HeroFieldEntry("Experience")},
     {&HeroFieldEntry("Attack")},
     {&HeroFieldEntry("Defense")},

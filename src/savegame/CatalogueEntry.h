@@ -31,6 +31,10 @@ enum class FieldUse : std::uint8_t {
     // Stored, but worked out by the castle editor from the guild level rather than chosen: the
     // change check leaves it out.
     StoredWorkedOut,
+    // Not stored but worked out from the stored field WrittenAs (a hero's level from its
+    // experience): dumped, and written only as that field, so diff, Review Changes and the change
+    // check see that field's change alone.
+    WorkedOut,
 };
 
 // What a field's values mean, which decides how they read in words and, for set, which of them
@@ -120,6 +124,8 @@ struct CatalogueEntry {
     // The shorter words the overview's columns and Set for Selected show, where they differ
     // from the caption: "Attack" beside "Attack Skill".
     std::string_view ShortCaption{};
+    // For a field worked out from another: the path of the stored field that writing it changes.
+    std::string_view WrittenAs{};
 
     constexpr std::string_view Heading() const { return ShortCaption.empty() ? Caption : ShortCaption; }
 
@@ -227,6 +233,18 @@ constexpr CatalogueEntry<catalogue::RecordOf<Member>> ListEntry(std::string_view
     using List = typename catalogue::MemberOf<decltype(Member)>::Type;
     return {path,    caption, FieldUse::Stored, std::tuple_size_v<List>, &catalogue::ReadElement<Member>, &catalogue::WriteElement<Member>,
             nullptr, nullptr, rule, words, elements};
+}
+
+// A number worked out from the stored field at the path writtenAs, which write changes to give
+// the value.
+template <class Record>
+constexpr CatalogueEntry<Record> WorkedOutEntry(std::string_view path, std::string_view caption, std::string_view writtenAs,
+                                                std::int64_t (*read)(const Record&, std::size_t),
+                                                void (*write)(Record&, std::size_t, std::int64_t), FieldRule rule)
+{
+    CatalogueEntry<Record> entry{path, caption, FieldUse::WorkedOut, 0, read, write, nullptr, nullptr, rule};
+    entry.WrittenAs = writtenAs;
+    return entry;
 }
 
 template <auto Member>

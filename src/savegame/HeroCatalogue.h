@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/Creature.h"
+#include "game/Experience.h"
 #include "game/HeroLimits.h"
 #include "game/SecondarySkill.h"
 #include "savegame/CatalogueEntry.h"
@@ -15,7 +16,19 @@ using HeroEntry = CatalogueEntry<HeroRecord>;
 // A creature of the catalogue, or an empty slot.
 inline constexpr FieldRule CreatureRule{true, 0, CreatureKinds - 1, EmptySlot};
 
-// Every field of a hero record, in record order.
+// The hero's level, worked out from its experience; choosing a level writes its least
+// experience, unless the hero is at that level already.
+inline std::int64_t HeroLevelOf(const HeroRecord& hero, std::size_t)
+{
+    return LevelForExperience(hero.Experience);
+}
+
+inline void SetHeroLevel(HeroRecord& hero, std::size_t, std::int64_t level)
+{
+    hero.Experience = ExperienceAtLevel(hero.Experience, static_cast<int>(level));
+}
+
+// Every field of a hero record, in record order; the level follows the experience it comes from.
 inline constexpr std::array HeroCatalogue = {
     NumberEntry<&HeroRecord::FileOffset>("FileOffset", {}, FieldUse::Place),
     NumberEntry<&HeroRecord::Index>("Index", {}, FieldUse::Place),
@@ -29,6 +42,7 @@ inline constexpr std::array HeroCatalogue = {
                                            RangeRule(HeroPointsRule)),
     NumberEntry<&HeroRecord::Experience>("Experience", KESH_TR_NOOP("Field", "Experience"), FieldUse::Stored,
                                          RangeRule(ExperienceRule)),
+    WorkedOutEntry<HeroRecord>("Level", KESH_TR_NOOP("Field", "Level"), "Experience", HeroLevelOf, SetHeroLevel, RangeRule(LevelRule)),
     NumberEntry<&HeroRecord::Attack>("Attack", KESH_TR_NOOP("Field", "Attack Skill"), FieldUse::Stored,
                                      RangeRule(PrimarySkillRule))
         .Headed(KESH_TR_NOOP("Field", "Attack")),
@@ -57,5 +71,7 @@ consteval const HeroEntry& HeroFieldEntry(std::string_view path)
 {
     return EntryOf(HeroCatalogue, path);
 }
+
+static_assert(HeroFieldEntry(HeroFieldEntry("Level").WrittenAs).Use == FieldUse::Stored, "a level is written as a stored field");
 
 } // namespace kesh

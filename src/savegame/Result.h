@@ -63,6 +63,8 @@ enum class Failure : std::uint8_t {
     PatchNotAnInteger,
     // The path Subject is given twice, or, with a Name, names the same field as Name does.
     PatchFieldTwice,
+    // The path Subject names a field worked out from the one that the path Name gives as well.
+    PatchWorkedOutAndStored,
     // The number Name given to the path Subject is beyond any field's range.
     PatchNumberTooLarge,
     // No JSON from byte Size on.
@@ -86,6 +88,9 @@ enum class Failure : std::uint8_t {
     HeroSpellNotZeroOrOne,
     // Not an artifact id from Low to High.
     HeroArtifactOutOfRange,
+    // The field Name, worked out from the field Subject, is given as Low, while Subject works out
+    // to High.
+    HeroWorkedOutDisagrees,
 
     // kesh-cli's own, which the window never meets. Its standard output could not be written;
     // SystemText says why.

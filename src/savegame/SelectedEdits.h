@@ -29,13 +29,15 @@ struct HeroSetField {
     OptionBounds Bounds;
 };
 
-// In the overview's column order, then the movement points the hero editor also shows.
-inline constexpr std::array<HeroSetField, 8> HeroSetFields = {{
+// In the overview's column order, then the movement points the hero editor also shows. The level
+// is written as the experience it takes.
+inline constexpr std::array<HeroSetField, 9> HeroSetFields = {{
     {&HeroFieldEntry("Attack"), OptionBounds::Skills},
     {&HeroFieldEntry("Defense"), OptionBounds::Skills},
     {&HeroFieldEntry("SpellPower"), OptionBounds::Skills},
     {&HeroFieldEntry("Knowledge"), OptionBounds::Skills},
     {&HeroFieldEntry("SpellPoints"), OptionBounds::Attributes},
+    {&HeroFieldEntry("Level"), OptionBounds::None},
     {&HeroFieldEntry("Experience"), OptionBounds::None},
     {&HeroFieldEntry("LandMovement"), OptionBounds::Attributes},
     {&HeroFieldEntry("SeaMovement"), OptionBounds::Attributes},

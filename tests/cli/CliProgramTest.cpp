@@ -140,6 +140,24 @@ TEST_F(CliProgramTest, SetWritesHeroFieldsInPlace)
     EXPECT_EQ(test::ReadBytes(Game()), expected);
 }
 
+// A level is written as its least experience, and only there; a hero at that level already keeps
+// its experience.
+TEST_F(CliProgramTest, SetOfALevelWritesOnlyTheLevelsLeastExperience)
+{
+    const std::size_t fifth = layout_.HeroOffset(5) + static_cast<std::size_t>(layout_.HeroExperienceAt);
+    const std::size_t sixth = layout_.HeroOffset(6) + static_cast<std::size_t>(layout_.HeroExperienceAt);
+    test::PutNumber(original_, fifth, 4, 500);
+    test::PutNumber(original_, sixth, 4, 15000);
+    sample::WriteBytes(Game(), original_);
+
+    const Outcome outcome = Run({"set", Game().string(), "Heroes[5].Level=10", "Heroes[6].Level=10"});
+
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+    std::vector<std::uint8_t> expected = original_;
+    test::PutNumber(expected, fifth, 4, 13201);
+    EXPECT_EQ(test::ReadBytes(Game()), expected);
+}
+
 // A castle's guild level brings its guild bit and guild slots along, and nothing else.
 TEST_F(CliProgramTest, SetWritesACastlesGuildWithItsBitAndSlots)
 {
@@ -232,6 +250,8 @@ TEST_F(CliProgramTest, BadAssignmentWritesNothing)
         "Heroes[0].Artifacts[0]=88", // an expansion artifact, and this is a standard game
         "Heroes[3].Attack=128",
         "Heroes[3].ArmyTypes[0]=66",
+        "Heroes[3].Level=76",
+        "Heroes[3].Level=0",
     };
     // Not even an earlier backup is replaced.
     const std::vector<std::uint8_t> earlierBackup(100, 7);
@@ -755,6 +775,9 @@ TEST_F(CliProgramTest, BadPatchWritesNothing)
         {"{}", "holds no assignment"},
         {"{\"Heroes[7].Attack\": 200, \"Heroes[07].Attack\": 3}", "Heroes[07].Attack names the same field as Heroes[7].Attack"},
         {"{\"Heroes[7].Attack\": 1e1}", "Heroes[7].Attack: 1e1 is not an integer"},
+        // A level and the experience it is written as: the result would hang on their order.
+        {"{\"Heroes[7].Experience\": 500, \"Heroes[7].Level\": 10}",
+         "Heroes[7].Level is written as Heroes[7].Experience, which the patch gives as well; give Heroes[7].Experience alone"},
     };
     const auto patch = folder_ / "patch.json";
     for (const auto& c : cases) {

@@ -1,6 +1,8 @@
 // Every field of the records, one line each: set takes it within its rule and refuses the next
 // value, dump shows what was set, diff names it by its path, and Review Changes by its caption.
-// A field read only is changed in the record and still reaches dump, diff and Review Changes.
+// A field read only is changed in the record and still reaches dump, diff and Review Changes. A
+// field worked out from another is dumped as set, while diff and Review Changes name the stored
+// field that set wrote.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,8 @@ struct FieldCase {
     const char* Words;
     // The values set takes, as it names them; none for a field read only.
     const char* Range;
+    // The path diff names, where set writes the field another one is worked out from.
+    const char* Diffed = nullptr;
 };
 
 void PrintTo(const FieldCase& c, std::ostream* os)
@@ -52,6 +56,7 @@ constexpr FieldCase Cases[] = {
     {"Heroes[3].SeaMovement", "10", "20", "Sea Movement 10 -> 20", "0 to 32767"},
     {"Heroes[3].LandMovement", "10", "20", "Land Movement 10 -> 20", "0 to 32767"},
     {"Heroes[3].Experience", "1000", "2000000000", "Experience 1000 -> 2000000000", "0 to 2000000000"},
+    {"Heroes[3].Level", "2", "10", "Experience 1001 -> 13201", "1 to 75", "Heroes[3].Experience"},
     {"Heroes[3].Attack", "3", "5", "Attack Skill 3 -> 5", "0 to 127"},
     {"Heroes[3].Defense", "3", "5", "Defense Skill 3 -> 5", "0 to 127"},
     {"Heroes[3].SpellPower", "3", "5", "Spell Power 3 -> 5", "0 to 127"},
@@ -179,8 +184,9 @@ TEST_P(FieldCatalogueTest, GoesThroughSetDumpDiffAndReview)
         EXPECT_EQ(shown.get<long long>(), std::stoll(field.After));
 
     const std::vector<FieldChange> changes = CompareGames(before, game_);
-    const auto change = std::find_if(changes.begin(), changes.end(), [&](const FieldChange& c) { return c.Path == field.Path; });
-    ASSERT_NE(change, changes.end()) << "diff does not list it";
+    const std::string diffed = field.Diffed != nullptr ? field.Diffed : field.Path;
+    const auto change = std::find_if(changes.begin(), changes.end(), [&](const FieldChange& c) { return c.Path == diffed; });
+    ASSERT_NE(change, changes.end()) << "diff does not list " << diffed;
     const std::vector<std::string> lines = DescribeChange(*change, game_);
     const std::string words = ": " + std::string(field.Words);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.ends_with(words); }))
@@ -210,12 +216,12 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, FieldCatalogueTest, ::testing::ValuesIn(Case
                              return name;
                          });
 
-// A field added to a catalogue needs its line above.
+// A field added to a catalogue needs its line above, a worked-out one too.
 template <class Catalogue>
 void ExpectEveryStoredFieldHasACase(const Catalogue& entries, std::string_view list)
 {
     for (const auto& entry : entries) {
-        if (!entry.InFile())
+        if (!entry.InFile() && entry.Use != FieldUse::WorkedOut)
             continue;
         const bool found = std::any_of(std::begin(Cases), std::end(Cases), [&](const FieldCase& c) {
             const Parts parts = Split(c.Path);

@@ -85,9 +85,25 @@ INSTANTIATE_TEST_SUITE_P(
                      "Heroes[7].Attack is given twice; a patch gives each field once"},
         RefusedPatch{"APathWrittenTwoWays", R"({"Heroes[7].Attack": 200, "Heroes[007].Attack": 3})",
                      "Heroes[007].Attack names the same field as Heroes[7].Attack; a patch gives each field once"},
+        // A level is written as the experience: given with it, the result would hang on their
+        // order, so the refusal names the experience to give alone, whichever comes first.
+        RefusedPatch{"ALevelAfterItsExperience", R"({"Heroes[7].Experience": 500, "Heroes[7].Level": 10})",
+                     "Heroes[7].Level is written as Heroes[7].Experience, which the patch gives as well; give Heroes[7].Experience alone"},
+        RefusedPatch{"ALevelBeforeItsExperience", R"({"Heroes[07].Level": 10, "Heroes[7].Experience": 500})",
+                     "Heroes[07].Level is written as Heroes[7].Experience, which the patch gives as well; give Heroes[7].Experience alone"},
+        RefusedPatch{"ALevelTwice", R"({"Heroes[7].Level": 10, "Heroes[007].Level": 3})",
+                     "Heroes[007].Level names the same field as Heroes[7].Level; a patch gives each field once"},
         RefusedPatch{"TooLarge", "{\"Heroes[0].Attack\": " + LongText + "}",
                      "the patch is 5000022 bytes long, more than the 4194304 bytes (4 MiB) that a patch may hold"}),
     [](const testing::TestParamInfo<RefusedPatch>& info) { return std::string(info.param.Name); });
+
+// The levels and experiences of different heroes are different fields.
+TEST(Patch, LevelsAndExperiencesOfOtherHeroesGoTogether)
+{
+    std::vector<std::string> texts;
+    EXPECT_EQ(Said(AssignmentsFromPatch(R"({"Heroes[7].Level": 10, "Heroes[8].Experience": 500, "Castles[7].Level": 1})", texts)), "");
+    EXPECT_EQ(texts.size(), 3u);
+}
 
 // Two huge indices are different paths, each refused by its field's range later; only leading
 // zeros make two ways of writing one index.

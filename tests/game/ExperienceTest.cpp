@@ -54,5 +54,42 @@ INSTANTIATE_TEST_SUITE_P(Experience, LevelForExperienceTest,
                                            LevelCase{"Smallest", std::numeric_limits<std::int32_t>::min(), -1}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.Name); });
 
+// Every level's least experience gives that level, and one less gives the level before.
+TEST(Experience, EachLevelStartsAtItsLeastExperience)
+{
+    EXPECT_EQ(LeastExperienceOfLevel(1), 0);
+    for (int level = 2; level <= HighestLevel; ++level) {
+        EXPECT_EQ(LevelForExperience(LeastExperienceOfLevel(level)), level) << level;
+        EXPECT_EQ(LevelForExperience(LeastExperienceOfLevel(level) - 1), level - 1) << level;
+    }
+}
+
+struct ChosenLevelCase {
+    const char* Name;
+    std::int32_t Experience;
+    int Level;
+    std::int32_t Result;
+};
+
+void PrintTo(const ChosenLevelCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class ExperienceAtLevelTest : public ::testing::TestWithParam<ChosenLevelCase> {};
+
+TEST_P(ExperienceAtLevelTest, KeepsTheExperienceOfTheLevelElseTakesItsLeast)
+{
+    EXPECT_EQ(ExperienceAtLevel(GetParam().Experience, GetParam().Level), GetParam().Result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Experience, ExperienceAtLevelTest,
+                         ::testing::Values(ChosenLevelCase{"Up", 500, 10, 13201}, ChosenLevelCase{"Down", 15000, 2, 1001},
+                                           ChosenLevelCase{"DownToOne", 15000, 1, 0}, ChosenLevelCase{"SameLevel", 15000, 10, 15000},
+                                           ChosenLevelCase{"Highest", 0, 75, 1751997162},
+                                           ChosenLevelCase{"FromAboveTheLastThreshold", 2102396474, 75, 1751997162},
+                                           ChosenLevelCase{"FromNegative", -1, 3, 2001}),
+                         [](const ::testing::TestParamInfo<ChosenLevelCase>& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace kesh

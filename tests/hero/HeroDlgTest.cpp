@@ -139,6 +139,90 @@ TEST_F(HeroDlgTest, TheLevelFollowsTypedExperienceWhileTheTitleKeepsTheStoredOne
     EXPECT_TRUE(MessageBox::history().isEmpty());
 }
 
+struct LevelCase {
+    const char* Name;
+    const char* Level;
+    std::int32_t Experience;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class HeroLevelTest : public HeroDlgTest, public ::testing::WithParamInterface<LevelCase> {};
+
+// The stored experience 5000 is level 5. OK writes the experience and nothing else.
+TEST_P(HeroLevelTest, ATypedLevelSetsTheExperienceItTakesWhichOkWrites)
+{
+    HeroDlg& dialog = Open();
+    Type("level", QLatin1String(GetParam().Level));
+    EXPECT_EQ(Field("experience")->text(), QString::number(GetParam().Experience));
+    EXPECT_EQ(Level(), QLatin1String(GetParam().Level));
+    EXPECT_EQ(StatusLine(), QString());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Attributes for Level 5 Hero Ariel"));
+
+    PressOk();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(MessageBox::history().isEmpty());
+    EXPECT_EQ(hero_, Hero(GetParam().Experience));
+}
+
+INSTANTIATE_TEST_SUITE_P(HeroDlg, HeroLevelTest,
+                         ::testing::Values(LevelCase{"Up", "10", 13201}, LevelCase{"Down", "2", 1001}, LevelCase{"First", "1", 0},
+                                           LevelCase{"Highest", "75", 1751997162}, LevelCase{"TheSameLevel", "5", 5000}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.Name); });
+
+// Typing a level digit by digit passes other levels; the experience is taken from the one the
+// hero had, so typing its own level again gives its own experience back.
+TEST_F(HeroDlgTest, TypingTheHerosOwnLevelKeepsItsExperience)
+{
+    hero_.Experience = 15000;
+    Open();
+    const std::pair<const char*, const char*> typed[] = {{"10", "15000"}, {"2", "1001"}, {"10", "15000"}, {"11", "15501"}};
+    for (const auto& [level, experience] : typed) {
+        Type("level", QLatin1String(level));
+        EXPECT_EQ(Field("experience")->text(), QLatin1String(experience)) << level;
+    }
+}
+
+TEST_F(HeroDlgTest, TypedExperienceMovesTheLevelAgainAfterALevelWasTyped)
+{
+    Open();
+    Type("level", QStringLiteral("10"));
+    Type("experience", QStringLiteral("1500"));
+    EXPECT_EQ(Level(), QStringLiteral("2"));
+    PressOk();
+    EXPECT_EQ(hero_.Experience, 1500);
+}
+
+// A level no experience gives leaves the experience alone, is marked while typed, and OK refuses it.
+TEST_F(HeroDlgTest, ALevelPastTheLastIsRefusedAndTheExperienceStays)
+{
+    HeroDlg& dialog = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const char* level : {"76", "0"}) {
+        SCOPED_TRACE(level);
+        MessageBox::clearHistory();
+        // Put in whole, as pasted: typed, "76" would pass level 7 on its way.
+        Field("level")->setText(QLatin1String(level));
+        EXPECT_EQ(Field("experience")->text(), QStringLiteral("5000"));
+        EXPECT_EQ(StatusLine(), QStringLiteral("Please enter an integer between 1 and 75."));
+
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        PressOk();
+        ASSERT_EQ(MessageBox::history().size(), 1);
+        EXPECT_EQ(MessageBox::history().first().text, QStringLiteral("Please enter an integer between 1 and 75."));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(Field("level")->hasFocus());
+        EXPECT_EQ(hero_, Hero());
+    }
+    // Typing the experience puts the level right.
+    Type("experience", QStringLiteral("5001"));
+    EXPECT_EQ(Level(), QStringLiteral("5"));
+    EXPECT_EQ(StatusLine(), QString());
+}
+
 TEST_F(HeroDlgTest, ABadFieldWhileTypingExperienceIsMarkedSilentlyAndTheLastLevelStays)
 {
     HeroDlg& dialog = Open();

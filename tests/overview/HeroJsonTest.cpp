@@ -55,6 +55,18 @@ TEST(HeroJson, WithoutKindTheArtifactsCountAsTheDefaultKinds)
     EXPECT_EQ(copied.Value().Kind, FileKind::ExpansionGame);
 }
 
+// The level is worked out from the experience: a text may leave it out.
+TEST(HeroJson, ATextWithoutTheLevelReads)
+{
+    Json json = Json::parse(CopiedHeroText(Hero(), FileKind::StandardGame));
+    ASSERT_EQ(json["Level"], 22);
+    json.erase("Level");
+    const ResultOf<CopiedHero> copied = CopiedHeroFromText(json.dump(), FileKind::StandardGame);
+
+    ASSERT_TRUE(copied) << cli::FailureText(copied.Why());
+    EXPECT_EQ(copied.Value().Hero.Experience, 123456);
+}
+
 struct BadCase {
     const char* Name;
     const char* Key; // replaced by Value; the whole text when null
@@ -103,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ShortArmy", "ArmyCounts", "[1, 2]", "ArmyCounts must be a list of 5 numbers"},
         BadCase{"SkillLevelFour", "SkillLevels", "[0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4]",
                 "SkillLevels[13] must be a level from 0 to 3"},
-        BadCase{"NoSuchKind", "Kind", "4", "Kind must be a whole number from 0 to 3"}),
+        BadCase{"NoSuchKind", "Kind", "4", "Kind must be a whole number from 0 to 3"},
+        // A level changed alone would be lost: the text is refused, pointing to the experience.
+        BadCase{"ALevelItsExperienceDoesNotGive", "Level", "30",
+                "Level is 30, but Experience gives 22: Level follows Experience, so change Experience instead"},
+        BadCase{"LevelPastTheLast", "Level", "76", "Level must be a whole number from 1 to 75"}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,14 @@ struct HeroFieldCase {
     std::size_t Offset;
     std::size_t Size;
     std::int32_t Value;
+    // What the file then holds, where it is not the value: a level is written as experience.
+    std::optional<std::int32_t> Stored = std::nullopt;
 };
 
 constexpr HeroFieldCase HeroFieldCases[] = {
     {"Attack", 63, 1, 99},       {"Defense", 64, 1, 0},         {"Spell Power", 65, 1, 127},
-    {"Knowledge", 66, 1, 42},    {"Spell Points", 0, 2, 32767}, {"Experience", 57, 4, 2000000000},
-    {"Land Movement", 53, 2, 1}, {"Sea Movement", 49, 2, 1500},
+    {"Knowledge", 66, 1, 42},    {"Spell Points", 0, 2, 32767}, {"Level", 57, 4, 10, 13201},
+    {"Experience", 57, 4, 2000000000}, {"Land Movement", 53, 2, 1}, {"Sea Movement", 49, 2, 1500},
 };
 
 class SelectedEditsTest : public ::testing::Test {
@@ -87,7 +90,8 @@ TEST_P(HeroFieldTest, WritesTheValueIntoEachChosenHeroAndNoOtherByte)
     }
     const std::vector<std::uint8_t> image = game_.SavedImage();
     for (const std::size_t hero : chosen)
-        EXPECT_EQ(LittleEndian(image, layout.HeroOffset(hero) + field.Offset, field.Size), field.Value) << "hero " << hero;
+        EXPECT_EQ(LittleEndian(image, layout.HeroOffset(hero) + field.Offset, field.Size), field.Stored.value_or(field.Value))
+            << "hero " << hero;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, HeroFieldTest, ::testing::ValuesIn(HeroFieldCases),
@@ -117,6 +121,25 @@ TEST_F(SelectedEditsTest, HeroesThatHoldTheValueAndPositionsPastTheListAreLeftOu
     EXPECT_EQ(after.Heroes[0].Knowledge, 9);
     EXPECT_TRUE(after.Castles.empty());
     EXPECT_TRUE(after.Players.empty());
+}
+
+// A level goes in as the least experience of the level, except into a hero at that level already.
+TEST_F(SelectedEditsTest, ALevelLeavesTheHeroesAtThatLevelAsTheyAre)
+{
+    const auto level = std::find_if(HeroSetFields.begin(), HeroSetFields.end(),
+                                    [](const HeroSetField& f) { return f.Entry->Heading() == "Level"; });
+    ASSERT_NE(level, HeroSetFields.end());
+    game_.Heroes()[5].Experience = 15000;
+    game_.Heroes()[6].Experience = 500;
+    game_.Heroes()[7].Experience = 20000;
+
+    const RecordSet after = HeroesWithField(game_, std::vector<std::size_t>{5, 6, 7}, *level, 10);
+
+    ASSERT_EQ(after.Heroes.size(), 2u);
+    EXPECT_EQ(after.Heroes[0].Index, 6u);
+    EXPECT_EQ(after.Heroes[0].Experience, 13201);
+    EXPECT_EQ(after.Heroes[1].Index, 7u);
+    EXPECT_EQ(after.Heroes[1].Experience, 13201);
 }
 
 TEST_F(SelectedEditsTest, GarrisonCountGoesOnlyIntoSlotsThatHoldACreature)

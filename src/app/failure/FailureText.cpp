@@ -117,6 +117,9 @@ QString Reason(const Fault& fault)
         return FailureWords::tr("%1 must be 0 or 1").arg(Local(fault.Name));
     case Failure::HeroArtifactOutOfRange:
         return FailureWords::tr("%1 must be an artifact id from %2 to %3").arg(Local(fault.Name), Signed(fault.Low), Signed(fault.High));
+    case Failure::HeroWorkedOutDisagrees:
+        return FailureWords::tr("%1 is %2, but %3 gives %4: %1 follows %3, so change %3 instead")
+            .arg(Local(fault.Name), Signed(fault.Low), Local(fault.Subject), Signed(fault.High));
     default:
         return {};
     }

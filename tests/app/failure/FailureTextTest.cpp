@@ -56,6 +56,13 @@ Fault Named(Failure code, std::string name)
     return fault;
 }
 
+// A worked-out field's failure names the field it comes from.
+Fault LevelOf(Fault fault)
+{
+    fault.Subject = "Experience";
+    return fault;
+}
+
 Fault Ranged(Fault fault, std::int64_t low, std::int64_t high, std::optional<std::int64_t> also = std::nullopt)
 {
     fault.Low = low;
@@ -184,6 +191,9 @@ const Wording WindowWordings[] = {
      "The clipboard does not hold a hero's attributes that can be pasted: the text is not a hero's attributes in JSON."},
     {"ClipboardHeroOutOfRange", Pasting(Ranged(Named(Failure::HeroNumberOutOfRange, "Attack"), 0, 127)),
      "The clipboard does not hold a hero's attributes that can be pasted: Attack must be a whole number from 0 to 127."},
+    {"ClipboardLevelNotOfItsExperience", Pasting(LevelOf(Ranged(Named(Failure::HeroWorkedOutDisagrees, "Level"), 30, 22))),
+     "The clipboard does not hold a hero's attributes that can be pasted: Level is 30, but Experience gives 22: Level follows "
+     "Experience, so change Experience instead."},
 };
 
 class WindowWording : public testing::TestWithParam<Wording> {};

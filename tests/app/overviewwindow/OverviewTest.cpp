@@ -27,6 +27,7 @@
 #include "app/window/View.h"
 #include "castle/CastleDlg.h"
 #include "dialogs/MessageBox.h"
+#include "game/Experience.h"
 #include "hero/HeroDlg.h"
 
 namespace kesh::testing {
@@ -263,6 +264,48 @@ TEST_F(OverviewTest, DoubleClickOpensTheCastleEditorOnThatCastle)
     ASSERT_TRUE(opened);
     EXPECT_EQ(title, QStringLiteral("Editing Castle - %1").arg(name));
     EXPECT_FALSE(Action("save")->isEnabled());
+}
+
+// A level goes in as experience: the chosen heroes not at that level get its least experience, and
+// both columns follow.
+TEST_F(OverviewTest, SetForSelectedWritesALevelAsExperience)
+{
+    StartWithGame();
+    OverviewWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    QTableView* heroes = window->Table(OverviewTable::Heroes);
+    SelectRows(heroes, {0, 2, 4});
+    const std::vector<std::size_t> chosen = {PositionAt(heroes, 0), PositionAt(heroes, 2), PositionAt(heroes, 4)};
+    const std::vector<HeroRecord> before = game_->Heroes();
+
+    const bool opened = WithDialog<SetForSelectedDlg>(
+        [window] { QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("HeroesSetForSelected")), Qt::LeftButton); },
+        [](SetForSelectedDlg& dialog) {
+            auto* field = Named<QComboBox>(&dialog, QStringLiteral("Field:"));
+            ASSERT_NE(field, nullptr);
+            field->setCurrentIndex(field->findText(QStringLiteral("Level")));
+            QTest::keyClicks(Named<QLineEdit>(&dialog, QStringLiteral("Value:")), QStringLiteral("10"));
+            Press(&dialog, QStringLiteral("OK"));
+        });
+
+    ASSERT_TRUE(opened);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        HeroRecord expected = before[i];
+        if (std::find(chosen.begin(), chosen.end(), i) != chosen.end())
+            expected.Experience = ExperienceAtLevel(before[i].Experience, 10);
+        EXPECT_EQ(game_->Heroes()[i], expected) << "hero " << i;
+    }
+    int shown = 0;
+    for (int row = 0; row < heroes->model()->rowCount(); ++row) {
+        const std::size_t position = PositionAt(heroes, row);
+        if (std::find(chosen.begin(), chosen.end(), position) == chosen.end())
+            continue;
+        ++shown;
+        EXPECT_EQ(Cell(heroes, row, "Level"), "10");
+        EXPECT_EQ(Cell(heroes, row, "Experience"), QString::number(game_->Heroes()[position].Experience));
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(UndoText(), "Set Level for 3 Heroes");
 }
 
 TEST_F(OverviewTest, SetForSelectedChecksTheRangeAndIsOneStepForAllTheHeroes)
