@@ -47,7 +47,9 @@ std::string Verb(FileStep step)
     return {};
 }
 
-// The values a field of an assignment takes: "must be an integer from 0 to 65, or 255".
+// The values a field of an assignment takes: "must be an integer from 0 to 65, or 255". The
+// editors name a byte's range for a number that does not fit a byte; a script is better served by
+// the range it may use.
 std::string MustBe(const Fault& fault)
 {
     return "must be an integer from " + Range(fault.Low, fault.High) + (fault.Also ? ", or " + std::to_string(*fault.Also) : "");
@@ -125,8 +127,6 @@ std::string Reason(const Fault& fault)
         return "holds several fields; name one of them";
     case Failure::ReadOnlyField:
         return "read-only";
-    // The editors name a byte's range for a number that does not fit a byte; a script is better
-    // served by the range it may use.
     case Failure::MalformedNumber:
         return MustBe(fault) + ", not \"" + fault.Name + "\"";
     case Failure::OutOfRange:
