@@ -9,16 +9,27 @@
 #include "dialogs/MessageBox.h"
 #include "dialogs/Utf8.h"
 #include "savegame/PathRules.h"
+#include "savegame/ProgramWords.h"
 
 namespace kesh {
 
+namespace {
+
+const QString HelpName = QStringLiteral("help");
+const QString VersionName = QStringLiteral("version");
+
+} // namespace
+
 void DescribeCommandLine(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Edits the saved games of Heroes of Might and Magic II."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    // Qt's own help and version options have words of their own; these read as kesh-cli's do.
+    parser.setApplicationDescription(QStringLiteral("Edits the saved games of Heroes of Might and Magic II in a window. ")
+                                     + QLatin1String(words::KindFromName));
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), HelpName}, QLatin1String(words::HelpOption)));
+    parser.addOption(QCommandLineOption({QStringLiteral("v"), VersionName}, QLatin1String(words::VersionOption)));
     parser.addPositionalArgument(QStringLiteral("savefile"),
-                                 QStringLiteral("The saved game to open; without one, Kesh starts with the open dialog."),
+                                 QLatin1String(words::SavedGameFile)
+                                     + QStringLiteral(" to open; without one, Kesh starts with the open dialog."),
                                  QStringLiteral("[savefile]"));
 }
 
@@ -31,8 +42,8 @@ std::optional<int> AnswerWithoutWindow(int& argc, char** argv)
     DescribeCommandLine(parser);
     // Qt's own options are unknown here; QApplication takes them later, so the outcome is not checked.
     parser.parse(arguments);
-    const bool help = parser.isSet(QStringLiteral("help"));
-    if (!help && !parser.isSet(QStringLiteral("version")))
+    const bool help = parser.isSet(HelpName);
+    if (!help && !parser.isSet(VersionName))
         return std::nullopt;
 
     // The help text names the program as it was called; no window system is loaded for it.

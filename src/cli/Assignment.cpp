@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "game/Artifact.h"
+#include "game/CastleType.h"
+#include "game/SecondarySkill.h"
 #include "savegame/FieldEdits.h"
 #include "savegame/HeroEdits.h"
 
@@ -40,6 +42,10 @@ void AddFields(std::vector<WritableField>& fields, std::string_view list, Store 
         field.AlsoAllowed = entry.Rule.AlsoAllowed;
         field.ElementRule = entry.Rule.ElementRule;
         field.WrittenAs = std::string(entry.WrittenAs);
+        field.Caption = entry.Caption;
+        field.Words = entry.Words;
+        field.Elements = entry.Elements;
+        field.Count = entry.Count;
         if (entry.Words == ValueWords::Artifacts)
             field.Check = CheckArtifact;
         field.Set = [&entry, store](GameData& game, std::span<const std::size_t> indices, std::int64_t value) {
@@ -136,18 +142,102 @@ std::string RangeText(const WritableField& field)
     return text;
 }
 
-std::string WritableFieldsSummary()
+std::string FieldMeaning(const WritableField& field)
 {
-    std::string summary;
-    for (const WritableField& field : Fields()) {
-        if (!summary.empty())
-            summary += ", ";
-        summary += field.Pattern;
-        summary += " (";
-        summary += RangeText(field);
-        summary += ')';
+    // "Army Slot %1 Count" is "Army Slot Count": the place goes with the space before it, or,
+    // at the start, the one after it.
+    std::string meaning(field.Caption);
+    if (const std::size_t place = meaning.find("%1"); place != std::string::npos) {
+        const std::size_t from = place > 0 ? place - 1 : place;
+        meaning.erase(from, std::min<std::size_t>(3, meaning.size() - from));
     }
-    return summary;
+    if (meaning.empty() && field.Elements == ElementNames::SecondarySkills)
+        return "Secondary Skill Level";
+    return meaning;
+}
+
+namespace {
+
+// "0 Knight, 1 Barbarian, ...": each value with its name.
+template <std::size_t N>
+std::string Named(const std::array<std::string_view, N>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0)
+            text += ", ";
+        text += std::to_string(i);
+        text += ' ';
+        text += names[i];
+    }
+    return text;
+}
+
+std::string Meaning(ValueWords words)
+{
+    switch (words) {
+    case ValueWords::Creatures: return "a creature; 255 leaves the slot empty";
+    case ValueWords::SkillLevels: return Named(SkillLevelNames);
+    case ValueWords::SpellFlags: return "1 in the spell book, 0 not";
+    case ValueWords::Artifacts: return "an artifact the game's kind knows; 255 for none";
+    case ValueWords::CastleTypes: return Named(CastleTypeNames);
+    case ValueWords::MageGuildLevels: return "the guild's level, 0 for none";
+    case ValueWords::Buildings: return "a bit for each building the castle's type can have";
+    case ValueWords::Numbers:
+    case ValueWords::ListEntries: break;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string ValuesText(const WritableField& field)
+{
+    std::string text = RangeText(field);
+    std::string notes = Meaning(field.Words);
+    if (field.ElementRule != nullptr) {
+        for (std::size_t element = 0; element < field.Count; ++element) {
+            const NumberRule rule = field.ElementRule(element);
+            if (rule.Low == field.Min && rule.High == field.Max)
+                continue;
+            if (!notes.empty())
+                notes += "; ";
+            // Piece by piece, as in RangeText.
+            notes += '[';
+            notes += std::to_string(element);
+            notes += "] holds ";
+            notes += std::to_string(rule.Low);
+            notes += " to ";
+            notes += std::to_string(rule.High);
+        }
+    }
+    if (!notes.empty()) {
+        text += ": ";
+        text += notes;
+    }
+    return text;
+}
+
+std::string WritableFieldsTable()
+{
+    const std::string pathHeading = "PATH";
+    const std::string meaningHeading = "WHAT IT IS";
+    std::size_t pathWidth = pathHeading.size();
+    std::size_t meaningWidth = meaningHeading.size();
+    for (const WritableField& field : Fields()) {
+        pathWidth = std::max(pathWidth, field.Pattern.size());
+        meaningWidth = std::max(meaningWidth, FieldMeaning(field).size());
+    }
+    const auto row = [&](const std::string& path, const std::string& meaning, const std::string& values) {
+        std::string line = "  " + path + std::string(pathWidth - path.size() + 2, ' ') + meaning;
+        line += std::string(meaningWidth - meaning.size() + 2, ' ') + values + '\n';
+        return line;
+    };
+    std::string table = "Writable fields ([] stands for an index):\n";
+    table += row(pathHeading, meaningHeading, "VALUES");
+    for (const WritableField& field : Fields())
+        table += row(field.Pattern, FieldMeaning(field), ValuesText(field));
+    return table;
 }
 
 std::string Excerpt(std::string_view text)
@@ -275,7 +365,7 @@ Result Resolve(std::string_view path, const Json& fields, std::string& pattern, 
 
 enum class Number { Good, Malformed, OutOfRange };
 
-// Why a well-formed number is refused: the values the field takes.
+// Why a value is refused: the values the field takes.
 Fault OutOfRange(const WritableField& field)
 {
     Fault fault{Failure::OutOfRange};
@@ -334,18 +424,25 @@ ResultOf<Assignment> ParseAssignment(std::string_view text, const Json& fields)
         limits.Max = rule.High;
     }
 
+    // A value refused is the field's: the refusal names the path, as a command line names an
+    // option whose argument it refuses.
+    const auto refuse = [text, equals](Fault fault) {
+        fault.Subject = Excerpt(text.substr(0, equals));
+        return fault;
+    };
     const std::string_view valueText = text.substr(equals + 1);
     std::int64_t value = 0;
     const Number number = ParseNumber(valueText, value);
-    if (number == Number::Malformed)
-        return fail(Named(Failure::MalformedNumber, Excerpt(valueText)));
-    const bool inRange = number == Number::Good && value >= limits.Min && value <= limits.Max;
-    if (!inRange && !(number == Number::Good && value == limits.AlsoAllowed))
-        return fail(OutOfRange(limits));
+    if (number != Number::Good || ((value < limits.Min || value > limits.Max) && value != limits.AlsoAllowed)) {
+        Fault fault = OutOfRange(limits);
+        fault.Code = number == Number::Malformed ? Failure::MalformedNumber : Failure::OutOfRange;
+        fault.Name = Excerpt(valueText);
+        return refuse(fault);
+    }
     if (field->Check) {
         const auto kind = static_cast<FileKind>(fields.value("Kind", static_cast<int>(FileKind::None)));
         if (const Result fits = field->Check(kind, value); !fits)
-            return fail(fits.Why());
+            return refuse(fits.Why());
     }
     parsed.Value = value;
     return parsed;

@@ -11,6 +11,7 @@
 
 #include "overview/GameJson.h"
 #include "game/NumberText.h"
+#include "savegame/CatalogueEntry.h"
 #include "savegame/GameData.h"
 #include "savegame/Result.h"
 
@@ -42,6 +43,12 @@ struct WritableField {
     // For a field worked out from another of its record (a hero's Level): the name of the stored
     // field that setting it writes (Experience).
     std::string WrittenAs = {};
+    // What the field is, as the editors name it ("Army Slot %1"), what its values mean, and the
+    // list's length (0 for a single value).
+    std::string_view Caption;
+    ValueWords Words = ValueWords::Numbers;
+    ElementNames Elements = ElementNames::Slots;
+    std::size_t Count = 0;
 };
 
 std::span<const WritableField> WritableFields();
@@ -49,9 +56,17 @@ std::span<const WritableField> WritableFields();
 // The values a field takes: "MIN to MAX", and ", or VALUE" for its one value beside them.
 std::string RangeText(const WritableField& field);
 
-// Every writable field with its values, "Players[].Resources.Wood (-2147483648 to 2147483647), ...",
-// for the help of the set command.
-std::string WritableFieldsSummary();
+// What the field is, for the help of the set command: its caption without the element's place
+// ("Army Slot"), or for a list named by its elements alone, what they are ("Secondary Skill").
+std::string FieldMeaning(const WritableField& field);
+
+// The values a field takes and what they mean: "0 to 65, or 255: a creature; 255 leaves the slot
+// empty", with the elements whose range differs from the rest's.
+std::string ValuesText(const WritableField& field);
+
+// Every writable field as a table of three columns, path, what it is and the values it takes,
+// one line each after a heading, for the help of the set command.
+std::string WritableFieldsTable();
 
 // A text as a message quotes it: whole when it is short, else its first bytes (never half a UTF-8
 // character) and how long it was, so that a refusal of a huge text stays one short line. Control

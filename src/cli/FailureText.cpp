@@ -47,6 +47,14 @@ std::string Verb(FileStep step)
     return {};
 }
 
+// The values a field of an assignment takes: "must be an integer from 0 to 65, or 255". The
+// editors name a byte's range for a number that does not fit a byte; a script is better served by
+// the range it may use.
+std::string MustBe(const Fault& fault)
+{
+    return "must be an integer from " + Range(fault.Low, fault.High) + (fault.Also ? ", or " + std::to_string(*fault.Also) : "");
+}
+
 // Why a file could not be used, in words that complete "Cannot open [path]: ...".
 std::string Reason(const Fault& fault)
 {
@@ -123,15 +131,12 @@ std::string Reason(const Fault& fault)
     case Failure::ReadOnlyField:
         return "read-only";
     case Failure::MalformedNumber:
-        return "malformed number \"" + fault.Name + "\"; expected a decimal integer";
+        return MustBe(fault) + ", not \"" + fault.Name + "\"";
     case Failure::OutOfRange:
-        // The editors name a byte's range for a number that does not fit a byte; a script is
-        // better served by the range it may use.
-        return "out of range; expected an integer from " + Range(fault.Low, fault.High)
-            + (fault.Also ? ", or " + std::to_string(*fault.Also) : "");
+        return MustBe(fault) + ", not " + fault.Name;
     case Failure::NoSuchArtifact:
         return std::string(KindName(fault.Kind)) + " has no artifact " + std::to_string(fault.Size)
-            + "; expected an artifact id of its catalogue, or 255 for none";
+            + "; it must be an artifact id of its catalogue, or 255 for none";
     default:
         return {};
     }

@@ -8,11 +8,29 @@
 
 #include "cli/Assignment.h"
 #include "cli/Commands.h"
+#include "savegame/ProgramWords.h"
 #ifdef _WIN32
 #include "cli/WindowsConsole.h"
 #endif
 
 namespace {
+
+std::vector<std::string> CommandNames(const CLI::App& app)
+{
+    std::vector<std::string> names;
+    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+        names.push_back(command->get_name());
+    return names;
+}
+
+// "dump, set and diff".
+std::string Listed(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
 
 // CLI11 takes a first word that names no command for a missing command; say what it is.
 std::string UnknownCommand(const CLI::App& app, int argc, char** argv)
@@ -20,15 +38,10 @@ std::string UnknownCommand(const CLI::App& app, int argc, char** argv)
     if (argc < 2 || argv[1][0] == '-')
         return {};
     const std::string word = argv[1];
-    std::vector<std::string> names;
-    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
-        names.push_back(command->get_name());
+    const std::vector<std::string> names = CommandNames(app);
     if (std::find(names.begin(), names.end(), word) != names.end())
         return {};
-    std::string message = word + " is not a command; the commands are";
-    for (std::size_t i = 0; i < names.size(); ++i)
-        message += (i == 0 ? " " : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return message;
+    return word + " is not a command; the commands are " + Listed(names);
 }
 
 } // namespace
@@ -42,11 +55,13 @@ int main(int argc, char** argv)
     argv = console.Arguments();
 #endif
 
-    CLI::App app("Shows and edits a Heroes of Might and Magic II saved game. The kind of game is told "
-                 "from the file name's last two characters (.GM1 to .GM6, .GMC, .GX1 to .GX6, .GXC) "
-                 "unless --kind names it; a file whose content fits another kind is only shown, with a warning.",
+    CLI::App app(std::string("Shows and edits the saved games of Heroes of Might and Magic II from the command line. ")
+                     + kesh::words::KindFromName
+                     + " --kind names the kind instead; a file whose content fits another kind is only shown, with a warning.",
                  "kesh-cli");
-    app.set_version_flag("--version", "kesh-cli " KESH_VERSION, "Print the version and end");
+    // Set before the commands are added, which take the help option from here.
+    app.set_help_flag("-h,--help", kesh::words::HelpOption);
+    app.set_version_flag("-v,--version", "kesh-cli " KESH_VERSION, kesh::words::VersionOption);
     app.require_subcommand(1);
 
     std::string path;
@@ -63,7 +78,7 @@ int main(int argc, char** argv)
                                    "GAME.GM1.bak when another game GAME.* lies beside it";
     const auto addKind = [&kindText](CLI::App* command) {
         command->add_option("--kind", kindText,
-                            "The kind of game, when the file's name does not tell it rightly: gm (standard game), "
+                            "The kind of game, when the file name does not tell it rightly: gm (standard game), "
                             "gmc (standard campaign), gx (expansion game) or gxc (expansion campaign). The content "
                             "is then read as that kind without a doubt.")
             ->check(CLI::IsMember({"gm", "gmc", "gx", "gxc"}, CLI::ignore_case));
@@ -71,25 +86,24 @@ int main(int argc, char** argv)
 
     CLI::App* dump = app.add_subcommand("dump", "Print every field read from the saved game as one JSON object. "
                                                 "The file is opened read-only and not changed.");
-    dump->add_option("FILE", path, "Saved game file")->required();
+    dump->add_option("FILE", path, kesh::words::SavedGameFile)->required();
     addKind(dump);
 
     CLI::App* set = app.add_subcommand("set", "Assign values to fields and save the file in place. Every assignment "
                                               "is checked first; when one is bad, nothing is written.");
     set->add_flag("--backup", backup, backupHelp);
-    set->add_option("FILE", path, "Saved game file")->required();
+    set->add_option("FILE", path, kesh::words::SavedGameFile)->required();
     addKind(set);
     set->add_option("ASSIGNMENT", assignments,
                     "PATH=VALUE with a path as dump shows it and a decimal integer, such as "
-                    "Players[2].Resources.Gold=50000. Writable, with [] for an index: "
-                    + WritableFieldsSummary()
-                    + ". The hero fields follow the hero editor and its dialogs: Level is written as Experience, "
+                    "Players[2].Resources.Gold=50000; the writable fields are listed below. The hero fields follow the hero editor and its dialogs: Level is written as Experience, "
                       "the least experience of the level unless the hero is at that level already; the skills' order numbers and "
                       "SkillCount follow SkillLevels; an artifact must be one the game's kind knows (or 255 for "
                       "none) and changes the primary skills by its bonuses, stopping at 0 and 255. The castle "
                       "fields follow the castle editor: the first garrison slot holds at most 32675, Buildings "
                       "takes only the buildings the castle's type can have, the mage guild's bit follows "
                       "MageGuildLevel, and GuildSlots are worked out anew.");
+    set->footer(WritableFieldsTable());
     set->add_option("--from", patch,
                     "Take assignments from a JSON file: an object of path to integer, such as "
                     "{\"Heroes[3].Attack\": 12, \"Players[0].Resources.Gold\": 50000}, checked and written "
@@ -115,13 +129,13 @@ int main(int argc, char** argv)
                               "With --format csv and no --table: write every table into this folder, a file per "
                               "table and game, GAME-heroes.csv, GAME-castles.csv and GAME-players.csv, named after "
                               "the game's file");
-    exportCommand->add_option("FILE", paths, "Saved game files")->required();
+    exportCommand->add_option("FILE", paths, kesh::words::SavedGameFiles)->required();
     addKind(exportCommand);
 
     CLI::App* uncover = app.add_subcommand("uncover-puzzle", "Uncover every piece of the ultimate artifact puzzle "
                                                              "and save the file in place.");
     uncover->add_flag("--backup", backup, backupHelp);
-    uncover->add_option("FILE", path, "Saved game file")->required();
+    uncover->add_option("FILE", path, kesh::words::SavedGameFile)->required();
     addKind(uncover);
 
     std::string newPath;
@@ -129,11 +143,19 @@ int main(int argc, char** argv)
     CLI::App* diff = app.add_subcommand("diff", "Print the fields that differ between two saved games of the same kind, one "
                                                 "line each, by the paths that dump shows and set takes, such as "
                                                 "\"Heroes[3].Attack: 3 -> 5\". Exit status 0 when they are equal, 1 "
-                                                "when they differ, 2 on trouble. Neither file is changed.");
+                                                "when they differ, 2 on trouble. Both files are opened read-only and not changed.");
     diff->add_flag("--json", json, "Print a JSON array of objects {\"path\", \"old\", \"new\"} instead");
-    diff->add_option("OLD", path, "The saved game as it was")->required();
-    diff->add_option("NEW", newPath, "The saved game as it is now")->required();
+    diff->add_option("OLD", path, std::string(kesh::words::SavedGameFile) + " as it was")->required();
+    diff->add_option("NEW", newPath, std::string(kesh::words::SavedGameFile) + " as it is now")->required();
     addKind(diff);
+
+    // Without a word, as command lines do: how to call it, on standard error, and wrong usage.
+    if (argc < 2) {
+        std::cerr << "Usage: kesh-cli COMMAND [OPTIONS] FILE...\n"
+                  << "The commands are " << Listed(CommandNames(app)) << ".\n"
+                  << "Try 'kesh-cli --help' for more information.\n";
+        return ExitTrouble;
+    }
 
     try {
         app.parse(argc, argv);

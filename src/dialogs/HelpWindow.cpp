@@ -1,10 +1,15 @@
 #include "dialogs/HelpWindow.h"
 
+#include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,6 +26,11 @@ struct Topic {
 
 constexpr Topic TopicTable[] = {
     {"Program Operation", "program-operation.html"},
+    {"Undo and Review Changes", "undo-review.html"},
+    {"Export", "export.html"},
+    {"Copy and Paste Attributes", "copy-paste.html"},
+    {"Recent Files", "recent-files.html"},
+    {"Reload When the File Changes", "reload.html"},
     {"Options", "options.html"},
     {"Edit Any", "edit-any.html"},
     {"Hero Editor", "hero-editor.html"},
@@ -38,6 +48,24 @@ const QString Title = QStringLiteral("Kesh Help");
 QUrl PageUrl(const QString& page)
 {
     return QUrl(QStringLiteral("qrc:/help/") + page);
+}
+
+// The index and every topic's page, read once for the search.
+QList<HelpPage> ReadPages()
+{
+    QStringList files{IndexPage};
+    for (const Topic& topic : TopicTable)
+        files << QLatin1String(topic.Page);
+    QList<HelpPage> pages;
+    for (const QString& file : files) {
+        QFile in(QStringLiteral(":/help/") + file);
+        if (!in.open(QIODevice::ReadOnly))
+            continue;
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(in.readAll()));
+        pages.append({file, document.metaInformation(QTextDocument::DocumentTitle), document.toPlainText()});
+    }
+    return pages;
 }
 
 } // namespace
@@ -64,15 +92,49 @@ HelpWindow::HelpWindow(QWidget* parent)
         setWindowTitle(page.isEmpty() || page == Title ? Title : tr("%1 - %2").arg(page, Title));
     });
 
+    search_ = new QLineEdit;
+    search_->setObjectName(QStringLiteral("helpSearch"));
+    search_->setAccessibleName(tr("Search"));
+    search_->setPlaceholderText(tr("Words to find in all pages"));
+    search_->setClearButtonEnabled(true);
+    auto* searchLabel = new QLabel(tr("&Search:"));
+    searchLabel->setBuddy(search_);
+    results_ = new QListWidget;
+    results_->setObjectName(QStringLiteral("helpSearchResults"));
+    results_->setAccessibleName(tr("Pages found"));
+    results_->setMaximumHeight(fontMetrics().height() * 7);
+    results_->hide();
+    nothingFound_ = new QLabel(tr("No page holds these words."));
+    nothingFound_->setObjectName(QStringLiteral("helpNothingFound"));
+    nothingFound_->hide();
+    connect(search_, &QLineEdit::textChanged, this, &HelpWindow::search);
+    // Enter shows the first page found.
+    connect(search_, &QLineEdit::returnPressed, this, [this] {
+        if (results_->count() > 0)
+            showFound(0);
+    });
+    connect(results_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { showFound(results_->row(item)); });
+    connect(results_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { showFound(results_->row(item)); });
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        search_->setFocus();
+        search_->selectAll();
+    });
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
     buttons->addWidget(back);
     buttons->addWidget(forward);
     buttons->addStretch();
+    buttons->addWidget(searchLabel);
+    buttons->addWidget(search_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addWidget(results_);
+    layout->addWidget(nothingFound_);
     layout->addWidget(browser_);
+    pages_ = ReadPages();
     resize(600, 520);
 
     // Escape closes it, as it closes the dialogs it is opened from.
@@ -85,6 +147,34 @@ void HelpWindow::ShowTopic(const QString& keyword)
     const auto topic = std::find_if(std::begin(TopicTable), std::end(TopicTable),
                                     [&](const Topic& t) { return keyword == QLatin1String(t.Keyword); });
     browser_->setSource(PageUrl(topic != std::end(TopicTable) ? QLatin1String(topic->Page) : IndexPage));
+}
+
+void HelpWindow::search(const QString& query)
+{
+    results_->clear();
+    const QList<qsizetype> found = PagesHolding(pages_, query);
+    for (const qsizetype page : found) {
+        auto* item = new QListWidgetItem(pages_[page].Title, results_);
+        item->setData(Qt::UserRole, pages_[page].Page);
+    }
+    const bool searched = !query.trimmed().isEmpty();
+    results_->setVisible(searched && !found.isEmpty());
+    nothingFound_->setVisible(searched && found.isEmpty());
+}
+
+void HelpWindow::showFound(int row)
+{
+    const QListWidgetItem* item = results_->item(row);
+    if (item == nullptr)
+        return;
+    results_->setCurrentRow(row);
+    // A click that also activates the item shows the page once, in the history too.
+    const QUrl page = PageUrl(item->data(Qt::UserRole).toString());
+    if (browser_->source() != page)
+        browser_->setSource(page);
+    const QString first = search_->text().simplified().section(QLatin1Char(' '), 0, 0);
+    browser_->moveCursor(QTextCursor::Start);
+    browser_->find(first);
 }
 
 void HelpWindow::PlaceBy(const QWidget* owner)

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
+#include "dialogs/HelpSearch.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QTextBrowser;
 
 namespace kesh {
 
-// The help pages of the program, compiled in, in a window of their own with a contents button
-// and back and forward.
+// The help pages of the program, compiled in, in a window of their own with a contents button,
+// back and forward, and a search over all pages.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -20,12 +26,24 @@ public:
     void PlaceBy(const QWidget* owner);
 
     QTextBrowser* Browser() const { return browser_; }
+    QLineEdit* SearchField() const { return search_; }
+    // The pages found, by their titles; activating one shows it.
+    QListWidget* SearchResults() const { return results_; }
 
     // The keywords that have a page, in the order the index lists them.
     static QStringList Topics();
 
 private:
+    // Lists the pages that hold the words typed, or nothing when none is typed.
+    void search(const QString& query);
+    // Shows the page found at row, at the first of the words searched for.
+    void showFound(int row);
+
     QTextBrowser* browser_;
+    QLineEdit* search_;
+    QListWidget* results_;
+    QLabel* nothingFound_;
+    QList<HelpPage> pages_;
 };
 
 } // namespace kesh

@@ -114,7 +114,7 @@ enum class Failure : std::uint8_t {
     NoSettingsFolder,
 
     // The assignments of kesh-cli's set command, from here to the end; Subject is the assignment
-    // refused.
+    // refused, or its path where its value is.
     // No "=" in it.
     ExpectedAssignment,
     MalformedPath,
@@ -129,9 +129,10 @@ enum class Failure : std::uint8_t {
     // The path names a group of fields.
     SeveralFields,
     ReadOnlyField,
-    // Name is the excerpt of the value, which is no decimal integer.
+    // Name is the excerpt of the value, which is no decimal integer; the field takes Low to High
+    // (and Also).
     MalformedNumber,
-    // The value lies outside Low to High (and is not Also).
+    // The value Name lies outside Low to High (and is not Also).
     OutOfRange,
     // A game of Kind has no artifact numbered Size.
     NoSuchArtifact,

@@ -6,6 +6,7 @@
 #include "SampleGame.h"
 #include "app/CommandLine.h"
 #include "dialogs/MessageBox.h"
+#include "savegame/ProgramWords.h"
 
 namespace kesh {
 namespace {
@@ -114,6 +115,9 @@ TEST_F(ProgramTest, AnswersVersionAndHelpWithoutADisplay)
         EXPECT_TRUE(out.startsWith(QLatin1String(answer.begins))) << out.toStdString();
         if (out.startsWith(QLatin1String("Usage: "))) {
             EXPECT_TRUE(out.contains(QLatin1String("--version"))) << out.toStdString();
+            // In the words kesh-cli uses for the same things.
+            for (const char* words : {words::HelpOption, words::VersionOption, words::SavedGameFile})
+                EXPECT_TRUE(out.simplified().contains(QLatin1String(words))) << words;
         }
     }
 }

@@ -208,36 +208,66 @@ TEST_F(AssignmentTest, SetsHeroFieldsWithinTheEditorsRanges)
     EXPECT_EQ(game_.Heroes(), expected);
 }
 
-// The range each field accepts, worded alike for every field whatever the number, and nothing applied.
-TEST_F(AssignmentTest, HeroValuesOutOfRangeAreRefusedWithTheAcceptedRange)
+// The range each field accepts, worded alike for every field whatever the number, as a command line
+// refuses an option's argument: by the path, and nothing applied.
+TEST_F(AssignmentTest, ValuesOutOfRangeAreRefusedByThePathWithTheAcceptedRange)
 {
     const struct {
         const char* Text;
         const char* Message;
     } cases[] = {
-        {"Heroes[0].Attack=128", "out of range; expected an integer from 0 to 127"},
-        {"Heroes[0].Defense=256", "out of range; expected an integer from 0 to 127"},
-        {"Heroes[0].Knowledge=-1", "out of range; expected an integer from 0 to 127"},
-        {"Heroes[0].SpellPower=+300", "out of range; expected an integer from 0 to 127"},
-        {"Heroes[0].SpellPoints=-1", "out of range; expected an integer from 0 to 32767"},
-        {"Heroes[0].SpellPoints=32768", "out of range; expected an integer from 0 to 32767"},
-        {"Heroes[0].Attack=-1", "out of range; expected an integer from 0 to 127"},
-        {"Heroes[0].SeaMovement=32768", "out of range; expected an integer from 0 to 32767"},
-        {"Heroes[0].LandMovement=99999999999999999999", "out of range; expected an integer from 0 to 32767"},
-        {"Heroes[0].Experience=2000000001", "out of range; expected an integer from 0 to 2000000000"},
-        {"Heroes[0].Experience=99999999999999999999", "out of range; expected an integer from 0 to 2000000000"},
-        {"Heroes[0].Experience=-5", "out of range; expected an integer from 0 to 2000000000"},
-        {"Heroes[0].ArmyCounts[2]=-2", "out of range; expected an integer from -1 to 32767"},
-        {"Heroes[0].ArmyCounts[2]=40000", "out of range; expected an integer from -1 to 32767"},
-        {"Heroes[0].ArmyTypes[1]=66", "out of range; expected an integer from 0 to 65, or 255"},
-        {"Heroes[0].ArmyTypes[1]=200", "out of range; expected an integer from 0 to 65, or 255"},
-        {"Heroes[0].ArmyTypes[1]=-1", "out of range; expected an integer from 0 to 65, or 255"},
+        {"Heroes[0].Attack=128", "must be an integer from 0 to 127, not 128"},
+        {"Heroes[0].Defense=256", "must be an integer from 0 to 127, not 256"},
+        {"Heroes[0].Knowledge=-1", "must be an integer from 0 to 127, not -1"},
+        {"Heroes[0].SpellPower=+300", "must be an integer from 0 to 127, not +300"},
+        {"Heroes[0].SpellPoints=-1", "must be an integer from 0 to 32767, not -1"},
+        {"Heroes[0].SpellPoints=32768", "must be an integer from 0 to 32767, not 32768"},
+        {"Heroes[0].Attack=-1", "must be an integer from 0 to 127, not -1"},
+        {"Heroes[0].SeaMovement=32768", "must be an integer from 0 to 32767, not 32768"},
+        {"Heroes[0].LandMovement=99999999999999999999", "must be an integer from 0 to 32767, not 99999999999999999999"},
+        {"Heroes[0].Experience=2000000001", "must be an integer from 0 to 2000000000, not 2000000001"},
+        {"Heroes[0].Experience=99999999999999999999", "must be an integer from 0 to 2000000000, not 99999999999999999999"},
+        {"Heroes[0].Experience=-5", "must be an integer from 0 to 2000000000, not -5"},
+        {"Heroes[0].ArmyCounts[2]=-2", "must be an integer from -1 to 32767, not -2"},
+        {"Heroes[0].ArmyCounts[2]=40000", "must be an integer from -1 to 32767, not 40000"},
+        {"Heroes[0].ArmyTypes[1]=66", "must be an integer from 0 to 65, or 255, not 66"},
+        {"Heroes[0].ArmyTypes[1]=200", "must be an integer from 0 to 65, or 255, not 200"},
+        {"Heroes[0].ArmyTypes[1]=-1", "must be an integer from 0 to 65, or 255, not -1"},
+        {"Players[0].Resources.Gold=2147483648", "must be an integer from -2147483648 to 2147483647, not 2147483648"},
+        {"Players[0].Resources.Gold=-2147483649", "must be an integer from -2147483648 to 2147483647, not -2147483649"},
+        {"Players[0].Resources.Gold=99999999999999999999", "must be an integer from -2147483648 to 2147483647, not 99999999999999999999"},
+        {"Players[0].Resources.Gold=", "must be an integer from -2147483648 to 2147483647, not \"\""},
+        {"Players[0].Resources.Gold= 5", "must be an integer from -2147483648 to 2147483647, not \" 5\""},
+        {"Players[0].Resources.Gold=5 ", "must be an integer from -2147483648 to 2147483647, not \"5 \""},
+        {"Players[0].Resources.Gold=0x10", "must be an integer from -2147483648 to 2147483647, not \"0x10\""},
+        {"Players[0].Resources.Gold=1e3", "must be an integer from -2147483648 to 2147483647, not \"1e3\""},
+        {"Players[0].Resources.Gold=+-1", "must be an integer from -2147483648 to 2147483647, not \"+-1\""},
+        {"Players[0].Resources.Gold=-", "must be an integer from -2147483648 to 2147483647, not \"-\""},
+        {"Players[0].Resources.Gold=12abc", "must be an integer from -2147483648 to 2147483647, not \"12abc\""},
+        {"Heroes[0].SkillLevels[0]=4", "must be an integer from 0 to 3, not 4"},
+        {"Heroes[0].Spells[0]=2", "must be an integer from 0 to 1, not 2"},
+        {"Heroes[0].Artifacts[0]=256", "must be an integer from 0 to 255, not 256"},
+        {"Heroes[0].Artifacts[0]=82", "Standard Game has no artifact 82; it must be an artifact id of its catalogue, or 255 for none"},
+        {"Heroes[0].Artifacts[0]=88", "Standard Game has no artifact 88; it must be an artifact id of its catalogue, or 255 for none"},
+        {"Heroes[0].Artifacts[0]=254", "Standard Game has no artifact 254; it must be an artifact id of its catalogue, or 255 for none"},
+        {"Castles[0].Type=6", "must be an integer from 0 to 5, not 6"},
+        {"Castles[0].Type=-1", "must be an integer from 0 to 5, not -1"},
+        {"Castles[0].MageGuildLevel=6", "must be an integer from 0 to 5, not 6"},
+        {"Castles[0].Buildings=-1", "must be an integer from 0 to 4294967295, not -1"},
+        {"Castles[0].Buildings=4294967296", "must be an integer from 0 to 4294967295, not 4294967296"},
+        {"Castles[0].ArmyCounts[0]=32676", "must be an integer from 0 to 32675, not 32676"},
+        {"Castles[0].ArmyCounts[0]=99999999999999999999", "must be an integer from 0 to 32675, not 99999999999999999999"},
+        {"Castles[0].ArmyCounts[4]=32766", "must be an integer from 0 to 32765, not 32766"},
+        {"Castles[0].ArmyCounts[1]=-1", "must be an integer from 0 to 32765, not -1"},
+        {"Castles[0].ArmyTypes[0]=66", "must be an integer from 0 to 65, or 255, not 66"},
+        {"Castles[0].ArmyTypes[2]=254", "must be an integer from 0 to 65, or 255, not 254"},
     };
     const std::vector<HeroRecord> before = game_.Heroes();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
         const std::vector<std::string> texts = {"Heroes[1].Attack=5", c.Text};
-        EXPECT_EQ(kesh::cli::FailureText(ParseAssignments(game_, texts).Why()), std::string(c.Text) + ": " + c.Message);
+        const std::string text = c.Text;
+        EXPECT_EQ(kesh::cli::FailureText(ParseAssignments(game_, texts).Why()), text.substr(0, text.find('=')) + ": " + c.Message);
     }
     EXPECT_EQ(game_.Heroes(), before);
 }
@@ -291,42 +321,14 @@ TEST_F(AssignmentTest, BadAssignmentsNameThemselvesAndTheReason)
         {" Players[0].Resources.Gold=1", "malformed path"},
         {"=1", "malformed path"},
         {"Players[0].Resources.Gold", "expected PATH=VALUE"},
-        {"Players[0].Resources.Gold=2147483648", "out of range"},
-        {"Players[0].Resources.Gold=-2147483649", "out of range"},
-        {"Players[0].Resources.Gold=99999999999999999999", "out of range"},
-        {"Players[0].Resources.Gold=", "malformed number"},
-        {"Players[0].Resources.Gold= 5", "malformed number"},
-        {"Players[0].Resources.Gold=5 ", "malformed number"},
-        {"Players[0].Resources.Gold=0x10", "malformed number"},
-        {"Players[0].Resources.Gold=1e3", "malformed number"},
-        {"Players[0].Resources.Gold=+-1", "malformed number"},
-        {"Players[0].Resources.Gold=-", "malformed number"},
-        {"Players[0].Resources.Gold=12abc", "malformed number"},
-        {"Heroes[0].SkillLevels[0]=4", "out of range; expected an integer from 0 to 3"},
         {"Heroes[0].SkillLevels[14]=1", "index out of range (0 to 13)"},
         {"Heroes[0].SkillOrder[0]=1", "read-only"},
         {"Heroes[0].SkillCount=1", "read-only"},
-        {"Heroes[0].Spells[0]=2", "out of range; expected an integer from 0 to 1"},
         {"Heroes[0].Spells[65]=1", "index out of range (0 to 64)"},
-        {"Heroes[0].Artifacts[0]=256", "out of range; expected an integer from 0 to 255"},
-        {"Heroes[0].Artifacts[0]=82", "Standard Game has no artifact 82"},
-        {"Heroes[0].Artifacts[0]=88", "Standard Game has no artifact 88"},
-        {"Heroes[0].Artifacts[0]=254", "Standard Game has no artifact 254"},
         {"Heroes[0].ArtifactNames[0]=1", "read-only"},
         {"Heroes[0].SpellNames=1", "needs an index"},
         {"Castles[72].Type=1", "index out of range"},
-        {"Castles[0].Type=6", "out of range; expected an integer from 0 to 5"},
-        {"Castles[0].Type=-1", "out of range; expected an integer from 0 to 5"},
-        {"Castles[0].MageGuildLevel=6", "out of range; expected an integer from 0 to 5"},
-        {"Castles[0].Buildings=-1", "out of range; expected an integer from 0 to 4294967295"},
-        {"Castles[0].Buildings=4294967296", "out of range; expected an integer from 0 to 4294967295"},
-        {"Castles[0].ArmyCounts[0]=32676", "out of range; expected an integer from 0 to 32675"},
-        {"Castles[0].ArmyCounts[0]=99999999999999999999", "out of range; expected an integer from 0 to 32675"},
-        {"Castles[0].ArmyCounts[4]=32766", "out of range; expected an integer from 0 to 32765"},
-        {"Castles[0].ArmyCounts[1]=-1", "out of range; expected an integer from 0 to 32765"},
         {"Castles[0].ArmyCounts[5]=1", "index out of range"},
-        {"Castles[0].ArmyTypes[0]=66", "out of range; expected an integer from 0 to 65, or 255"},
-        {"Castles[0].ArmyTypes[2]=254", "out of range; expected an integer from 0 to 65, or 255"},
         {"Castles[0].GuildSlots[0]=1", "read-only"},
         {"Castles[0].TypeName=1", "read-only"},
         {"Castles[0].Name=1", "read-only"},
@@ -351,10 +353,9 @@ TEST_F(AssignmentTest, AHugeAssignmentIsQuotedByItsStartAndLength)
         std::string Message;
     } cases[] = {
         {"Heroes[0].Attack=" + std::string(5'000'000, '9'),
-         "Heroes[0].Attack=" + std::string(43, '9') + "... (5000017 bytes in all): out of range; expected an integer from 0 to 127"},
+         "Heroes[0].Attack: must be an integer from 0 to 127, not " + std::string(60, '9') + "... (5000000 bytes in all)"},
         {"Heroes[0].Attack=1" + std::string(100, 'x'),
-         "Heroes[0].Attack=1" + std::string(42, 'x') + "... (118 bytes in all): malformed number \"1" + std::string(59, 'x')
-             + "... (101 bytes in all)\"; expected a decimal integer"},
+         "Heroes[0].Attack: must be an integer from 0 to 127, not \"1" + std::string(59, 'x') + "... (101 bytes in all)\""},
         // Never half a character: "é" is two bytes, the 60th and 61st.
         {std::string(59, 'a') + "\xC3\xA9" + std::string(40, 'b') + "=1",
          std::string(59, 'a') + "... (103 bytes in all): malformed path"},

@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "cli/Assignment.h"
 #include "overview/GameJson.h"
 #include "game/CastleBuildings.h"
+#include "savegame/ProgramWords.h"
 #include "savegame/CastleEdits.h"
 #include "savegame/GameData.h"
 #include "savegame/SaveLayout.h"
@@ -261,7 +263,9 @@ TEST_F(CliProgramTest, BadAssignmentWritesNothing)
         const Outcome outcome = Run({"set", "--backup", Game().string(), "Players[1].Resources.Gold=1", assignment});
 
         EXPECT_EQ(outcome.Status, 1);
-        EXPECT_EQ(outcome.Err.rfind("kesh-cli: " + std::string(assignment) + ": ", 0), 0u) << outcome.Err;
+        // Named by the assignment, or by its path where its value is refused.
+        const std::string path = std::string(assignment).substr(0, std::string(assignment).find('='));
+        EXPECT_EQ(outcome.Err.rfind("kesh-cli: " + path, 0), 0u) << outcome.Err;
         EXPECT_EQ(LineCount(outcome.Err), 1u) << outcome.Err;
         EXPECT_EQ(test::ReadBytes(Game()), original_);
         EXPECT_EQ(test::ReadBytes(Backup()), earlierBackup);
@@ -316,26 +320,81 @@ TEST_F(CliProgramTest, FailedBackupWritesNothing)
     }
 }
 
-TEST_F(CliProgramTest, SetsHelpNamesEveryWritableFieldWithItsValues)
+// The lines of a text.
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Every writable field is a row of set's table, path, what it is and its values in columns.
+TEST_F(CliProgramTest, SetsHelpListsTheWritableFieldsAsATable)
 {
     const Outcome help = Run({"set", "--help"});
-    EXPECT_EQ(help.Status, 0) << help.Err;
-    for (const WritableField& field : WritableFields()) {
-        const std::string entry = std::string(field.Pattern) + " (" + RangeText(field) + ")";
-        EXPECT_NE(help.Out.find(entry), std::string::npos) << entry;
+    ASSERT_EQ(help.Status, 0) << help.Err;
+    const std::vector<std::string> lines = Lines(help.Out);
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("PATH") != std::string::npos && line.find("WHAT IT IS") != std::string::npos;
+    });
+    ASSERT_NE(heading, lines.end()) << help.Out;
+    const std::size_t meaningColumn = heading->find("WHAT IT IS");
+    const std::size_t valuesColumn = heading->find("VALUES");
+    ASSERT_NE(valuesColumn, std::string::npos);
+    ASSERT_GT(static_cast<std::size_t>(lines.end() - heading), WritableFields().size()) << "one row per field";
+    EXPECT_TRUE(std::all_of(heading + static_cast<std::ptrdiff_t>(WritableFields().size()) + 1, lines.end(),
+                            [](const std::string& line) { return line.empty(); }))
+        << "the table ends the help";
+    for (std::size_t i = 0; i < WritableFields().size(); ++i) {
+        const WritableField& field = WritableFields()[i];
+        const std::string& row = heading[static_cast<std::ptrdiff_t>(i) + 1];
+        SCOPED_TRACE(row);
+        EXPECT_EQ(row.rfind("  " + field.Pattern + " ", 0), 0u);
+        EXPECT_EQ(row.substr(meaningColumn, valuesColumn - meaningColumn).find_last_not_of(' ') + 1, FieldMeaning(field).size());
+        EXPECT_EQ(row.substr(meaningColumn, FieldMeaning(field).size()), FieldMeaning(field));
+        EXPECT_EQ(row.substr(valuesColumn), ValuesText(field));
+        EXPECT_EQ(row.substr(valuesColumn).rfind(RangeText(field), 0), 0u) << "the values begin with the range";
+    }
+
+    // What a few fields are, and what their values mean, in the user's words.
+    const std::pair<const char*, const char*> rows[] = {
+        {"Players[].Resources.Gold", "Gold  -2147483648 to 2147483647"},
+        {"Heroes[].ArmyTypes[]", "Army Slot  0 to 65, or 255: a creature; 255 leaves the slot empty"},
+        {"Heroes[].SkillLevels[]", "Secondary Skill Level  0 to 3: 0 None, 1 Basic, 2 Advanced, 3 Expert"},
+        {"Castles[].Type", "Castle Type  0 to 5: 0 Knight, 1 Barbarian, 2 Sorceress, 3 Warlock, 4 Wizard, 5 Necromancer"},
+        {"Castles[].ArmyCounts[]", "Garrison Slot Count  0 to 32765: [0] holds 0 to 32675"},
+    };
+    for (const auto& [path, expected] : rows) {
+        const auto row = std::find_if(heading, lines.end(), [path = std::string(path)](const std::string& line) {
+            return line.rfind("  " + path + " ", 0) == 0;
+        });
+        ASSERT_NE(row, lines.end()) << path;
+        std::string squeezed;
+        for (std::size_t i = row->find_first_not_of(' ', 2 + std::strlen(path)); i < row->size(); ++i) {
+            if (!(row->at(i) == ' ' && squeezed.ends_with("  ")))
+                squeezed += row->at(i);
+        }
+        EXPECT_EQ(squeezed, expected) << *row;
     }
 }
 
 TEST_F(CliProgramTest, VersionAndHelpAreAnsweredWithoutTouchingAnything)
 {
-    const Outcome version = Run({"--version"});
-    EXPECT_EQ(version.Status, 0) << version.Err;
-    EXPECT_EQ(version.Out, "kesh-cli " KESH_VERSION "\n");
+    // -v and --version agree, in both programs.
+    for (const char* option : {"--version", "-v"}) {
+        SCOPED_TRACE(option);
+        program_ = KESH_CLI_PATH;
+        const Outcome version = Run({option});
+        EXPECT_EQ(version.Status, 0) << version.Err;
+        EXPECT_EQ(version.Out, "kesh-cli " KESH_VERSION "\n");
 
-    program_ = KESH_MAKE_SAMPLE_PATH;
-    const Outcome sampleVersion = Run({"--version"});
-    EXPECT_EQ(sampleVersion.Status, 0) << sampleVersion.Err;
-    EXPECT_EQ(sampleVersion.Out, "kesh-make-sample " KESH_VERSION "\n");
+        program_ = KESH_MAKE_SAMPLE_PATH;
+        const Outcome sampleVersion = Run({option});
+        EXPECT_EQ(sampleVersion.Status, 0) << sampleVersion.Err;
+        EXPECT_EQ(sampleVersion.Out, "kesh-make-sample " KESH_VERSION "\n");
+    }
 
     const auto before = std::distance(std::filesystem::directory_iterator(std::filesystem::current_path()),
                                       std::filesystem::directory_iterator());
@@ -354,6 +413,72 @@ TEST_F(CliProgramTest, VersionAndHelpAreAnsweredWithoutTouchingAnything)
                             std::filesystem::directory_iterator()),
               before)
         << "no folder was made";
+}
+
+// Without a word, it says how it is called and where to read more, as command lines do.
+TEST_F(CliProgramTest, WithoutArgumentsItPointsToTheHelp)
+{
+    const Outcome outcome = Run({});
+
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_EQ(outcome.Out, "");
+    EXPECT_EQ(outcome.Err, "Usage: kesh-cli COMMAND [OPTIONS] FILE...\n"
+                           "The commands are dump, set, export, uncover-puzzle and diff.\n"
+                           "Try 'kesh-cli --help' for more information.\n");
+}
+
+// The options and arguments that the programs share are described in the same words.
+TEST_F(CliProgramTest, TheProgramsDescribeWhatTheyShareAlike)
+{
+    const struct {
+        const char* Program;
+        std::vector<std::string> Arguments;
+        std::vector<std::string> Words;
+    } helps[] = {
+        {KESH_CLI_PATH, {"--help"}, {words::HelpOption, words::VersionOption, words::KindFromName}},
+        {KESH_CLI_PATH, {"dump", "--help"}, {words::HelpOption, words::SavedGameFile}},
+        {KESH_CLI_PATH, {"set", "--help"}, {words::HelpOption, words::SavedGameFile}},
+        {KESH_CLI_PATH, {"export", "--help"}, {words::HelpOption, words::SavedGameFiles}},
+        {KESH_CLI_PATH, {"diff", "--help"}, {words::HelpOption, std::string(words::SavedGameFile) + " as it was"}},
+        {KESH_MAKE_SAMPLE_PATH, {"--help"}, {words::HelpOption, words::VersionOption}},
+    };
+    for (const auto& help : helps) {
+        program_ = help.Program;
+        const Outcome outcome = Run(help.Arguments);
+        ASSERT_EQ(outcome.Status, 0) << outcome.Err;
+        // CLI11 breaks no line, but the words are looked for whole all the same.
+        for (const std::string& words : help.Words)
+            EXPECT_NE(outcome.Out.find(words), std::string::npos) << help.Program << " " << help.Arguments.front() << ": " << words;
+    }
+}
+
+// set refuses a value as a command line refuses an option's argument: by the path, with the
+// values the field takes, and writes nothing.
+TEST_F(CliProgramTest, SetRefusesBadValuesByThePath)
+{
+    const struct {
+        const char* Assignment;
+        const char* Message;
+    } cases[] = {
+        {"Heroes[3].Attack=200", "Heroes[3].Attack: must be an integer from 0 to 127, not 200"},
+        {"Heroes[3].Attack=-1", "Heroes[3].Attack: must be an integer from 0 to 127, not -1"},
+        {"Heroes[3].Attack=ten", "Heroes[3].Attack: must be an integer from 0 to 127, not \"ten\""},
+        {"Heroes[3].Attack=", "Heroes[3].Attack: must be an integer from 0 to 127, not \"\""},
+        {"Heroes[0].ArmyTypes[2]=66", "Heroes[0].ArmyTypes[2]: must be an integer from 0 to 65, or 255, not 66"},
+        {"Players[1].Resources.Gold=2147483648",
+         "Players[1].Resources.Gold: must be an integer from -2147483648 to 2147483647, not 2147483648"},
+        {"Castles[0].ArmyCounts[0]=32676", "Castles[0].ArmyCounts[0]: must be an integer from 0 to 32675, not 32676"},
+        {"Heroes[0].Artifacts[0]=82",
+         "Heroes[0].Artifacts[0]: Standard Game has no artifact 82; it must be an artifact id of its catalogue, or 255 for none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Assignment);
+        const Outcome outcome = Run({"set", Game().string(), "Players[0].Resources.Gold=5", c.Assignment});
+
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_EQ(outcome.Err, std::string("kesh-cli: ") + c.Message + "\n");
+        EXPECT_EQ(test::ReadBytes(Game()), original_);
+    }
 }
 
 TEST_F(CliProgramTest, RefusedFilesExitOne)
@@ -543,8 +668,8 @@ TEST_F(CliProgramTest, DiffNamesEveryChangedFieldAndExitsAsDiffDoes)
 
 TEST_F(CliProgramTest, WrongUsageExitsTwo)
 {
+    // Without any word it answers as WithoutArgumentsItPointsToTheHelp shows.
     const std::vector<std::vector<std::string>> usages = {
-        {},
         {"bogus"},
         {"--bogus"},
         {"dump"},
@@ -770,7 +895,7 @@ TEST_F(CliProgramTest, BadPatchWritesNothing)
         {"[[\"Heroes[0].Attack\", 1]]", "JSON object"},
         {"{\"Heroes[0].Attack\": \"12\"}", "Heroes[0].Attack: \"12\" is not an integer"},
         {"{\"Heroes[0].Attack\": 1.5}", "is not an integer"},
-        {"{\"Players[0].Resources.Gold\": 1, \"Heroes[0].Attack\": 128}", "Heroes[0].Attack=128: "},
+        {"{\"Players[0].Resources.Gold\": 1, \"Heroes[0].Attack\": 128}", "Heroes[0].Attack: must be an integer from 0 to 127, not 128"},
         {"{\"Heroes[0].Name\": 1}", "Heroes[0].Name=1: "},
         {"{}", "holds no assignment"},
         {"{\"Heroes[7].Attack\": 200, \"Heroes[07].Attack\": 3}", "Heroes[07].Attack names the same field as Heroes[7].Attack"},

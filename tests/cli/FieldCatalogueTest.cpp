@@ -206,7 +206,7 @@ TEST_P(FieldCatalogueTest, SetTakesItsRuleAndRefusesTheNextValue)
     EXPECT_EQ(Refusal(highest), "");
     EXPECT_EQ(Refusal(lowest), "");
     const std::string past = std::to_string(std::stoll(highest) + 1);
-    EXPECT_EQ(Refusal(past), std::string(field.Path) + "=" + past + ": out of range; expected an integer from " + range);
+    EXPECT_EQ(Refusal(past), std::string(field.Path) + ": must be an integer from " + range + ", not " + past);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, FieldCatalogueTest, ::testing::ValuesIn(Cases),

@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -51,9 +54,11 @@ protected:
     void TearDown() override { CloseHelp(); }
 };
 
-const char* const Keywords[] = {"Program Operation",     "Hero Editor", "Hero Secondary Skills",
-                                "Hero Spells",           "Hero Artifacts", "Castle Editor",
-                                "Options",               "Edit Any",       "Overview"};
+const char* const Keywords[] = {"Program Operation",         "Undo and Review Changes", "Export",
+                                "Copy and Paste Attributes", "Recent Files",            "Reload When the File Changes",
+                                "Hero Editor",               "Hero Secondary Skills",   "Hero Spells",
+                                "Hero Artifacts",            "Castle Editor",           "Options",
+                                "Edit Any",                  "Overview"};
 
 TEST_F(Help, EachKeywordOpensItsTopicInOneWindow)
 {
@@ -67,6 +72,56 @@ TEST_F(Help, EachKeywordOpensItsTopicInOneWindow)
         EXPECT_GT(window->Browser()->toPlainText().size(), 400) << "the page says something";
     }
     EXPECT_EQ(HelpWindow::Topics().size(), static_cast<qsizetype>(std::size(Keywords)));
+}
+
+// The titles of the pages found, in the list's order.
+QStringList Found(const HelpWindow& window)
+{
+    QStringList titles;
+    for (int row = 0; row < window.SearchResults()->count(); ++row)
+        titles << window.SearchResults()->item(row)->text();
+    return titles;
+}
+
+// Typing into the search field lists the pages that hold every word, and Enter shows the first
+// at the word.
+TEST_F(Help, SearchFindsThePagesThatHoldTheWords)
+{
+    ShowHelp(nullptr, QStringLiteral("Options"));
+    HelpWindow* window = OpenHelpWindow();
+    ASSERT_NE(window, nullptr);
+    QLineEdit* field = window->SearchField();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->accessibleName(), QStringLiteral("Search"));
+    EXPECT_EQ(window->SearchResults()->accessibleName(), QStringLiteral("Pages found"));
+    EXPECT_TRUE(window->SearchResults()->isHidden());
+
+    // A word that only the export page has, typed in another case.
+    QTest::keyClicks(field, QStringLiteral("APOSTROPHE"));
+    EXPECT_EQ(Found(*window), QStringList{QStringLiteral("Export")});
+    EXPECT_FALSE(window->SearchResults()->isHidden());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(window->Browser()->documentTitle(), QStringLiteral("Export"));
+    EXPECT_EQ(window->Browser()->textCursor().selectedText().toLower(), QStringLiteral("apostrophe"));
+
+    // Every word, wherever it stands on the page.
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("zanux undo"));
+    EXPECT_EQ(Found(*window), (QStringList{QStringLiteral("Program Operation"), QStringLiteral("Undo and Review Changes")}));
+    window->SearchResults()->setFocus();
+    window->SearchResults()->setCurrentRow(1);
+    QTest::keyClick(window->SearchResults(), Qt::Key_Return);
+    EXPECT_EQ(window->Browser()->documentTitle(), QStringLiteral("Undo and Review Changes"));
+
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("apostrophe zanux"));
+    EXPECT_TRUE(Found(*window).isEmpty());
+    EXPECT_TRUE(window->SearchResults()->isHidden());
+    EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("helpNothingFound"))->isHidden());
+
+    field->clear();
+    EXPECT_TRUE(window->SearchResults()->isHidden());
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("helpNothingFound"))->isHidden());
 }
 
 TEST_F(Help, EscapeClosesTheWindow)

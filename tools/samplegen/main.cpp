@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #ifdef _WIN32
@@ -12,15 +13,21 @@
 #endif
 
 #include "SampleGame.h"
+#include "savegame/ProgramWords.h"
 
 namespace {
 
-constexpr char Usage[] = "Usage: kesh-make-sample FOLDER\n"
-                         "Writes the made-up sample games SAMPLE.GM1, SAMPLE.GMC, SAMPLE.GX1 and SAMPLE.GXC\n"
-                         "into FOLDER, creating it when needed.\n"
-                         "\n"
-                         "  -h, --help     Print this help and end\n"
-                         "  --version      Print the version and end\n";
+const std::string Usage = std::string("Usage: kesh-make-sample FOLDER\n"
+                                       "Writes the made-up sample games SAMPLE.GM1, SAMPLE.GMC, SAMPLE.GX1 and SAMPLE.GXC\n"
+                                       "into FOLDER, creating it when needed.\n"
+                                       "\n"
+                                       "  -h, --help     ")
+    + kesh::words::HelpOption + "\n  -v, --version  " + kesh::words::VersionOption + "\n";
+
+bool Is(const char* argument, const char* shortName, const char* longName)
+{
+    return std::strcmp(argument, shortName) == 0 || std::strcmp(argument, longName) == 0;
+}
 
 } // namespace
 
@@ -31,17 +38,17 @@ int main(int argc, char** argv)
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(Usage, stdout);
+    if (argc == 2 && Is(argv[1], "-h", "--help")) {
+        std::fputs(Usage.c_str(), stdout);
         return 0;
     }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    if (argc == 2 && Is(argv[1], "-v", "--version")) {
         std::puts("kesh-make-sample " KESH_VERSION);
         return 0;
     }
     // Any other word starting with a dash is an option it does not know, not a folder to make.
     if (argc != 2 || argv[1][0] == '-') {
-        std::fputs(Usage, stderr);
+        std::fputs(Usage.c_str(), stderr);
         return 2;
     }
     try {

@@ -51,7 +51,7 @@ void Frame::createActions()
         {&Frame::editAny_, "editAny", "Edit &Any...\tCtrl+A", "Ctrl+A", "Edit Any Castle or Hero in the Game", &View::onEditAny},
         {&Frame::uncoverPuzzle_, "uncoverPuzzle", "&Uncover Puzzle", "", "Reveal the Ultimate Artifact Puzzle", &View::onUncoverPuzzle},
         {&Frame::overview_, "overview", "&Overview\tCtrl+L", "Ctrl+L", "See every hero and castle of the game", &View::onOverview},
-        {&Frame::helpIndex_, "helpIndex", "&Help Index", "F1", "Open the Kesh's Help File", &View::onHelpIndex},
+        {&Frame::helpIndex_, "helpIndex", "&Help Index\tF1", "F1", "Open the Kesh's Help File", &View::onHelpIndex},
         {&Frame::about_, "about", "&About", "", "About Kesh", &View::onAbout},
         {&Frame::help_, "help", "Help", "", "Help with this Dialog", &View::onHelp},
     };

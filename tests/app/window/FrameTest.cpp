@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
 
@@ -27,6 +28,8 @@
 #include "app/settings/OptionsDlg.h"
 #include "app/window/PlayerForm.h"
 #include "app/window/View.h"
+#include "dialogs/Help.h"
+#include "dialogs/HelpWindow.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/MessageBox.h"
 #include "hero/HeroDlg.h"
@@ -559,6 +562,35 @@ TEST_F(FrameTest, AcceleratorsInAndOutOfTextFields)
     heroes->setFocus();
     QTest::keyClick(heroes, Qt::Key_C, Qt::ControlModifier);
     EXPECT_FALSE(game_->IsOpen());
+}
+
+// The Help menu's first item names its key, as the other menu items do, and the key opens the
+// help at its contents.
+TEST_F(FrameTest, HelpIndexShowsF1AndF1OpensTheContents)
+{
+    StartWithGame();
+    QAction* helpIndex = Action("helpIndex");
+    ASSERT_NE(helpIndex, nullptr);
+    EXPECT_TRUE(helpIndex->text().endsWith(QStringLiteral("\tF1"))) << helpIndex->text().toStdString();
+    EXPECT_EQ(helpIndex->shortcut(), QKeySequence(Qt::Key_F1));
+    const QMenu* helpMenu = nullptr;
+    for (QAction* menu : frame_->menuBar()->actions()) {
+        if (menu->menu() != nullptr && menu->menu()->actions().contains(helpIndex))
+            helpMenu = menu->menu();
+    }
+    ASSERT_NE(helpMenu, nullptr);
+    EXPECT_EQ(helpMenu->title(), QStringLiteral("&Help"));
+
+    ASSERT_TRUE(Activate());
+    QTest::keyClick(frame_.get(), Qt::Key_F1);
+    HelpWindow* help = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<HelpWindow*>(widget); window && window->isVisible())
+            help = window;
+    }
+    ASSERT_NE(help, nullptr) << "F1 opened no help";
+    EXPECT_EQ(help->Browser()->documentTitle(), QStringLiteral("Kesh Help"));
+    CloseHelp();
 }
 
 TEST_F(FrameTest, ASecondCopyOpensOffsetFromTheFirstAndAFreedPlaceIsTakenAgain)
