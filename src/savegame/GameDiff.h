@@ -44,6 +44,14 @@ struct FieldChange {
 // up to their terminating NUL; values that dump works out (levels, names of ids) are left out.
 std::vector<FieldChange> CompareGames(const GameData& before, const GameData& after);
 
+// The record's own name: the player's, hero's or castle's; empty for the game and for a record
+// without a name.
+std::string RecordName(const FieldChange& change, const GameData& game);
+
+// The change's path with the record's name beside its index, as kesh-cli diff prints it:
+// "Heroes[41] (Lord Zanux).Attack"; the path alone where the record has no name.
+std::string NamedPath(const FieldChange& change, const GameData& game);
+
 // The name a user knows a change's subject by: the player's name, the hero's or castle's name
 // ("Player 3", "Hero 12", "Castle 40" when the record has none); empty for the game itself.
 std::string SubjectName(const FieldChange& change, const GameData& game);
@@ -53,5 +61,9 @@ std::string SubjectName(const FieldChange& change, const GameData& game);
 // "Goldmoor: Upg. Pyramid built -> not built" (a change of Buildings gives one line for each
 // building that changed). Names come from the game after the change.
 std::vector<std::string> DescribeChange(const FieldChange& change, const GameData& after);
+
+// DescribeChange's lines without the subject's name. A change of buildings leaves out the mage
+// guild's bit when the guild's level tells it.
+std::vector<std::string> DescribeField(const FieldChange& change, const GameData& after, bool leaveOutGuildBit = false);
 
 } // namespace kesh
