@@ -1,8 +1,8 @@
 #include "savegame/ChangeEdits.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "game/CastleBuildings.h"
 

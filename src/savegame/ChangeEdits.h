@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "savegame/GameDiff.h"
@@ -27,9 +28,9 @@ struct ChangeEdit {
 // under the edit it follows from. A worked-out field without such an edit stands on its own.
 std::vector<ChangeEdit> GroupEdits(const std::vector<FieldChange>& changes);
 
-// The edit in words as Review Changes shows it: its own lines as DescribeChange gives them ("Puzzle:
-// 38 pieces uncovered" for the puzzle), then the worked-out fields' lines indented by four spaces
-// without the subject's name.
+// The edit in words as Review Changes shows it: its own lines after the subject's name ("Lord
+// Zanux: Attack Skill 3 -> 5"; "Puzzle: 38 pieces uncovered" for the puzzle), then the worked-out
+// fields' lines indented by four spaces without it.
 std::vector<std::string> DescribeEdit(const ChangeEdit& edit, const GameData& after);
 
 } // namespace kesh

@@ -352,15 +352,4 @@ std::vector<std::string> DescribeField(const FieldChange& change, const GameData
     return {wording.Label + " " + text(change.Old) + " -> " + text(change.New)};
 }
 
-std::vector<std::string> DescribeChange(const FieldChange& change, const GameData& after)
-{
-    const std::string subject = SubjectName(change, after);
-    std::vector<std::string> lines = DescribeField(change, after);
-    if (!subject.empty()) {
-        for (std::string& line : lines)
-            line.insert(0, subject + ": ");
-    }
-    return lines;
-}
-
 } // namespace kesh

@@ -56,14 +56,11 @@ std::string NamedPath(const FieldChange& change, const GameData& game);
 // ("Player 3", "Hero 12", "Castle 40" when the record has none); empty for the game itself.
 std::string SubjectName(const FieldChange& change, const GameData& game);
 
-// The change in words, one line per fact, as the user sees the fields in the program:
-// "Lord Zanux: Attack Skill 3 -> 5", "Blue: Gold 5000 -> 99999",
-// "Goldmoor: Upg. Pyramid built -> not built" (a change of Buildings gives one line for each
-// building that changed). Names come from the game after the change.
-std::vector<std::string> DescribeChange(const FieldChange& change, const GameData& after);
-
-// DescribeChange's lines without the subject's name. A change of buildings leaves out the mage
-// guild's bit when the guild's level tells it.
+// The change in words, one line per fact, as the user sees the fields in the program, without the
+// subject's name: "Attack Skill 3 -> 5", "Gold 5000 -> 99999", "Upg. Pyramid built -> not built"
+// (a change of Buildings gives one line for each building that changed, and leaves out the mage
+// guild's bit when the guild's level tells it). A list's element is named by its path's number:
+// "Army Slot 0" for ArmyTypes[0]. Names come from the game after the change.
 std::vector<std::string> DescribeField(const FieldChange& change, const GameData& after, bool leaveOutGuildBit = false);
 
 } // namespace kesh
