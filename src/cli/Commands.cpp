@@ -18,6 +18,7 @@
 #include "cli/Patch.h"
 #include "overview/OverviewTable.h"
 #include "savegame/GameData.h"
+#include "savegame/ChangeEdits.h"
 #include "savegame/GameDiff.h"
 #include "savegame/NewFile.h"
 #include "savegame/SaveFile.h"
@@ -299,11 +300,23 @@ int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, 
     if (json) {
         Json list = Json::array();
         for (const FieldChange& change : changes)
-            list.push_back(Json{{"path", change.Path}, {"old", ValueToJson(change.Old)}, {"new", ValueToJson(change.New)}});
+            list.push_back(Json{{"path", change.Path},
+                                {"name", Utf8FromLatin1(RecordName(change, after))},
+                                {"old", ValueToJson(change.Old)},
+                                {"new", ValueToJson(change.New)}});
         output.Put(list.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
     } else {
-        for (const FieldChange& change : changes)
-            output.Put(change.Path + ": " + text(change.Old) + " -> " + text(change.New) + '\n');
+        const auto line = [&](const FieldChange& change, std::string_view indent) {
+            output.Put(std::string(indent) + Utf8FromLatin1(NamedPath(change, after)) + ": " + text(change.Old) + " -> "
+                       + text(change.New) + '\n');
+        };
+        // A field worked out from an edit is indented under it.
+        for (const ChangeEdit& edit : GroupEdits(changes)) {
+            for (const FieldChange& change : edit.Made)
+                line(change, "");
+            for (const FieldChange& change : edit.WorkedOut)
+                line(change, "  ");
+        }
     }
     return Delivered(output, err, changes.empty() ? ExitOk : ExitRefused);
 }

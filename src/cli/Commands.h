@@ -72,8 +72,9 @@ int Export(std::span<const std::string> paths, FileKind kind, const ExportOption
 // Marks every puzzle piece uncovered and saves.
 int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostream& err);
 
-// Prints the fields that differ between two saved games of the same kind, one line each
-// ("Heroes[3].Attack: 3 -> 5"), or as a JSON array of {path, old, new}. Returns as diff(1)
+// Prints the fields that differ between two saved games of the same kind, one line each with the
+// record's name ("Heroes[41] (Lord Zanux).Attack: 3 -> 5") and the fields worked out from an edit
+// indented under it, or as a JSON array of {path, name, old, new}. Returns as diff(1)
 // does: ExitOk when they are equal, ExitRefused when they differ, ExitTrouble on trouble.
 int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, bool json, std::ostream& out,
          std::ostream& err);

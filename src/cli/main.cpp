@@ -141,10 +141,11 @@ int main(int argc, char** argv)
     std::string newPath;
     bool json = false;
     CLI::App* diff = app.add_subcommand("diff", "Print the fields that differ between two saved games of the same kind, one "
-                                                "line each, by the paths that dump shows and set takes, such as "
-                                                "\"Heroes[3].Attack: 3 -> 5\". Exit status 0 when they are equal, 1 "
-                                                "when they differ, 2 on trouble. Both files are opened read-only and not changed.");
-    diff->add_flag("--json", json, "Print a JSON array of objects {\"path\", \"old\", \"new\"} instead");
+                                                "line each, by the paths that dump shows and set takes with the record's "
+                                                "name beside its index, such as \"Heroes[41] (Lord Zanux).Attack: 3 -> 5\"; "
+                                                "a field worked out from another is indented under it. Exit status 0 when "
+                                                "they are equal, 1 when they differ, 2 on trouble. Both files are opened read-only and not changed.");
+    diff->add_flag("--json", json, "Print a JSON array of objects {\"path\", \"name\", \"old\", \"new\"} instead");
     diff->add_option("OLD", path, std::string(kesh::words::SavedGameFile) + " as it was")->required();
     diff->add_option("NEW", newPath, std::string(kesh::words::SavedGameFile) + " as it is now")->required();
     addKind(diff);

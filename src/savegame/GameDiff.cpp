@@ -143,25 +143,37 @@ std::vector<FieldChange> CompareGames(const GameData& before, const GameData& af
     return changes;
 }
 
-std::string SubjectName(const FieldChange& change, const GameData& game)
+std::string RecordName(const FieldChange& change, const GameData& game)
 {
-    const auto named = [](std::string name, const char* what, std::size_t index) {
-        return name.empty() ? std::string(what) + " " + std::to_string(index + 1) : name;
-    };
     switch (change.Subject) {
     case ChangeSubject::Game:
         return {};
     case ChangeSubject::Player:
-        return named(change.Index < game.PlayerNames().size() ? game.PlayerNames()[change.Index] : std::string(), "Player",
-                     change.Index);
+        return change.Index < game.PlayerNames().size() ? game.PlayerNames()[change.Index] : std::string();
     case ChangeSubject::Hero:
-        return named(change.Index < game.Heroes().size() ? TextOf(game.Heroes()[change.Index].Name) : std::string(), "Hero",
-                     change.Index);
+        return change.Index < game.Heroes().size() ? TextOf(game.Heroes()[change.Index].Name) : std::string();
     case ChangeSubject::Castle:
-        return named(change.Index < game.Castles().size() ? TextOf(game.Castles()[change.Index].Name) : std::string(),
-                     "Castle", change.Index);
+        return change.Index < game.Castles().size() ? TextOf(game.Castles()[change.Index].Name) : std::string();
     }
     return {};
+}
+
+std::string NamedPath(const FieldChange& change, const GameData& game)
+{
+    const std::string name = RecordName(change, game);
+    const std::size_t index = change.Path.find(']');
+    if (name.empty() || change.Subject == ChangeSubject::Game || index == std::string::npos)
+        return change.Path;
+    return change.Path.substr(0, index + 1) + " (" + name + ")" + change.Path.substr(index + 1);
+}
+
+std::string SubjectName(const FieldChange& change, const GameData& game)
+{
+    static constexpr const char* Kinds[] = {"", "Player", "Hero", "Castle"};
+    if (change.Subject == ChangeSubject::Game)
+        return {};
+    const std::string name = RecordName(change, game);
+    return name.empty() ? std::string(Kinds[static_cast<std::size_t>(change.Subject)]) + " " + std::to_string(change.Index + 1) : name;
 }
 
 namespace {
@@ -182,9 +194,11 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
+// An element by the number its path gives it, as kesh-cli names it: "Player Name 0" for
+// PlayerNames[0].
 std::string Slot(const char* what, std::size_t element)
 {
-    return std::string(what) + " " + std::to_string(element + 1);
+    return std::string(what) + " " + std::to_string(element);
 }
 
 std::string CreatureOrEmpty(std::int64_t id)
@@ -231,7 +245,7 @@ std::string ElementName(ElementNames names, std::size_t element)
 {
     switch (names) {
     case ElementNames::Slots:
-        return std::to_string(element + 1);
+        return std::to_string(element);
     case ElementNames::SecondarySkills:
         return element < SecondarySkillCount ? std::string(SecondarySkillNames[element]) : std::to_string(element);
     case ElementNames::Spells:
@@ -292,7 +306,7 @@ std::string Hex(std::int64_t bits)
 
 // A change of Buildings: one line for each box whose building came or went, by the caption the
 // castle's type gives it, and one for the bits that no box shows.
-std::vector<std::string> BuildingLines(const std::string& who, const FieldChange& change, const GameData& after)
+std::vector<std::string> BuildingLines(const FieldChange& change, const GameData& after, bool leaveOutGuildBit)
 {
     std::vector<std::string> lines;
     const auto before = static_cast<std::uint32_t>(change.Old.Number);
@@ -301,10 +315,10 @@ std::vector<std::string> BuildingLines(const std::string& who, const FieldChange
     const bool expansion = IsExpansion(after.Kind());
     const auto line = [&](std::string_view name, std::uint32_t bit) {
         const auto state = [bit](std::uint32_t bits) { return (bits & bit) != 0 ? "built" : "not built"; };
-        lines.push_back(who + std::string(name) + " " + state(before) + " -> " + state(now));
+        lines.push_back(std::string(name) + " " + state(before) + " -> " + state(now));
     };
     std::uint32_t shown = GuildBit;
-    if (((before ^ now) & GuildBit) != 0)
+    if (((before ^ now) & GuildBit) != 0 && !leaveOutGuildBit)
         line("Mage Guild", GuildBit);
     for (const BuildingBoxInfo& info : BuildingBoxes) {
         shown |= info.Bit();
@@ -315,18 +329,16 @@ std::vector<std::string> BuildingLines(const std::string& who, const FieldChange
         line(caption.empty() ? info.DefaultCaption : caption, info.Bit());
     }
     if (((before ^ now) & ~shown) != 0)
-        lines.push_back(who + "Other Buildings Bits " + Hex(before & ~shown) + " -> " + Hex(now & ~shown));
+        lines.push_back("Other Buildings Bits " + Hex(before & ~shown) + " -> " + Hex(now & ~shown));
     return lines;
 }
 
 } // namespace
 
-std::vector<std::string> DescribeChange(const FieldChange& change, const GameData& after)
+std::vector<std::string> DescribeField(const FieldChange& change, const GameData& after, bool leaveOutGuildBit)
 {
-    const std::string subject = SubjectName(change, after);
-    const std::string who = subject.empty() ? std::string() : subject + ": ";
     if (change.Subject == ChangeSubject::Castle && change.Field == "Buildings")
-        return BuildingLines(who, change, after);
+        return BuildingLines(change, after, leaveOutGuildBit);
     Wording wording;
     switch (change.Subject) {
     case ChangeSubject::Game: wording = GameWording(change); break;
@@ -337,7 +349,7 @@ std::vector<std::string> DescribeChange(const FieldChange& change, const GameDat
     const auto text = [&wording](const ChangeValue& value) {
         return value.IsText ? Quoted(value.Text) : wording.Value(value.Number);
     };
-    return {who + wording.Label + " " + text(change.Old) + " -> " + text(change.New)};
+    return {wording.Label + " " + text(change.Old) + " -> " + text(change.New)};
 }
 
 } // namespace kesh

@@ -44,14 +44,23 @@ struct FieldChange {
 // up to their terminating NUL; values that dump works out (levels, names of ids) are left out.
 std::vector<FieldChange> CompareGames(const GameData& before, const GameData& after);
 
+// The record's own name: the player's, hero's or castle's; empty for the game and for a record
+// without a name.
+std::string RecordName(const FieldChange& change, const GameData& game);
+
+// The change's path with the record's name beside its index, as kesh-cli diff prints it:
+// "Heroes[41] (Lord Zanux).Attack"; the path alone where the record has no name.
+std::string NamedPath(const FieldChange& change, const GameData& game);
+
 // The name a user knows a change's subject by: the player's name, the hero's or castle's name
 // ("Player 3", "Hero 12", "Castle 40" when the record has none); empty for the game itself.
 std::string SubjectName(const FieldChange& change, const GameData& game);
 
-// The change in words, one line per fact, as the user sees the fields in the program:
-// "Lord Zanux: Attack Skill 3 -> 5", "Blue: Gold 5000 -> 99999",
-// "Goldmoor: Upg. Pyramid built -> not built" (a change of Buildings gives one line for each
-// building that changed). Names come from the game after the change.
-std::vector<std::string> DescribeChange(const FieldChange& change, const GameData& after);
+// The change in words, one line per fact, as the user sees the fields in the program, without the
+// subject's name: "Attack Skill 3 -> 5", "Gold 5000 -> 99999", "Upg. Pyramid built -> not built"
+// (a change of Buildings gives one line for each building that changed, and leaves out the mage
+// guild's bit when the guild's level tells it). A list's element is named by its path's number:
+// "Army Slot 0" for ArmyTypes[0]. Names come from the game after the change.
+std::vector<std::string> DescribeField(const FieldChange& change, const GameData& after, bool leaveOutGuildBit = false);
 
 } // namespace kesh

@@ -612,6 +612,42 @@ TEST_F(CliProgramTest, AGameWithTheSizeOfAnotherKindIsRefusedNamingIt)
     EXPECT_EQ(asAdvised.Err, "");
 }
 
+// A field that set works out from the one it was given (a skill's order and the skill count, a
+// castle's guild bit and slots) is indented under that field, and --json still lists it.
+TEST_F(CliProgramTest, DiffIndentsWorkedOutFieldsUnderTheEdit)
+{
+    std::vector<std::uint8_t> named = original_;
+    test::PutText(named, layout_.CastleOffset(5) + 84, "Zed");
+    const auto game = folder_ / "O.GM1";
+    const auto changed = folder_ / "N.GM1";
+    sample::WriteBytes(game, named);
+    sample::WriteBytes(changed, named);
+    const Json dumped = Json::parse(Run({"dump", game.string()}).Out);
+    const int level = dumped["Castles"][5]["MageGuildLevel"].get<int>() == 0 ? 2 : 0;
+    const int skill = dumped["Heroes"][3]["SkillLevels"][2].get<int>() == 0 ? 2 : 0;
+    const Outcome set = Run({"set", changed.string(), "Heroes[3].SkillLevels[2]=" + std::to_string(skill),
+                             "Castles[5].MageGuildLevel=" + std::to_string(level)});
+    ASSERT_EQ(set.Status, 0) << set.Err;
+    const std::string hero = "Heroes[3] (" + dumped["Heroes"][3]["Name"].get<std::string>() + ").";
+    const std::string castle = "Castles[5] (" + dumped["Castles"][5]["Name"].get<std::string>() + ").";
+
+    const Outcome text = Run({"diff", game.string(), changed.string()});
+    EXPECT_EQ(text.Status, 1) << text.Err;
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end = 0; (end = text.Out.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.Out.substr(at, end - at));
+    // Each line's path without its values: an edit, or a worked-out field indented under it.
+    std::vector<std::string> paths;
+    for (const std::string& line : lines)
+        paths.push_back(line.substr(0, line.find_first_of("[:", line.find(')') + 1)));
+    const std::vector<std::string> expected = {hero + "SkillLevels",     "  " + hero + "SkillOrder", "  " + hero + "SkillCount",
+                                               castle + "MageGuildLevel", "  " + castle + "Buildings", "  " + castle + "GuildSlots"};
+    std::vector<std::string> distinct = paths;
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(distinct, expected) << text.Out;
+    EXPECT_EQ(Json::parse(Run({"diff", "--json", game.string(), changed.string()}).Out).size(), lines.size());
+}
+
 TEST_F(CliProgramTest, DiffNamesEveryChangedFieldAndExitsAsDiffDoes)
 {
     const auto changed = folder_ / "N.GM1";
@@ -621,23 +657,28 @@ TEST_F(CliProgramTest, DiffNamesEveryChangedFieldAndExitsAsDiffDoes)
     test::PutNumber(bytes, layout_.PlayerOffset(2) + 139 + 24, 4, 99999);
     test::PutText(bytes, layout_.CastleOffset(5) + 84, "Zed");
     sample::WriteBytes(changed, bytes);
+    const Json dumped = Json::parse(Run({"dump", Game().string()}).Out);
     const int attack = original_[hero + 63];
-    const auto gold = Json::parse(Run({"dump", Game().string()}).Out)["Players"][2]["Resources"]["Gold"].get<int>();
-    const auto castle = Json::parse(Run({"dump", Game().string()}).Out)["Castles"][5]["Name"].get<std::string>();
+    const auto gold = dumped["Players"][2]["Resources"]["Gold"].get<int>();
+    const auto castle = dumped["Castles"][5]["Name"].get<std::string>();
+    const auto heroName = dumped["Heroes"][3]["Name"].get<std::string>();
+    const auto player = dumped["PlayerNames"][2].get<std::string>();
+    ASSERT_FALSE(heroName.empty());
+    ASSERT_FALSE(player.empty());
 
     const Outcome text = Run({"diff", Game().string(), changed.string()});
     EXPECT_EQ(text.Status, 1) << text.Err;
     EXPECT_EQ(text.Err, "");
-    EXPECT_EQ(text.Out, "Players[2].Resources.Gold: " + std::to_string(gold) + " -> 99999\n"
-                            "Heroes[3].Attack: " + std::to_string(attack) + " -> " + std::to_string(attack + 2) + "\n"
-                            "Castles[5].Name: \"" + castle + "\" -> \"Zed\"\n");
+    EXPECT_EQ(text.Out, "Players[2] (" + player + ").Resources.Gold: " + std::to_string(gold) + " -> 99999\n"
+                            "Heroes[3] (" + heroName + ").Attack: " + std::to_string(attack) + " -> " + std::to_string(attack + 2) + "\n"
+                            "Castles[5] (Zed).Name: \"" + castle + "\" -> \"Zed\"\n");
 
     const Outcome json = Run({"diff", "--json", Game().string(), changed.string()});
     EXPECT_EQ(json.Status, 1) << json.Err;
     EXPECT_EQ(Json::parse(json.Out), Json::parse(R"([
-        {"path": "Players[2].Resources.Gold", "old": )" + std::to_string(gold) + R"(, "new": 99999},
-        {"path": "Heroes[3].Attack", "old": )" + std::to_string(attack) + R"(, "new": )" + std::to_string(attack + 2) + R"(},
-        {"path": "Castles[5].Name", "old": ")" + castle + R"(", "new": "Zed"}])"));
+        {"path": "Players[2].Resources.Gold", "name": ")" + player + R"(", "old": )" + std::to_string(gold) + R"(, "new": 99999},
+        {"path": "Heroes[3].Attack", "name": ")" + heroName + R"(", "old": )" + std::to_string(attack) + R"(, "new": )" + std::to_string(attack + 2) + R"(},
+        {"path": "Castles[5].Name", "name": "Zed", "old": ")" + castle + R"(", "new": "Zed"}])"));
 
     const Outcome same = Run({"diff", Game().string(), Game().string()});
     EXPECT_EQ(same.Status, 0) << same.Err;

@@ -16,6 +16,7 @@
 #include "cli/FailureText.h"
 #include "overview/GameJson.h"
 #include "savegame/CastleCatalogue.h"
+#include "savegame/ChangeEdits.h"
 #include "savegame/GameData.h"
 #include "savegame/GameDiff.h"
 #include "savegame/HeroCatalogue.h"
@@ -28,7 +29,8 @@ struct FieldCase {
     const char* Path;
     const char* Before;
     const char* After;
-    // Review Changes' line after the subject's name.
+    // Review Changes' line after the subject's name; elements by their paths' numbers, as diff
+    // shows them.
     const char* Words;
     // The values set takes, as it names them; none for a field read only.
     const char* Range;
@@ -42,8 +44,8 @@ void PrintTo(const FieldCase& c, std::ostream* os)
 }
 
 constexpr FieldCase Cases[] = {
-    {"Players[1].Heroes[2]", "3", "255", "Hero List Entry 3 3 -> empty", nullptr},
-    {"Players[1].Castles[4]", "255", "7", "Castle List Entry 5 empty -> 7", nullptr},
+    {"Players[1].Heroes[2]", "3", "255", "Hero List Entry 2 3 -> empty", nullptr},
+    {"Players[1].Castles[4]", "255", "7", "Castle List Entry 4 empty -> 7", nullptr},
     {"Players[1].Resources.Wood", "10", "-20", "Wood 10 -> -20", "-2147483648 to 2147483647"},
     {"Players[1].Resources.Mercury", "1", "2", "Mercury 1 -> 2", "-2147483648 to 2147483647"},
     {"Players[1].Resources.Ore", "1", "2", "Ore 1 -> 2", "-2147483648 to 2147483647"},
@@ -61,20 +63,20 @@ constexpr FieldCase Cases[] = {
     {"Heroes[3].Defense", "3", "5", "Defense Skill 3 -> 5", "0 to 127"},
     {"Heroes[3].SpellPower", "3", "5", "Spell Power 3 -> 5", "0 to 127"},
     {"Heroes[3].Knowledge", "3", "5", "Knowledge 3 -> 5", "0 to 127"},
-    {"Heroes[3].ArmyTypes[1]", "10", "255", "Army Slot 2 Crusader -> empty", "0 to 65, or 255"},
-    {"Heroes[3].ArmyCounts[4]", "-1", "7", "Army Slot 5 Count -1 -> 7", "-1 to 32767"},
+    {"Heroes[3].ArmyTypes[1]", "10", "255", "Army Slot 1 Crusader -> empty", "0 to 65, or 255"},
+    {"Heroes[3].ArmyCounts[4]", "-1", "7", "Army Slot 4 Count -1 -> 7", "-1 to 32767"},
     {"Heroes[3].SkillLevels[7]", "1", "3", "Wisdom Basic -> Expert", "0 to 3"},
     {"Heroes[3].SkillOrder[13]", "0", "4", "Estates Order 0 -> 4", nullptr},
     {"Heroes[3].SkillCount", "1", "2", "Skill Count 1 -> 2", nullptr},
     {"Heroes[3].Spells[3]", "0", "1", "Spell Chain Lightning not in book -> in book", "0 to 1"},
-    {"Heroes[3].Artifacts[13]", "12", "255", "Artifact Slot 14 Medal Of Valor -> empty", "0 to 255"},
+    {"Heroes[3].Artifacts[13]", "12", "255", "Artifact Slot 13 Medal Of Valor -> empty", "0 to 255"},
     {"Castles[7].Type", "5", "4", "Castle Type Necromancer -> Wizard", "0 to 5"},
-    {"Castles[7].ArmyTypes[0]", "255", "10", "Garrison Slot 1 empty -> Crusader", "0 to 65, or 255"},
-    {"Castles[7].ArmyCounts[0]", "5", "32675", "Garrison Slot 1 Count 5 -> 32675", "0 to 32675"},
-    {"Castles[7].ArmyCounts[4]", "5", "32765", "Garrison Slot 5 Count 5 -> 32765", "0 to 32765"},
+    {"Castles[7].ArmyTypes[0]", "255", "10", "Garrison Slot 0 empty -> Crusader", "0 to 65, or 255"},
+    {"Castles[7].ArmyCounts[0]", "5", "32675", "Garrison Slot 0 Count 5 -> 32675", "0 to 32675"},
+    {"Castles[7].ArmyCounts[4]", "5", "32765", "Garrison Slot 4 Count 5 -> 32765", "0 to 32765"},
     {"Castles[7].Buildings", "1", "65", "Castle not built -> built", "0 to 4294967295"},
     {"Castles[7].MageGuildLevel", "1", "4", "Mage Guild Level One -> Level Four", "0 to 5"},
-    {"Castles[7].GuildSlots[5]", "2", "3", "Guild Slots 6 2 -> 3", nullptr},
+    {"Castles[7].GuildSlots[5]", "2", "3", "Guild Slots 5 2 -> 3", nullptr},
     {"Castles[7].Name", "Goldmoor", "", "Name \"Goldmoor\" -> \"\"", nullptr},
 };
 
@@ -187,7 +189,11 @@ TEST_P(FieldCatalogueTest, GoesThroughSetDumpDiffAndReview)
     const std::string diffed = field.Diffed != nullptr ? field.Diffed : field.Path;
     const auto change = std::find_if(changes.begin(), changes.end(), [&](const FieldChange& c) { return c.Path == diffed; });
     ASSERT_NE(change, changes.end()) << "diff does not list " << diffed;
-    const std::vector<std::string> lines = DescribeChange(*change, game_);
+    std::vector<std::string> lines;
+    for (const ChangeEdit& edit : GroupEdits(changes)) {
+        for (std::string& line : DescribeEdit(edit, game_))
+            lines.push_back(std::move(line));
+    }
     const std::string words = ": " + std::string(field.Words);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.ends_with(words); }))
         << "Review Changes says " << (lines.empty() ? std::string() : lines.front());

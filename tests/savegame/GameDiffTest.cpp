@@ -1,5 +1,5 @@
 // The differences between two games of one kind: by path for kesh-cli diff, and in words for a
-// review of the changes.
+// review of the changes, each edit once with the fields worked out from it under it.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "TestSupport.h"
+#include "game/CastleBuildings.h"
+#include "savegame/ChangeEdits.h"
 #include "savegame/GameData.h"
 #include "savegame/GameDiff.h"
 #include "Words.h"
@@ -58,6 +60,15 @@ Bytes NamedSample(FileKind kind)
     return bytes;
 }
 
+// "Puzzle[5]" and then "Puzzle[first]" up to before "Puzzle[end]".
+std::vector<std::string> Paths(const char* list, std::size_t alone, std::size_t first, std::size_t end)
+{
+    std::vector<std::string> paths{std::string(list) + "[" + std::to_string(alone) + "]"};
+    for (std::size_t i = first; i < end; ++i)
+        paths.push_back(std::string(list) + "[" + std::to_string(i) + "]");
+    return paths;
+}
+
 class Differences : public ::testing::TestWithParam<DiffCase> {};
 
 TEST_P(Differences, AreListedByPathAndInWords)
@@ -73,9 +84,10 @@ TEST_P(Differences, AreListedByPathAndInWords)
     const std::vector<FieldChange> changes = CompareGames(before, after);
     std::vector<std::string> paths;
     std::vector<std::string> words;
-    for (const FieldChange& change : changes) {
+    for (const FieldChange& change : changes)
         paths.push_back(change.Path);
-        for (std::string& line : DescribeChange(change, after))
+    for (const ChangeEdit& edit : GroupEdits(changes)) {
+        for (std::string& line : DescribeEdit(edit, after))
             words.push_back(std::move(line));
     }
     EXPECT_EQ(paths, GetParam().Paths);
@@ -104,7 +116,35 @@ const DiffCase Cases[] = {
      {"Castles[7].Type", "Castles[7].MageGuildLevel", "Castles[7].GuildSlots[2]", "Castles[7].GuildSlots[3]",
       "Castles[7].GuildSlots[5]"},
      {"Goldmoor: Castle Type Necromancer -> Wizard", "Goldmoor: Mage Guild Level Four -> Level Two",
-      "Goldmoor: Guild Slots 3 2 -> 0", "Goldmoor: Guild Slots 4 2 -> 0", "Goldmoor: Guild Slots 6 5 -> 3"}},
+      "    Guild Slots 2 2 -> 0", "    Guild Slots 3 2 -> 0", "    Guild Slots 5 5 -> 3"}},
+    {"GuildSlotsOfTheType",
+     [](GameData& g) {
+         g.Castles()[7].Type = CastleType::Wizard;
+         g.Castles()[7].GuildSlots[5] = 3;
+     },
+     {"Castles[7].Type", "Castles[7].GuildSlots[5]"},
+     {"Goldmoor: Castle Type Necromancer -> Wizard", "    Guild Slots 5 5 -> 3"}},
+    {"GuildBuiltWithItsLevel",
+     [](GameData& g) {
+         g.Castles()[7].MageGuildLevel = 1;
+         g.Castles()[7].Buildings |= GuildBit;
+         g.Castles()[7].GuildSlots = {3, 0, 0, 0, 0, 0};
+     },
+     {"Castles[7].Buildings", "Castles[7].MageGuildLevel", "Castles[7].GuildSlots[1]", "Castles[7].GuildSlots[2]",
+      "Castles[7].GuildSlots[3]", "Castles[7].GuildSlots[5]"},
+     {"Goldmoor: Mage Guild Level Four -> Level One", "    Building not built -> built", "    Guild Slots 1 3 -> 0",
+      "    Guild Slots 2 2 -> 0", "    Guild Slots 3 2 -> 0", "    Guild Slots 5 5 -> 0"}},
+    {"GuildBuiltBesideOtherBuildings",
+     [](GameData& g) {
+         g.Castles()[7].MageGuildLevel = 1;
+         g.Castles()[7].Buildings = 0x04000000u | GuildBit;
+     },
+     {"Castles[7].Buildings", "Castles[7].MageGuildLevel"},
+     {"Goldmoor: Castle built -> not built", "Goldmoor: Mage Guild Level Four -> Level One", "    Building not built -> built"}},
+    {"GuildBitWithoutItsLevel",
+     [](GameData& g) { g.Castles()[7].Buildings |= GuildBit; },
+     {"Castles[7].Buildings"},
+     {"Goldmoor: Mage Guild not built -> built"}},
     {"HeroArmyArtifactSpellSkill",
      [](GameData& g) {
          HeroRecord& h = g.Heroes()[4];
@@ -114,8 +154,21 @@ const DiffCase Cases[] = {
          h.SkillLevels[7] = 3;
      },
      {"Heroes[4].ArmyTypes[1]", "Heroes[4].SkillLevels[7]", "Heroes[4].Spells[0]", "Heroes[4].Artifacts[0]"},
-     {"Hero 5: Army Slot 2 Crusader -> empty", "Hero 5: Wisdom Basic -> Expert", "Hero 5: Spell Fireball not in book -> in book",
-      "Hero 5: Artifact Slot 1 Medal Of Valor -> empty"}},
+     {"Hero 5: Army Slot 1 Crusader -> empty", "Hero 5: Wisdom Basic -> Expert", "Hero 5: Spell Fireball not in book -> in book",
+      "Hero 5: Artifact Slot 0 Medal Of Valor -> empty"}},
+    {"SkillArrangementUnderItsLevel",
+     [](GameData& g) {
+         HeroRecord& h = g.Heroes()[4];
+         h.SkillLevels[2] = 2;
+         h.SkillOrder[2] = 5;
+         h.SkillCount = 5;
+     },
+     {"Heroes[4].SkillLevels[2]", "Heroes[4].SkillOrder[2]", "Heroes[4].SkillCount"},
+     {"Hero 5: Logistics None -> Advanced", "    Logistics Order 0 -> 5", "    Skill Count 4 -> 5"}},
+    {"SkillArrangementAlone",
+     [](GameData& g) { g.Heroes()[4].SkillCount = 0; },
+     {"Heroes[4].SkillCount"},
+     {"Hero 5: Skill Count 4 -> 0"}},
     {"Names",
      [](GameData& g) {
          g.Heroes()[3].Name = {'K', 'r', 'a', 'e', 'g'};
@@ -129,7 +182,17 @@ const DiffCase Cases[] = {
          g.Players()[1].Heroes[7] = 3;
      },
      {"Puzzle[5]", "Players[1].Heroes[7]"},
-     {"Puzzle Piece 6 covered -> uncovered", "Blue: Hero List Entry 8 empty -> 3"}},
+     {"Puzzle: 1 piece uncovered", "Blue: Hero List Entry 7 empty -> 3"}},
+    {"PuzzleCoveredAndUncovered",
+     [](GameData& g) {
+         Bytes bytes = g.SavedImage();
+         bytes[KnownOf(FileKind::ExpansionGame).Puzzle + 5] = 1;
+         for (std::size_t i = 10; i < 48; ++i)
+             bytes[KnownOf(FileKind::ExpansionGame).Puzzle + i] = 0;
+         Parse(g, FileKind::ExpansionGame, bytes);
+     },
+     Paths("Puzzle", 5, 10, 48),
+     {"Puzzle: 1 piece uncovered", "Puzzle: 38 pieces covered"}},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<DiffCase>& info)

@@ -17,6 +17,7 @@
 #include "dialogs/GameText.h"
 #include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
+#include "savegame/ChangeEdits.h"
 #include "savegame/GameDiff.h"
 
 namespace kesh {
@@ -51,9 +52,9 @@ ChangesToSave ChangesSinceSaved(const GameData& game)
     saved.PrepareFile(game.Path());
     if (const Result parsed = saved.ParseImage(game.ReadImage()); !parsed)
         return {FailureText(parsed.Why()), {}};
-    for (const FieldChange& change : CompareGames(saved, game)) {
-        for (const std::string& line : DescribeChange(change, game))
-            groups[static_cast<qsizetype>(change.Subject)].Lines << GameText(line);
+    for (const ChangeEdit& edit : GroupEdits(CompareGames(saved, game))) {
+        for (const std::string& line : DescribeEdit(edit, game))
+            groups[static_cast<qsizetype>(edit.Subject)].Lines << GameText(line);
     }
     return {{}, groups};
 }

@@ -8,7 +8,8 @@ namespace kesh {
 
 class GameData;
 
-// Changed values of one kind of record, one line each: "Lord Zanux: Attack Skill 3 -> 5".
+// Changed values of one kind of record, one line each: "Lord Zanux: Attack Skill 3 -> 5", and
+// the values worked out from an edit indented under it.
 struct ChangeGroup {
     QString Heading;
     QStringList Lines;

@@ -437,5 +437,20 @@ TEST_F(UndoTest, ReviewChangesNamesEveryChangedValue)
     EXPECT_EQ(text.count(QStringLiteral(" -> ")), 2) << text.toStdString();
 }
 
+// Uncover Puzzle is one edit: Review Changes counts its pieces in one line.
+TEST_F(UndoTest, ReviewChangesShowsTheUncoveredPuzzleAsOneLine)
+{
+    StartWithGame();
+    const auto covered = std::count(game_->Puzzle().begin(), game_->Puzzle().end(), 0);
+    ASSERT_GT(covered, 1);
+    Action("uncoverPuzzle")->trigger();
+    QString text;
+    EXPECT_TRUE(WithDialog<ReviewChangesDlg>([this] { Action("reviewChanges")->trigger(); }, [&text](ReviewChangesDlg& dialog) {
+        text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("changes"))->toPlainText();
+        dialog.reject();
+    }));
+    EXPECT_EQ(text, QStringLiteral("Game\n    Puzzle: %1 pieces uncovered").arg(covered));
+}
+
 } // namespace
 } // namespace kesh::testing
