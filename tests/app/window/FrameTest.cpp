@@ -579,7 +579,7 @@ TEST_F(FrameTest, HelpIndexShowsF1AndF1OpensTheContents)
             helpMenu = menu->menu();
     }
     ASSERT_NE(helpMenu, nullptr);
-    EXPECT_EQ(helpMenu->title(), QStringLiteral("&Help"));
+    EXPECT_EQ(helpMenu->title(), QStringLiteral("He&lp"));
 
     ASSERT_TRUE(Activate());
     QTest::keyClick(frame_.get(), Qt::Key_F1);
