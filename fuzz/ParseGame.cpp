@@ -17,7 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static kesh::GameData& game = *[] {
-        auto* document = new kesh::GameData{std::string()};
+        auto* document = new kesh::GameData;
         document->PrepareFile(KESH_FUZZ_FILE_NAME);
         return document;
     }();
