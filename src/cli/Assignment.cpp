@@ -338,8 +338,9 @@ Result Resolve(std::string_view path, const Json& fields, std::string& pattern, 
         if (!step)
             return Fault{Failure::MalformedPath};
         const std::string name(step->Name);
+        // The name is the user's text, which may be anything: it is quoted as the text is.
         if (!node->is_object() || !node->contains(name))
-            return Named(Failure::UnknownField, name);
+            return Named(Failure::UnknownField, Excerpt(name));
         node = &node->at(name);
         pattern += name;
         if (node->is_array()) {

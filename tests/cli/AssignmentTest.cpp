@@ -360,6 +360,9 @@ TEST_F(AssignmentTest, AHugeAssignmentIsQuotedByItsStartAndLength)
         {std::string(59, 'a') + "\xC3\xA9" + std::string(40, 'b') + "=1",
          std::string(59, 'a') + "... (103 bytes in all): malformed path"},
         {"Heroes[0].Attack\n=1", "Heroes[0].Attack\\x0A=1: malformed path"},
+        // The name of a field that does not exist is the user's text as well.
+        {"Heroes[0]." + std::string(2000, 'Q') + "=1",
+         "Heroes[0]." + std::string(50, 'Q') + "... (2012 bytes in all): unknown field " + std::string(60, 'Q') + "... (2000 bytes in all)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
