@@ -1,8 +1,10 @@
 #include "app/overviewwindow/OverviewWindow.h"
 
 #include <algorithm>
+#include <map>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <QAction>
@@ -25,6 +27,7 @@
 #include "dialogs/FieldCaption.h"
 #include "dialogs/GameText.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/ProgramCache.h"
 #include "dialogs/TextTableView.h"
 #include "dialogs/Utf8.h"
 #include "game/CastleBuildings.h"
@@ -69,15 +72,32 @@ std::vector<std::string_view> TableNames(OverviewTable table, std::size_t column
     return names;
 }
 
+// The widest of the names the column can show in the view's font; 0 for a column without such
+// names. Measured once per font for the program's run: shaping every name again would slow down
+// every opening of the window.
+int WidestName(const QTableView* view, OverviewTable table, std::size_t column)
+{
+    auto& measured = ProgramCache<std::map<std::tuple<QString, OverviewTable, std::size_t>, int>>();
+    const auto key = std::make_tuple(view->font().key(), table, column);
+    if (const auto found = measured.find(key); found != measured.end())
+        return found->second;
+    int widest = 0;
+    for (const std::string_view name : TableNames(table, column))
+        widest = std::max(widest, view->fontMetrics().horizontalAdvance(GameText(name)));
+    measured.emplace(key, widest);
+    return widest;
+}
+
 // At least the heading's own width with its sort arrow, which the heading measures anyway, and
 // the widest of the names the column can show, with the cell's margins.
 int ColumnWidth(const QTableView* view, OverviewTable table, int section, int characters)
 {
-    int width = std::max(view->horizontalHeader()->sectionSizeHint(section), view->fontMetrics().averageCharWidth() * characters);
+    const int width = std::max(view->horizontalHeader()->sectionSizeHint(section), view->fontMetrics().averageCharWidth() * characters);
+    const int widest = WidestName(view, table, static_cast<std::size_t>(section));
+    if (widest == 0)
+        return width;
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + view->showGrid();
-    for (const std::string_view name : TableNames(table, static_cast<std::size_t>(section)))
-        width = std::max(width, view->fontMetrics().horizontalAdvance(GameText(name)) + margins);
-    return width;
+    return std::max(width, widest + margins);
 }
 
 } // namespace
