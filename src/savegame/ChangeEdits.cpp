@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/CastleBuildings.h"
+#include "savegame/SaveLayout.h"
 
 namespace kesh {
 
@@ -69,7 +70,7 @@ std::vector<std::string> PuzzleLines(const ChangeEdit& edit, const GameData& aft
     std::size_t covered = 0;
     std::vector<std::string> others;
     for (const FieldChange& piece : edit.Made) {
-        if (piece.New.Number == 1)
+        if (piece.New.Number == PieceUncovered)
             ++uncovered;
         else if (piece.New.Number == 0)
             ++covered;
