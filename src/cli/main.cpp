@@ -59,7 +59,10 @@ int main(int argc, char** argv)
                      + kesh::words::KindFromName
                      + " --kind names the kind instead; a file whose content fits another kind is only shown, with a warning.",
                  "kesh-cli");
-    // Set before the commands are added, which take the help option from here.
+    // Only dash options: a path such as /tmp/GAME.GM1 is a path on Windows too (from the drive's
+    // root, or a Unix path under Wine), never an option. Set before the commands are added, which
+    // take it from here, as they take the help option.
+    app.allow_windows_style_options(false);
     app.set_help_flag("-h,--help", kesh::words::HelpOption);
     app.set_version_flag("-v,--version", "kesh-cli " KESH_VERSION, kesh::words::VersionOption);
     app.require_subcommand(1);

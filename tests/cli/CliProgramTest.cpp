@@ -530,6 +530,20 @@ TEST_F(CliProgramTest, RefusedFilesExitOne)
     EXPECT_FALSE(std::filesystem::exists(folder_ / "S.bak"));
 }
 
+// A path from the root is a path on every system, never a Windows-style option: the missing game
+// is named, and not taken for a missing argument.
+TEST_F(CliProgramTest, APathThatBeginsWithASlashIsTakenAsAPath)
+{
+    for (const char* command : {"dump", "uncover-puzzle"}) {
+        SCOPED_TRACE(command);
+        const Outcome outcome = Run({command, "/no-such-folder-of-kesh/M.GM2"});
+
+        EXPECT_EQ(outcome.Status, 1);
+        EXPECT_NE(outcome.Err.find("M.GM2"), std::string::npos) << outcome.Err;
+        EXPECT_EQ(outcome.Err.find("required"), std::string::npos) << outcome.Err;
+    }
+}
+
 // A standard game renamed .GX3: read at the expansion's offsets its fields are garbage, so the
 // commands that save refuse, naming the kind it is, and dump warns.
 TEST_F(CliProgramTest, AGameNamedAsAnotherKindIsNotWritten)
