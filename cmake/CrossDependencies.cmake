@@ -33,3 +33,20 @@ if(KESH_BUILD_TESTS)
   # Its own build makes the targets GTest::gtest, GTest::gtest_main and GTest::gmock.
   add_subdirectory(${KESH_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 endif()
+
+# Qt for Windows, built on this machine by scripts/qt-windows into a cache folder outside the
+# clone; its moc, rcc and uic are this machine's, of the same version.
+if(KESH_BUILD_GUI)
+  set(KESH_QT_RECIPE ${PROJECT_SOURCE_DIR}/scripts/qt-windows ${PROJECT_SOURCE_DIR}/cmake/qt-windows/configure-options)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${KESH_QT_RECIPE})
+  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/qt-windows --where
+                  OUTPUT_VARIABLE KESH_QT_WINDOWS OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT EXISTS ${KESH_QT_WINDOWS}/.built)
+    message(FATAL_ERROR "Qt for Windows is not built yet: run scripts/qt-windows (scripts/build windows does)")
+  endif()
+  # Searched as a root of the target's tree, as the MinGW folder is.
+  list(APPEND CMAKE_FIND_ROOT_PATH ${KESH_QT_WINDOWS})
+  list(PREPEND CMAKE_PREFIX_PATH ${KESH_QT_WINDOWS})
+  set(QT_HOST_PATH /usr CACHE PATH "The Qt whose tools the Windows build runs" FORCE)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "" FORCE)
+endif()

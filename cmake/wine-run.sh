@@ -8,6 +8,9 @@ shift
 export WINEDEBUG=-all
 # No Mono or Gecko installer on a fresh prefix: the programs need neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine hands WINEQT_* on as QT_*: the programs of the tests draw on Qt's offscreen platform, and
+# Qt's messages go to the error output rather than to the debugger.
+export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
 mkdir -p "$WINEPREFIX"
 # Wine's own background programs start with the first program of a server, and keep the output
 # they inherit open for as long as they run: whoever reads that output would wait for them. So

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -37,13 +38,20 @@ TEST(CommandLine, AMissingFileIsRefusedWithTheSystemsMessage)
     MessageBox::clearHistory();
 }
 
+// The variable that names the user's folder for settings.
+#ifdef _WIN32
+constexpr const char* UserConfigVariable = "APPDATA";
+#else
+constexpr const char* UserConfigVariable = "XDG_CONFIG_HOME";
+#endif
+
 // The real program, copied into a temporary folder, with the user's configuration folder there too.
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder_.isValid());
-        program_ = folder_.filePath(QStringLiteral("kesh"));
+        program_ = folder_.filePath(QFileInfo(QStringLiteral(KESH_PROGRAM)).fileName());
         ASSERT_TRUE(QFile::copy(QStringLiteral(KESH_PROGRAM), program_));
         game_ = folder_.filePath(QStringLiteral("MY GAME.GM1"));
         sample::WriteBytes(game_.toStdString(), sample::MakeSampleGame(FileKind::StandardGame));
@@ -57,7 +65,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("KESH_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.filePath(QStringLiteral("config")));
+        environment.insert(QLatin1String(UserConfigVariable), folder_.filePath(QStringLiteral("config")));
         process.setProcessEnvironment(environment);
         process.start(program_, {argument});
         if (!process.waitForFinished(30000)) {

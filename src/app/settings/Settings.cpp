@@ -56,6 +56,18 @@ ResultOf<std::string> ReadProfile(const std::filesystem::path& file)
     return text;
 }
 
+// Where users look for a program's settings: %APPDATA% (their roaming application data) on
+// Windows, the XDG configuration folder elsewhere.
+QString UserConfigFolder()
+{
+#ifdef _WIN32
+    const QString appData = qEnvironmentVariable("APPDATA");
+    if (!appData.isEmpty())
+        return appData;
+#endif
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
 } // namespace
 
 std::filesystem::path SettingsPath(const std::filesystem::path& programFile)
@@ -65,8 +77,7 @@ std::filesystem::path SettingsPath(const std::filesystem::path& programFile)
     const QFileInfo file(QtPath(SettingsFileBeside(programFile)));
     const bool beside = programFile.has_filename()
         && ((file.isFile() && file.isWritable()) || IsBuildFolder(programFile.parent_path()));
-    return ChooseSettingsPath(programFile, beside, ToPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
-                              ToPath(qEnvironmentVariable("HOME")));
+    return ChooseSettingsPath(programFile, beside, ToPath(UserConfigFolder()), ToPath(qEnvironmentVariable("HOME")));
 }
 
 SettingsStore::SettingsStore(std::filesystem::path file)

@@ -12,8 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "app/failure/FailureText.h"
 #include "app/settings/RecentFiles.h"
@@ -24,6 +25,16 @@
 
 namespace kesh {
 namespace {
+
+// Root may write anywhere; Windows' read-only attribute binds everyone.
+bool PermissionsBind()
+{
+#ifdef _WIN32
+    return true;
+#else
+    return ::geteuid() != 0;
+#endif
+}
 
 namespace fs = std::filesystem;
 
@@ -311,7 +322,7 @@ TEST_F(SettingsFile, UnwritablePlaceReportsFailure)
     EXPECT_FALSE(ReportedWhenRead(nowhere.Why()));
     EXPECT_NE(Words(nowhere).find("no configuration folder"), std::string::npos) << Words(nowhere);
 
-    if (geteuid() != 0) { // root may write anywhere
+    if (PermissionsBind()) {
         WriteAll(file(), "[General]\nToolBar=0\n");
         fs::permissions(file(), fs::perms::owner_read);
         const Result readOnly = store_.Save(frame_, user_);
@@ -512,16 +523,23 @@ TEST(SettingsPath, IsBesideTheProgramOrInTheUsersConfiguration)
 }
 
 // The environment of one test: XDG_CONFIG_HOME pointed into a scratch folder, restored after.
+// The variable that names the user's folder for settings.
+#ifdef _WIN32
+constexpr const char* UserConfigVariable = "APPDATA";
+#else
+constexpr const char* UserConfigVariable = "XDG_CONFIG_HOME";
+#endif
+
 class SettingsPlace : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(QString::fromStdString(config().string())));
+        saved_ = qgetenv(UserConfigVariable);
+        qputenv(UserConfigVariable, FromPath(config()).toUtf8());
     }
-    void TearDown() override { qputenv("XDG_CONFIG_HOME", saved_); }
+    void TearDown() override { qputenv(UserConfigVariable, saved_); }
 
-    fs::path folder() const { return dir_.path().toStdString(); }
+    fs::path folder() const { return ToPath(dir_.path()); }
     fs::path config() const { return folder() / "config"; }
     fs::path userFile() const { return config() / "kesh" / "kesh.INI"; }
 
@@ -606,7 +624,7 @@ TEST_F(SettingsPlace, APortableCopyKeepsItsFileBesideIt)
 
     // One this user cannot write is another user's file, not a portable copy of theirs.
     fs::permissions(folder() / "kesh.INI", fs::perms::all, fs::perm_options::remove);
-    if (geteuid() != 0) { // root may write anywhere
+    if (PermissionsBind()) {
         EXPECT_EQ(SettingsPath(folder() / "kesh"), userFile());
     }
     fs::permissions(folder() / "kesh.INI", fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <optional>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -303,7 +305,12 @@ TEST_P(FailedOpen, KeepsTheChangedGame)
     const KeptCase& c = GetParam();
     const QString chosen = *c.Chosen != 0 ? folder_.filePath(QLatin1String(c.Chosen)) : QString();
     sample::WriteBytes(folder_.filePath(QStringLiteral("SHORT.GM1")).toStdString(), std::vector<std::uint8_t>(100, 0));
+#ifdef _WIN32
+    // Windows has no named pipe in a folder; a folder named as a game is no regular file either.
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("PIPE.GM1")));
+#else
     ASSERT_EQ(mkfifo(QFile::encodeName(folder_.filePath(QStringLiteral("PIPE.GM1"))).constData(), 0600), 0);
+#endif
     WriteSettings("[RecentFiles]\nFile1=" + QFile::encodeName(chosen) + "\n");
     StartWithGame();
     Type(Resource::Gold, QStringLiteral("4242"));

@@ -1,5 +1,5 @@
-// Games whose folder or file name holds letters outside Latin-1 open, save and are remembered
-// under their own names.
+// Games whose folder or file name holds letters outside Latin-1 (and outside Windows' ANSI code
+// page) open, save with a backup, export and are remembered under their own names.
 
 #include <QComboBox>
 #include <QDir>
@@ -8,6 +8,8 @@
 #include <QLabel>
 
 #include "WindowFixture.h"
+#include "app/export/ExportGame.h"
+#include "dialogs/FileDialog.h"
 #include "app/window/View.h"
 
 namespace kesh::testing {
@@ -39,6 +41,7 @@ TEST_P(LettersInNames, AGameOpensSavesAndIsRememberedUnderItsName)
 {
     if (!Rename())
         GTEST_SKIP() << "the file system takes no such name";
+    WriteSettings("[General]\nMakeBackups=1\n");
     StartWithGame();
     ASSERT_TRUE(game_->IsParsed());
     EXPECT_EQ(Child<QLabel>("gameField")->text().section(QStringLiteral(", "), 0, 0), QFileInfo(gamePath_).fileName());
@@ -48,6 +51,17 @@ TEST_P(LettersInNames, AGameOpensSavesAndIsRememberedUnderItsName)
     Action("save")->trigger();
     EXPECT_EQ(StatusText(), QStringLiteral("%1 successfully saved").arg(gamePath_));
     EXPECT_EQ(DiskResource(1, Resource::Gold), 4242);
+    const QFileInfo game(gamePath_);
+    QFile backup(game.dir().filePath(game.completeBaseName() + QStringLiteral(".bak")));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly)) << backup.fileName().toStdString();
+    EXPECT_EQ(backup.readAll(), QByteArray(reinterpret_cast<const char*>(original_.data()), static_cast<qsizetype>(original_.size())));
+
+    const QString page = game.dir().filePath(game.completeBaseName() + QStringLiteral(".html"));
+    fileDialog()->setNextFileName(page, ExportFilters().at(0));
+    Action("export")->trigger();
+    QFile exported(page);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly)) << page.toStdString();
+    EXPECT_TRUE(exported.readAll().contains("<html"));
 
     Stop();
     EXPECT_TRUE(ReadSettings().contains(gamePath_.toUtf8())) << ReadSettings().toStdString();
