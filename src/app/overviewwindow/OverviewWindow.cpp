@@ -233,7 +233,7 @@ void OverviewWindow::fillOwners(Page& page)
     if (game_.IsParsed()) {
         for (const PlayerRecord& player : game_.Players()) {
             if (HasRow(player))
-                owners << FromUtf8(Utf8FromLatin1(player.Name));
+                owners << GameText(player.Name);
         }
         owners << QStringLiteral("none");
     }

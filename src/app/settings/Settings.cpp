@@ -86,6 +86,7 @@ Result SettingsStore::Load(FrameSettings& frame, UserSettings& user)
     frame = stored.Frame;
     user.Editor = stored.Editor;
     user.Windows = stored.Windows;
+    user.Display = stored.Display;
     if (!stored.GameFolder.empty())
         user.SetGameFolder(stored.GameFolder);
     known_ = std::move(stored);
@@ -112,7 +113,7 @@ Result SettingsStore::Save(FrameSettings& frame, const UserSettings& user)
     if (existing.exists() && !existing.isWritable())
         return failed(Failure::SettingsReadOnly);
 
-    StoredSettings stored{frame, user.Editor, user.GameFolder(), user.Windows};
+    StoredSettings stored{frame, user.Editor, user.GameFolder(), user.Windows, user.Display};
     const std::optional<std::string> result = WriteSettingsText(read.Value(), stored, known_);
     if (!result)
         return failed(Failure::SettingsTextUnusable);
