@@ -74,6 +74,12 @@ SettingsStore::SettingsStore(std::filesystem::path file)
 {
 }
 
+std::string ChosenLanguage(const std::filesystem::path& file)
+{
+    const ResultOf<std::string> read = ReadProfile(file);
+    return read ? ReadSettingsText(read.Value()).Display.Language : std::string();
+}
+
 bool ReportedWhenRead(const Fault& fault)
 {
     return fault.Doing == FileStep::Read;

@@ -59,7 +59,7 @@ void View::onUncoverPuzzle()
     else if (covered == 1)
         emit workDone(tr("Uncovered the last piece of the puzzle."));
     else
-        emit workDone(tr("Uncovered %1 pieces of the puzzle.").arg(covered));
+        emit workDone(tr("Uncovered %n pieces of the puzzle.", nullptr, static_cast<int>(covered)));
 }
 
 void View::onUndo()
