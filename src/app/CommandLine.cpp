@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "app/language/Language.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/Utf8.h"
 #include "savegame/PathRules.h"
@@ -17,6 +18,8 @@ namespace {
 
 const QString HelpName = QStringLiteral("help");
 const QString VersionName = QStringLiteral("version");
+const QString LanguageName = QStringLiteral("lang");
+const char* const LanguageCodes = "en, de, fr, pl, ru or cs";
 
 } // namespace
 
@@ -27,6 +30,11 @@ void DescribeCommandLine(QCommandLineParser& parser)
                                      + QLatin1String(words::KindFromName));
     parser.addOption(QCommandLineOption({QStringLiteral("h"), HelpName}, QLatin1String(words::HelpOption)));
     parser.addOption(QCommandLineOption({QStringLiteral("v"), VersionName}, QLatin1String(words::VersionOption)));
+    parser.addOption(QCommandLineOption(LanguageName,
+                                        QStringLiteral("Speak this language in this run, whatever the system's and the one "
+                                                       "chosen in Options: ")
+                                            + QLatin1String(LanguageCodes),
+                                        QStringLiteral("CODE")));
     parser.addPositionalArgument(QStringLiteral("savefile"),
                                  QLatin1String(words::SavedGameFile)
                                      + QStringLiteral(" to open; without one, Kesh starts with the open dialog."),
@@ -63,6 +71,23 @@ QString CommandLinePath(const QStringList& arguments)
     if (files.isEmpty())
         return {};
     return FromUtf8(PathFromCommandLine(ToUtf8(files.first())));
+}
+
+QString CommandLineLanguage(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    parser.parse(arguments);
+    return parser.value(LanguageName);
+}
+
+bool CheckCommandLineLanguage(const QString& code)
+{
+    if (code.isEmpty() || IsWindowLanguage(code))
+        return true;
+    MessageBox::show(nullptr, QMessageBox::Warning, QStringLiteral("Kesh"),
+                     QStringLiteral("Kesh does not speak the language \"%1\". The languages are %2.").arg(code, QLatin1String(LanguageCodes)));
+    return false;
 }
 
 bool CheckCommandLineFile(const QString& path)

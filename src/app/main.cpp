@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QLocale>
 #include <QTimer>
 
 #include "app/CommandLine.h"
+#include "app/language/Language.h"
 #include "app/settings/Settings.h"
 #include "app/settings/UserSettings.h"
 #include "app/window/Frame.h"
@@ -33,13 +35,19 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     kesh::DescribeCommandLine(parser);
     parser.process(QApplication::arguments());
+    const QString asked = kesh::CommandLineLanguage(QApplication::arguments());
+    if (!kesh::CheckCommandLineLanguage(asked))
+        return 1;
+    const std::filesystem::path settingsPath = kesh::SettingsPath(kesh::ToPath(QApplication::applicationFilePath()));
+    // Before the first window, whose texts are translated as it is made.
+    kesh::SpeakLanguage(app, kesh::WindowLanguage(asked, kesh::ChosenLanguage(settingsPath), QLocale::system().name()));
     const QString path = kesh::CommandLinePath(QApplication::arguments());
     if (!kesh::CheckCommandLineFile(path))
         return 1;
 
     kesh::GameData game;
     kesh::UserSettings user(kesh::FindGameFolder);
-    kesh::Frame frame(game, user, kesh::SettingsPath(kesh::ToPath(QApplication::applicationFilePath())));
+    kesh::Frame frame(game, user, settingsPath);
     frame.show();
     frame.view()->OnInitialUpdate(path);
 

@@ -120,7 +120,7 @@ FileKind KindFromOption(const std::string& text)
     return FileKind::None;
 }
 
-int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream& err)
+int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream& err, CodePage page)
 {
     GameData game;
     const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind);
@@ -129,7 +129,7 @@ int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream
     WarnOfKind(err, game.KindWarning());
     // Paths come from the system and need not be valid UTF-8; the file's own texts always are.
     Output output(out);
-    output.Put(GameToJson(game).dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+    output.Put(GameToJson(game, page).dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
     return Delivered(output, err, ExitOk);
 }
 
@@ -164,12 +164,12 @@ int SetFromPatch(const std::string& path, FileKind kind, bool backup, const std:
 namespace {
 
 // The game's tables, with the warning of a game whose content fits another kind better.
-ResultOf<GameOverview> ReadOverview(const std::string& path, FileKind kind)
+ResultOf<GameOverview> ReadOverview(const std::string& path, FileKind kind, CodePage page)
 {
     GameData game;
     if (const Result opened = game.OpenPath(path, OpenMode::ReadOnly, kind); !opened)
         return opened;
-    return {OverviewOf(game), game.KindWarning()};
+    return {OverviewOf(game, page), game.KindWarning()};
 }
 
 // Each game's tables in files of their own, as the window's "a file per table" writes them.
@@ -189,7 +189,7 @@ int ExportFiles(std::span<const std::string> paths, FileKind kind, const ExportO
     }
     bool failed = false;
     for (const std::string& path : paths) {
-        const ResultOf<GameOverview> overview = ReadOverview(path, kind);
+        const ResultOf<GameOverview> overview = ReadOverview(path, kind, options.Text);
         if (!overview) {
             Fail(err, OpenFailure(overview));
             failed = true;
@@ -239,7 +239,7 @@ int Export(std::span<const std::string> paths, FileKind kind, const ExportOption
     ExportBuilder builder(options.Format, choice);
     bool failed = false;
     for (const std::string& path : paths) {
-        ResultOf<GameOverview> overview = ReadOverview(path, kind);
+        ResultOf<GameOverview> overview = ReadOverview(path, kind, options.Text);
         if (!overview) {
             Fail(err, OpenFailure(overview));
             failed = true;
@@ -267,15 +267,15 @@ int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostr
 
 namespace {
 
-Json ValueToJson(const ChangeValue& value)
+Json ValueToJson(const ChangeValue& value, CodePage page)
 {
-    return value.IsText ? Json(Utf8FromLatin1(value.Text)) : Json(value.Number);
+    return value.IsText ? Json(Utf8FromGameText(value.Text, page)) : Json(value.Number);
 }
 
 } // namespace
 
 int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, bool json, std::ostream& out,
-         std::ostream& err)
+         std::ostream& err, CodePage page)
 {
     const auto trouble = [&err](const std::string& message) {
         err << "kesh-cli: " << message << '\n';
@@ -295,19 +295,19 @@ int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, 
                        + ": only saved games of the same kind can be compared.");
 
     const std::vector<FieldChange> changes = CompareGames(before, after);
-    const auto text = [](const ChangeValue& value) { return ValueToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace); };
+    const auto text = [page](const ChangeValue& value) { return ValueToJson(value, page).dump(-1, ' ', false, Json::error_handler_t::replace); };
     Output output(out);
     if (json) {
         Json list = Json::array();
         for (const FieldChange& change : changes)
             list.push_back(Json{{"path", change.Path},
-                                {"name", Utf8FromLatin1(RecordName(change, after))},
-                                {"old", ValueToJson(change.Old)},
-                                {"new", ValueToJson(change.New)}});
+                                {"name", Utf8FromGameText(RecordName(change, after), page)},
+                                {"old", ValueToJson(change.Old, page)},
+                                {"new", ValueToJson(change.New, page)}});
         output.Put(list.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
     } else {
         const auto line = [&](const FieldChange& change, std::string_view indent) {
-            output.Put(std::string(indent) + Utf8FromLatin1(NamedPath(change, after)) + ": " + text(change.Old) + " -> "
+            output.Put(std::string(indent) + Utf8FromGameText(NamedPath(change, after), page) + ": " + text(change.Old) + " -> "
                        + text(change.New) + '\n');
         };
         // A field worked out from an edit is indented under it.

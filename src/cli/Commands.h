@@ -10,6 +10,7 @@
 #include "cli/Output.h"
 #include "overview/ExportWriters.h"
 
+#include "game/CodePage.h"
 #include "savegame/FileKind.h"
 #include "savegame/GameData.h"
 
@@ -40,8 +41,9 @@ int Delivered(Output& out, std::ostream& err, int status);
 // the message says that running the command again is safe.
 int Edit(const std::string& path, FileKind kind, bool backup, std::ostream& err, const std::function<void(GameData&)>& edit);
 
-// Prints the game as JSON; opens the file read-only and changes nothing.
-int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream& err);
+// Prints the game as JSON, its names read in the code page given; opens the file read-only and
+// changes nothing.
+int Dump(const std::string& path, FileKind kind, std::ostream& out, std::ostream& err, CodePage page = CodePage::Western);
 
 // Applies every assignment and saves, or writes nothing when one of them is bad.
 int Set(const std::string& path, FileKind kind, bool backup, std::span<const std::string> texts, std::ostream& err);
@@ -58,6 +60,8 @@ struct ExportOptions {
     std::optional<OverviewTable> Table;
     bool ByteOrderMark = false;
     std::string OutputFolder;
+    // The code page the games' names are read in.
+    CodePage Text = CodePage::Western;
 };
 
 // Writes the overview's tables of each saved game to out; with several files, each row starts
@@ -77,7 +81,7 @@ int UncoverPuzzle(const std::string& path, FileKind kind, bool backup, std::ostr
 // indented under it, or as a JSON array of {path, name, old, new}. Returns as diff(1)
 // does: ExitOk when they are equal, ExitRefused when they differ, ExitTrouble on trouble.
 int Diff(const std::string& oldPath, const std::string& newPath, FileKind kind, bool json, std::ostream& out,
-         std::ostream& err);
+         std::ostream& err, CodePage page = CodePage::Western);
 
 // The kind that --kind names: gm, gmc, gx or gxc, in either case; FileKind::None otherwise.
 FileKind KindFromOption(const std::string& text);

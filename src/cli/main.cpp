@@ -87,10 +87,21 @@ int main(int argc, char** argv)
             ->check(CLI::IsMember({"gm", "gmc", "gx", "gxc"}, CLI::ignore_case));
     };
 
+    std::string textWord = "western";
+    const auto addText = [&textWord](CLI::App* command) {
+        command->add_option("--text", textWord,
+                            "The code page of the names in the saved game, after the game's edition: western (the "
+                            "English and Western European editions, Latin-1; the default), central (Polish, Czech and "
+                            "other Central European editions, Windows-1250) or cyrillic (Russian, Windows-1251). "
+                            "Only how names are shown changes.")
+            ->check(CLI::IsMember({"western", "central", "cyrillic"}));
+    };
+
     CLI::App* dump = app.add_subcommand("dump", "Print every field read from the saved game as one JSON object. "
                                                 "The file is opened read-only and not changed.");
     dump->add_option("FILE", path, kesh::words::SavedGameFile)->required();
     addKind(dump);
+    addText(dump);
 
     CLI::App* set = app.add_subcommand("set", "Assign values to fields and save the file in place. Every assignment "
                                               "is checked first; when one is bad, nothing is written.");
@@ -134,6 +145,7 @@ int main(int argc, char** argv)
                               "the game's file");
     exportCommand->add_option("FILE", paths, kesh::words::SavedGameFiles)->required();
     addKind(exportCommand);
+    addText(exportCommand);
 
     CLI::App* uncover = app.add_subcommand("uncover-puzzle", "Uncover every piece of the ultimate artifact puzzle "
                                                              "and save the file in place.");
@@ -152,6 +164,7 @@ int main(int argc, char** argv)
     diff->add_option("OLD", path, std::string(kesh::words::SavedGameFile) + " as it was")->required();
     diff->add_option("NEW", newPath, std::string(kesh::words::SavedGameFile) + " as it is now")->required();
     addKind(diff);
+    addText(diff);
 
     // Without a word, as command lines do: how to call it, on standard error, and wrong usage.
     if (argc < 2) {
@@ -176,8 +189,9 @@ int main(int argc, char** argv)
 
     try {
         const kesh::FileKind kind = KindFromOption(kindText);
+        const kesh::CodePage page = kesh::CodePageFromWord(textWord).value_or(kesh::CodePage::Western);
         if (dump->parsed())
-            return Dump(path, kind, std::cout, std::cerr);
+            return Dump(path, kind, std::cout, std::cerr, page);
         if (set->parsed()) {
             if (!patch.empty())
                 return SetFromPatch(path, kind, backup, patch, assignments, std::cerr);
@@ -190,11 +204,11 @@ int main(int argc, char** argv)
         if (exportCommand->parsed()) {
             std::ios::sync_with_stdio(false);
             const ExportOptions options{*kesh::FormatFromWord(format), table.empty() ? std::nullopt : kesh::TableFromWord(table),
-                                        bom, outputFolder};
+                                        bom, outputFolder, page};
             return Export(paths, kind, options, std::cout, std::cerr);
         }
         if (diff->parsed())
-            return Diff(path, newPath, kind, json, std::cout, std::cerr);
+            return Diff(path, newPath, kind, json, std::cout, std::cerr, page);
         return UncoverPuzzle(path, kind, backup, std::cerr);
     } catch (const std::exception& error) {
         // Whatever went wrong, say so on one line rather than abort.

@@ -88,13 +88,13 @@ constexpr NamesKey<CastleRecord> CastleNames[] = {
 // The record's fields as its catalogue lists them; a path "Resources.Gold" becomes a key of the
 // object "Resources".
 template <class Catalogue, class Record>
-Json RecordToJson(const Catalogue& entries, const Record& record, FileKind kind, std::span<const NamesKey<Record>> names)
+Json RecordToJson(const Catalogue& entries, const Record& record, FileKind kind, CodePage page, std::span<const NamesKey<Record>> names)
 {
     Json json = Json::object();
     for (const auto& entry : entries) {
         Json value;
         if (entry.IsText()) {
-            value = Utf8FromLatin1(entry.Text(record));
+            value = Utf8FromGameText(entry.Text(record), page);
         } else if (entry.IsList()) {
             value = Json::array();
             for (std::size_t i = 0; i < entry.Count; ++i)
@@ -126,39 +126,39 @@ Json ListToJson(const std::vector<Record>& records, Convert convert)
 
 } // namespace
 
-Json PlayerToJson(const PlayerRecord& player)
+Json PlayerToJson(const PlayerRecord& player, CodePage page)
 {
-    return RecordToJson<decltype(PlayerCatalogue), PlayerRecord>(PlayerCatalogue, player, FileKind::None, {});
+    return RecordToJson<decltype(PlayerCatalogue), PlayerRecord>(PlayerCatalogue, player, FileKind::None, page, {});
 }
 
-Json HeroToJson(const HeroRecord& hero, FileKind kind)
+Json HeroToJson(const HeroRecord& hero, FileKind kind, CodePage page)
 {
-    return RecordToJson<decltype(HeroCatalogue), HeroRecord>(HeroCatalogue, hero, kind, HeroNames);
+    return RecordToJson<decltype(HeroCatalogue), HeroRecord>(HeroCatalogue, hero, kind, page, HeroNames);
 }
 
-Json CastleToJson(const CastleRecord& castle, FileKind kind)
+Json CastleToJson(const CastleRecord& castle, FileKind kind, CodePage page)
 {
-    return RecordToJson<decltype(CastleCatalogue), CastleRecord>(CastleCatalogue, castle, kind, CastleNames);
+    return RecordToJson<decltype(CastleCatalogue), CastleRecord>(CastleCatalogue, castle, kind, page, CastleNames);
 }
 
-Json GameToJson(const GameData& game)
+Json GameToJson(const GameData& game, CodePage page)
 {
     Json playerNames = Json::array();
     for (const std::string& name : game.PlayerNames())
-        playerNames.push_back(Utf8FromLatin1(name));
+        playerNames.push_back(Utf8FromGameText(name, page));
 
     return Json{
         {"Path", game.Path()},
         {"Title", game.Title()},
         {"Kind", static_cast<int>(game.Kind())},
-        {"ScenarioName", Utf8FromLatin1(game.ScenarioName())},
-        {"ScenarioText", Utf8FromLatin1(game.ScenarioText())},
+        {"ScenarioName", Utf8FromGameText(game.ScenarioName(), page)},
+        {"ScenarioText", Utf8FromGameText(game.ScenarioText(), page)},
         {"PlayerNames", playerNames},
         {"NamedPlayerCount", game.NamedPlayerCount()},
         {"Puzzle", game.Puzzle()},
-        {"Players", ListToJson(game.Players(), PlayerToJson)},
-        {"Heroes", ListToJson(game.Heroes(), [&game](const HeroRecord& hero) { return HeroToJson(hero, game.Kind()); })},
-        {"Castles", ListToJson(game.Castles(), [&game](const CastleRecord& castle) { return CastleToJson(castle, game.Kind()); })},
+        {"Players", ListToJson(game.Players(), [page](const PlayerRecord& player) { return PlayerToJson(player, page); })},
+        {"Heroes", ListToJson(game.Heroes(), [&game, page](const HeroRecord& hero) { return HeroToJson(hero, game.Kind(), page); })},
+        {"Castles", ListToJson(game.Castles(), [&game, page](const CastleRecord& castle) { return CastleToJson(castle, game.Kind(), page); })},
     };
 }
 

@@ -157,9 +157,9 @@ Result SkillsWithinEditorRange(const CopiedHero& copied)
 
 } // namespace
 
-std::string CopiedHeroText(const HeroRecord& hero, FileKind kind)
+std::string CopiedHeroText(const HeroRecord& hero, FileKind kind, CodePage page)
 {
-    Json json = HeroToJson(hero, kind);
+    Json json = HeroToJson(hero, kind, page);
     json["Kind"] = static_cast<int>(kind);
     return json.dump(2, ' ', false, Json::error_handler_t::replace);
 }

@@ -36,9 +36,9 @@ void Append(std::string& list, std::string_view item)
 }
 
 // The owner as the player view names it; "none" for a record that no player lists.
-std::string OwnerText(const std::string& owner)
+std::string OwnerText(const std::string& owner, CodePage page)
 {
-    return owner.empty() ? std::string("none") : Utf8FromLatin1(owner);
+    return owner.empty() ? std::string("none") : Utf8FromGameText(owner, page);
 }
 
 SkillList SkillsOf(const HeroRecord& hero)
@@ -74,28 +74,34 @@ std::string BuildingsText(const CastleRecord& castle, FileKind kind)
     return text;
 }
 
+// What a row's cells are read with besides the record.
+struct RowContext {
+    FileKind Kind;
+    CodePage Page;
+};
+
 // A column of a record's table: a field of the catalogue, shown by its heading and its value
 // (or by the words given for it), or one of the overview's own with its heading and cell.
 template <class Record>
 struct Column {
     const CatalogueEntry<Record>* Field;
     std::string_view Heading = {};
-    OverviewCell (*Cell)(const Record&, FileKind) = nullptr;
+    OverviewCell (*Cell)(const Record&, const RowContext&) = nullptr;
 
     constexpr std::string_view Title() const { return Field != nullptr ? Field->Heading() : Heading; }
 
-    OverviewCell CellOf(const Record& record, FileKind kind) const
+    OverviewCell CellOf(const Record& record, const RowContext& context) const
     {
         if (Cell != nullptr)
-            return Cell(record, kind);
+            return Cell(record, context);
         if (Field->IsText())
-            return Utf8FromLatin1(Field->Text(record));
+            return Utf8FromGameText(Field->Text(record), context.Page);
         return Field->Read(record, 0);
     }
 };
 
 template <class Record>
-constexpr Column<Record> Own(std::string_view heading, OverviewCell (*cell)(const Record&, FileKind))
+constexpr Column<Record> Own(std::string_view heading, OverviewCell (*cell)(const Record&, const RowContext&))
 {
     return {nullptr, heading, cell};
 }
@@ -110,19 +116,19 @@ constexpr std::array<std::string_view, N> Titles(const std::array<Column<Record>
 }
 
 template <class Record, std::size_t N>
-OverviewRow RowOf(const std::array<Column<Record>, N>& columns, const Record& record, FileKind kind)
+OverviewRow RowOf(const std::array<Column<Record>, N>& columns, const Record& record, const RowContext& context)
 {
     OverviewRow row{record.Index, {}};
     row.Cells.reserve(N);
     for (const Column<Record>& column : columns)
-        row.Cells.push_back(column.CellOf(record, kind));
+        row.Cells.push_back(column.CellOf(record, context));
     return row;
 }
 
 // In HeroColumn's order.
 constexpr std::array<Column<HeroRecord>, 12> HeroColumnList = {{
     {&HeroFieldEntry("Name")},
-    Own<HeroRecord>("Owner", [](const HeroRecord& hero, FileKind) -> OverviewCell { return OwnerText(hero.Owner); }),
+    Own<HeroRecord>("Owner", [](const HeroRecord& hero, const RowContext& context) -> OverviewCell { return OwnerText(hero.Owner, context.Page); }),
     {&HeroFieldEntry("Level")},
     {&HeroFieldEntry("Experience")},
     {&HeroFieldEntry("Attack")},
@@ -130,27 +136,27 @@ constexpr std::array<Column<HeroRecord>, 12> HeroColumnList = {{
     {&HeroFieldEntry("SpellPower")},
     {&HeroFieldEntry("Knowledge")},
     {&HeroFieldEntry("SpellPoints")},
-    Own<HeroRecord>("Skills", [](const HeroRecord& hero, FileKind) -> OverviewCell { return SkillsOf(hero); }),
-    Own<HeroRecord>("Army", [](const HeroRecord& hero, FileKind) -> OverviewCell { return ArmyOf(hero.ArmyTypes, hero.ArmyCounts); }),
-    Own<HeroRecord>("Artifacts", [](const HeroRecord& hero, FileKind kind) -> OverviewCell { return ArtifactsOf(hero, kind); }),
+    Own<HeroRecord>("Skills", [](const HeroRecord& hero, const RowContext&) -> OverviewCell { return SkillsOf(hero); }),
+    Own<HeroRecord>("Army", [](const HeroRecord& hero, const RowContext&) -> OverviewCell { return ArmyOf(hero.ArmyTypes, hero.ArmyCounts); }),
+    Own<HeroRecord>("Artifacts", [](const HeroRecord& hero, const RowContext& context) -> OverviewCell { return ArtifactsOf(hero, context.Kind); }),
 }};
 
 // In CastleColumn's order.
 constexpr std::array<Column<CastleRecord>, 6> CastleColumnList = {{
     {&CastleFieldEntry("Name")},
-    Own<CastleRecord>("Owner", [](const CastleRecord& castle, FileKind) -> OverviewCell { return OwnerText(castle.Owner); }),
+    Own<CastleRecord>("Owner", [](const CastleRecord& castle, const RowContext& context) -> OverviewCell { return OwnerText(castle.Owner, context.Page); }),
     {&CastleFieldEntry("Type"), {},
-     [](const CastleRecord& castle, FileKind) -> OverviewCell { return std::string(CastleTypeName(castle.Type)); }},
+     [](const CastleRecord& castle, const RowContext&) -> OverviewCell { return std::string(CastleTypeName(castle.Type)); }},
     {&CastleFieldEntry("MageGuildLevel"), {},
-     [](const CastleRecord& castle, FileKind) -> OverviewCell { return std::string(MageGuildLevelName(castle.MageGuildLevel)); }},
-    {&CastleFieldEntry("Buildings"), {}, [](const CastleRecord& castle, FileKind kind) -> OverviewCell { return BuildingsText(castle, kind); }},
+     [](const CastleRecord& castle, const RowContext&) -> OverviewCell { return std::string(MageGuildLevelName(castle.MageGuildLevel)); }},
+    {&CastleFieldEntry("Buildings"), {}, [](const CastleRecord& castle, const RowContext& context) -> OverviewCell { return BuildingsText(castle, context.Kind); }},
     Own<CastleRecord>("Garrison",
-                      [](const CastleRecord& castle, FileKind) -> OverviewCell { return ArmyOf(castle.ArmyTypes, castle.ArmyCounts); }),
+                      [](const CastleRecord& castle, const RowContext&) -> OverviewCell { return ArmyOf(castle.ArmyTypes, castle.ArmyCounts); }),
 }};
 
 // The resources in the player view's order.
 constexpr std::array<Column<PlayerRecord>, 1 + ResourceKinds> PlayerColumnList = {{
-    Own<PlayerRecord>("Player", [](const PlayerRecord& player, FileKind) -> OverviewCell { return Utf8FromLatin1(player.Name); }),
+    Own<PlayerRecord>("Player", [](const PlayerRecord& player, const RowContext& context) -> OverviewCell { return Utf8FromGameText(player.Name, context.Page); }),
     {&PlayerFieldEntry("Resources.Gold")},
     {&PlayerFieldEntry("Resources.Wood")},
     {&PlayerFieldEntry("Resources.Mercury")},
@@ -215,20 +221,20 @@ std::string SkillLevelWord(std::uint8_t level)
     return level < SkillLevelCount ? std::string(SkillLevelNames[level]) : "Level " + std::to_string(level);
 }
 
-OverviewRow HeroRow(const HeroRecord& hero, FileKind kind)
+OverviewRow HeroRow(const HeroRecord& hero, FileKind kind, CodePage page)
 {
-    return RowOf(HeroColumnList, hero, kind);
+    return RowOf(HeroColumnList, hero, {kind, page});
 }
 
-OverviewRow CastleRow(const CastleRecord& castle, FileKind kind)
+OverviewRow CastleRow(const CastleRecord& castle, FileKind kind, CodePage page)
 {
-    return RowOf(CastleColumnList, castle, kind);
+    return RowOf(CastleColumnList, castle, {kind, page});
 }
 
-OverviewRow PlayerRow(const PlayerRecord& player)
+OverviewRow PlayerRow(const PlayerRecord& player, CodePage page)
 {
     // A player's table shows no artifacts or buildings: any kind reads the same.
-    return RowOf(PlayerColumnList, player, FileKind::StandardGame);
+    return RowOf(PlayerColumnList, player, {FileKind::StandardGame, page});
 }
 
 bool HasRow(const HeroRecord& hero)
@@ -246,37 +252,37 @@ bool HasRow(const PlayerRecord& player)
     return !player.Name.empty();
 }
 
-std::vector<OverviewRow> TableRows(const GameData& game, OverviewTable table)
+std::vector<OverviewRow> TableRows(const GameData& game, OverviewTable table, CodePage page)
 {
     std::vector<OverviewRow> rows;
     switch (table) {
     case OverviewTable::Heroes:
         for (const HeroRecord& hero : game.Heroes()) {
             if (HasRow(hero))
-                rows.push_back(HeroRow(hero, game.Kind()));
+                rows.push_back(HeroRow(hero, game.Kind(), page));
         }
         break;
     case OverviewTable::Castles:
         for (const CastleRecord& castle : game.Castles()) {
             if (HasRow(castle))
-                rows.push_back(CastleRow(castle, game.Kind()));
+                rows.push_back(CastleRow(castle, game.Kind(), page));
         }
         break;
     case OverviewTable::Players:
         for (const PlayerRecord& player : game.Players()) {
             if (HasRow(player))
-                rows.push_back(PlayerRow(player));
+                rows.push_back(PlayerRow(player, page));
         }
         break;
     }
     return rows;
 }
 
-GameOverview OverviewOf(const GameData& game)
+GameOverview OverviewOf(const GameData& game, CodePage page)
 {
-    GameOverview overview{std::filesystem::path(game.Path()).filename().string(), Utf8FromLatin1(game.ScenarioName()), {}};
+    GameOverview overview{std::filesystem::path(game.Path()).filename().string(), Utf8FromGameText(game.ScenarioName(), page), {}};
     for (const OverviewTable table : OverviewTables)
-        overview.Tables[static_cast<std::size_t>(table)] = TableRows(game, table);
+        overview.Tables[static_cast<std::size_t>(table)] = TableRows(game, table, page);
     return overview;
 }
 

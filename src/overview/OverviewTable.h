@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/CodePage.h"
 #include "savegame/FileKind.h"
 #include "savegame/GameData.h"
 #include "savegame/Records.h"
@@ -73,9 +74,10 @@ TroopList ArmyOf(std::span<const std::uint8_t> types, std::span<const std::int16
 // A skill level as the skills dialog names it; a level the game never stores by its number.
 std::string SkillLevelWord(std::uint8_t level);
 
-OverviewRow HeroRow(const HeroRecord& hero, FileKind kind);
-OverviewRow CastleRow(const CastleRecord& castle, FileKind kind);
-OverviewRow PlayerRow(const PlayerRecord& player);
+// Names are read in the code page given; the game's own words are English.
+OverviewRow HeroRow(const HeroRecord& hero, FileKind kind, CodePage page = CodePage::Western);
+OverviewRow CastleRow(const CastleRecord& castle, FileKind kind, CodePage page = CodePage::Western);
+OverviewRow PlayerRow(const PlayerRecord& player, CodePage page = CodePage::Western);
 
 // Whether the record has a row: a hero or castle with a name, a player with a name.
 bool HasRow(const HeroRecord& hero);
@@ -83,7 +85,7 @@ bool HasRow(const CastleRecord& castle);
 bool HasRow(const PlayerRecord& player);
 
 // The rows of a parsed game, in list order.
-std::vector<OverviewRow> TableRows(const GameData& game, OverviewTable table);
+std::vector<OverviewRow> TableRows(const GameData& game, OverviewTable table, CodePage page = CodePage::Western);
 
 // One saved game's tables, ready to be written.
 struct GameOverview {
@@ -95,7 +97,7 @@ struct GameOverview {
     const std::vector<OverviewRow>& Rows(OverviewTable table) const { return Tables[static_cast<std::size_t>(table)]; }
 };
 
-GameOverview OverviewOf(const GameData& game);
+GameOverview OverviewOf(const GameData& game, CodePage page = CodePage::Western);
 
 // The cell's text: a number in decimal digits, a list's entries joined by commas, such as
 // "Advanced Archery, Expert Logistics" or "10 Orc, 5 Pikeman".

@@ -67,22 +67,6 @@ bool HeroRecordsDiffer(const HeroRecord& record, const HeroRecord& snapshot)
     return DifferInChecked(HeroCatalogue, record, snapshot);
 }
 
-std::string Utf8FromLatin1(std::string_view bytes)
-{
-    std::string text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            text += c;
-        } else {
-            text += static_cast<char>(0xC0 | (byte >> 6));
-            text += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return text;
-}
-
 bool CastleRecordsDiffer(const CastleRecord& record, const CastleRecord& snapshot)
 {
     return DifferInChecked(CastleCatalogue, record, snapshot);

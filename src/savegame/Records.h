@@ -23,8 +23,8 @@ using NameField = std::array<char, RecordNameSize>;
 std::string TextOf(const char* field, std::size_t size);
 inline std::string TextOf(const NameField& field) { return TextOf(field.data(), field.size()); }
 
-// The saved game's texts are single bytes; each becomes the Unicode code point of its value.
-std::string Utf8FromLatin1(std::string_view bytes);
+// The saved game's texts are single bytes in the code page of the game's edition: see
+// game/CodePage.h.
 
 struct ResourceSet {
     std::int32_t Wood = 0;

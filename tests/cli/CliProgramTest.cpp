@@ -721,6 +721,43 @@ TEST_F(CliProgramTest, DiffNamesEveryChangedFieldAndExitsAsDiffDoes)
     EXPECT_EQ(test::ReadBytes(changed), bytes);
 }
 
+// A Russian edition's game: its names are Windows-1251, read so with --text cyrillic and as
+// Latin-1 without it; the file is not changed.
+TEST_F(CliProgramTest, TextNamesTheCodePageOfTheNamesForDumpExportAndDiff)
+{
+    std::vector<std::uint8_t> bytes = original_;
+    const std::string ivan = "\xC8\xE2\xE0\xED";      // "Иван"
+    const std::string castle = "\xCA\xE8\xE5\xE2";    // "Киев"
+    test::PutText(bytes, layout_.HeroOffset(3) + static_cast<std::size_t>(layout_.HeroNameAt), ivan);
+    test::PutText(bytes, layout_.CastleOffset(5) + static_cast<std::size_t>(layout_.CastleNameAt), castle);
+    sample::WriteBytes(Game(), bytes);
+    const auto changed = folder_ / "N.GM1";
+    std::vector<std::uint8_t> after = bytes;
+    after[layout_.HeroOffset(3) + 63] = static_cast<std::uint8_t>(bytes[layout_.HeroOffset(3) + 63] + 1);
+    sample::WriteBytes(changed, after);
+
+    const Outcome dump = Run({"dump", "--text", "cyrillic", Game().string()});
+    EXPECT_EQ(dump.Status, 0) << dump.Err;
+    const Json dumped = Json::parse(dump.Out);
+    EXPECT_EQ(dumped["Heroes"][3]["Name"], "\u0418\u0432\u0430\u043D");
+    EXPECT_EQ(dumped["Castles"][5]["Name"], "\u041A\u0438\u0435\u0432");
+    EXPECT_EQ(Json::parse(Run({"dump", Game().string()}).Out)["Heroes"][3]["Name"], "\u00C8\u00E2\u00E0\u00ED");
+    EXPECT_EQ(Json::parse(Run({"dump", "--text", "western", Game().string()}).Out)["Heroes"][3]["Name"], "\u00C8\u00E2\u00E0\u00ED");
+
+    const Outcome exported = Run({"export", "--format", "csv", "--table", "castles", "--text", "cyrillic", Game().string()});
+    EXPECT_EQ(exported.Status, 0) << exported.Err;
+    EXPECT_NE(exported.Out.find("\u041A\u0438\u0435\u0432"), std::string::npos) << exported.Out;
+
+    const Outcome diff = Run({"diff", "--text", "cyrillic", Game().string(), changed.string()});
+    EXPECT_EQ(diff.Status, 1) << diff.Err;
+    EXPECT_EQ(diff.Out.rfind("Heroes[3] (\u0418\u0432\u0430\u043D).Attack: ", 0), 0u) << diff.Out;
+
+    const Outcome refused = Run({"dump", "--text", "koi8", Game().string()});
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_NE(refused.Err.find("--text"), std::string::npos) << refused.Err;
+    EXPECT_EQ(test::ReadBytes(Game()), bytes);
+}
+
 TEST_F(CliProgramTest, WrongUsageExitsTwo)
 {
     // Without any word it answers as WithoutArgumentsItPointsToTheHelp shows.

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "dialogs/GameText.h"
 #include "dialogs/Utf8.h"
 #include "overview/HeroJson.h"
 
@@ -11,7 +12,7 @@ namespace kesh {
 
 void CopyHeroToClipboard(const HeroRecord& hero, FileKind kind)
 {
-    const QByteArray text = QByteArray::fromStdString(CopiedHeroText(hero, kind));
+    const QByteArray text = QByteArray::fromStdString(CopiedHeroText(hero, kind, ShownCodePage()));
     auto* data = new QMimeData;
     data->setData(QLatin1String(HeroMimeType), text);
     data->setText(QString::fromUtf8(text));

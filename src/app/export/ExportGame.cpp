@@ -14,6 +14,7 @@
 
 #include "dialogs/FileDialog.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/GameText.h"
 #include "dialogs/Utf8.h"
 #include "overview/ExportWriters.h"
 #include "savegame/GameData.h"
@@ -133,7 +134,7 @@ void ExportGame(const GameData& game, QWidget* parent, const ExportStatus& statu
     const qsizetype index = filters.indexOf(chosenFilter);
     const ExportFilter& filter = Filters[static_cast<std::size_t>(index < 0 ? 0 : index)];
 
-    const std::vector<Output> outputs = Outputs(OverviewOf(game), filter, path);
+    const std::vector<Output> outputs = Outputs(OverviewOf(game, ShownCodePage()), filter, path);
     for (const Output& output : outputs) {
         if (SameFile(output.Path, gamePath)) {
             MessageBox::show(parent, QMessageBox::Critical, title,

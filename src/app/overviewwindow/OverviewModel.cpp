@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/GameText.h"
 #include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
 
@@ -20,7 +21,7 @@ OverviewModel::OverviewModel(const GameData& game, OverviewTable table, QObject*
 
 std::vector<OverviewRow> OverviewModel::currentRows() const
 {
-    return game_.IsParsed() ? TableRows(game_, table_) : std::vector<OverviewRow>{};
+    return game_.IsParsed() ? TableRows(game_, table_, ShownCodePage()) : std::vector<OverviewRow>{};
 }
 
 OverviewModel::ShownRow OverviewModel::Shown(OverviewRow row)

@@ -47,7 +47,8 @@ QString Counted(OverviewTable table, std::size_t count)
     const bool heroes = table == OverviewTable::Heroes;
     if (count == 1)
         return heroes ? QObject::tr("1 Hero") : QObject::tr("1 Castle");
-    return (heroes ? QObject::tr("%1 Heroes") : QObject::tr("%1 Castles")).arg(count);
+    const int n = static_cast<int>(count);
+    return heroes ? QObject::tr("%n Heroes", nullptr, n) : QObject::tr("%n Castles", nullptr, n);
 }
 
 // Each column's width in average characters, from the font rather than from the cells, which
@@ -233,7 +234,7 @@ void OverviewWindow::fillOwners(Page& page)
     if (game_.IsParsed()) {
         for (const PlayerRecord& player : game_.Players()) {
             if (HasRow(player))
-                owners << FromUtf8(Utf8FromLatin1(player.Name));
+                owners << GameText(player.Name);
         }
         owners << QStringLiteral("none");
     }
@@ -353,8 +354,8 @@ void OverviewWindow::setForSelected(const Page& page)
     else if (set.EmptySlots == 1)
         text = tr("1 of the %1 has no creature in garrison slot %2: its count is left as it was.").arg(chosen).arg(slot);
     else
-        text = tr("%1 of the %2 have no creature in garrison slot %3: their counts are left as they were.")
-                   .arg(set.EmptySlots)
+        text = tr("%n of the %1 have no creature in garrison slot %2: their counts are left as they were.", nullptr,
+                  static_cast<int>(set.EmptySlots))
                    .arg(chosen)
                    .arg(slot);
     MessageBox::show(this, QMessageBox::Information, tr("Set for Selected"), text);

@@ -1,6 +1,8 @@
 #include "app/settings/OptionsDlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,6 +63,17 @@ constexpr FieldSpec Fields[] = {
     {Skills, Minimum, SkillRule, &WriteMember<&EditorSettings::MinSkill>, &ReadMember<&EditorSettings::MinSkill>},
 };
 
+constexpr const char* CodePageNames[] = {
+    QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Western"),
+    QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Central European"),
+    QT_TRANSLATE_NOOP("kesh::OptionsDlg", "Cyrillic"),
+};
+
+// Each language by its own name, as its speakers look for it.
+constexpr const char* LanguageNames[] = {"English", "Deutsch", "Fran\u00e7ais", "Polski",
+                                         "\u0420\u0443\u0441\u0441\u043a\u0438\u0439", "\u010ce\u0161tina"};
+static_assert(std::size(LanguageNames) == std::size(WindowLanguages));
+
 // A check box stands for a flag that may hold any non-zero value; a box left checked keeps it.
 std::int32_t FlagFrom(const QCheckBox* box, std::int32_t original)
 {
@@ -76,13 +89,22 @@ struct OptionsDlg::Ui {
     QCheckBox* backups = nullptr;
     QCheckBox* exitWithoutSaving = nullptr;
     QLineEdit* edits[RowCount][ColumnCount] = {};
+    DisplaySettings display;
+    QComboBox* gameText = nullptr;
+    QComboBox* language = nullptr;
 
     QLineEdit* edit(const FieldSpec& field) const { return edits[field.FieldRow][field.FieldColumn]; }
 };
 
 OptionsDlg::OptionsDlg(const EditorSettings& settings, QWidget* parent)
+    : OptionsDlg(settings, DisplaySettings{}, parent)
+{
+}
+
+OptionsDlg::OptionsDlg(const EditorSettings& settings, const DisplaySettings& display, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
-    , ui_(new Ui{settings, new QCheckBox(tr("Backup Game Files")), new QCheckBox(tr("Exit Without Saving")), {}})
+    , ui_(new Ui{settings, new QCheckBox(tr("Backup Game Files")), new QCheckBox(tr("Exit Without Saving")), {}, display,
+                 new QComboBox, new QComboBox})
 {
     setWindowTitle(tr("Kesh Options"));
 
@@ -113,11 +135,37 @@ OptionsDlg::OptionsDlg(const EditorSettings& settings, QWidget* parent)
     for (const FieldSpec& field : Fields)
         ui_->edit(field)->setText(QString::number(field.ShowValue(settings)));
 
+    auto* shown = new QGroupBox(tr("Display"));
+    auto* shownLayout = new QFormLayout(shown);
+    ui_->gameText->setObjectName(QStringLiteral("gameText"));
+    for (const CodePage page : CodePages)
+        ui_->gameText->addItem(tr(CodePageNames[static_cast<int>(page)]), static_cast<int>(page));
+    ui_->gameText->setCurrentIndex(static_cast<int>(display.GameText));
+    ui_->gameText->setToolTip(tr("The letters of the edition of the game whose saved games you open: names are shown in them, "
+                                 "and kept as they are"));
+    auto* gameTextLabel = new QLabel(tr("&Game text:"));
+    gameTextLabel->setBuddy(ui_->gameText);
+    ui_->gameText->setAccessibleName(tr("Game text"));
+    shownLayout->addRow(gameTextLabel, ui_->gameText);
+    ui_->language->setObjectName(QStringLiteral("language"));
+    ui_->language->addItem(tr("The system's language"), QString());
+    for (std::size_t i = 0; i < std::size(WindowLanguages); ++i)
+        ui_->language->addItem(QString::fromUtf8(LanguageNames[i]), QLatin1String(WindowLanguages[i]));
+    ui_->language->setCurrentIndex(std::max(0, ui_->language->findData(QString::fromStdString(display.Language))));
+    auto* languageLabel = new QLabel(tr("&Language:"));
+    languageLabel->setBuddy(ui_->language);
+    ui_->language->setAccessibleName(tr("Language"));
+    shownLayout->addRow(languageLabel, ui_->language);
+    auto* nextStart = new QLabel(tr("A new language takes effect when Kesh starts next."));
+    nextStart->setObjectName(QStringLiteral("languageNote"));
+    shownLayout->addRow(nextStart);
+
     const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Options"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(safety);
     layout->addWidget(values);
+    layout->addWidget(shown);
     layout->addWidget(buttons.Box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -132,6 +180,11 @@ OptionsDlg::~OptionsDlg() = default;
 EditorSettings OptionsDlg::Settings() const
 {
     return ui_->settings;
+}
+
+DisplaySettings OptionsDlg::Display() const
+{
+    return ui_->display;
 }
 
 void OptionsDlg::accept()
@@ -149,6 +202,8 @@ void OptionsDlg::accept()
         field.StoreValue(accepted, *check.Value);
     }
     ui_->settings = accepted;
+    ui_->display.GameText = static_cast<CodePage>(ui_->gameText->currentData().toInt());
+    ui_->display.Language = ui_->language->currentData().toString().toStdString();
     QDialog::accept();
 }
 

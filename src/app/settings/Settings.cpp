@@ -85,6 +85,12 @@ SettingsStore::SettingsStore(std::filesystem::path file)
 {
 }
 
+std::string ChosenLanguage(const std::filesystem::path& file)
+{
+    const ResultOf<std::string> read = ReadProfile(file);
+    return read ? ReadSettingsText(read.Value()).Display.Language : std::string();
+}
+
 bool ReportedWhenRead(const Fault& fault)
 {
     return fault.Doing == FileStep::Read;
@@ -97,6 +103,7 @@ Result SettingsStore::Load(FrameSettings& frame, UserSettings& user)
     frame = stored.Frame;
     user.Editor = stored.Editor;
     user.Windows = stored.Windows;
+    user.Display = stored.Display;
     if (!stored.GameFolder.empty())
         user.SetGameFolder(stored.GameFolder);
     known_ = std::move(stored);
@@ -123,7 +130,7 @@ Result SettingsStore::Save(FrameSettings& frame, const UserSettings& user)
     if (existing.exists() && !existing.isWritable())
         return failed(Failure::SettingsReadOnly);
 
-    StoredSettings stored{frame, user.Editor, user.GameFolder(), user.Windows};
+    StoredSettings stored{frame, user.Editor, user.GameFolder(), user.Windows, user.Display};
     const std::optional<std::string> result = WriteSettingsText(read.Value(), stored, known_);
     if (!result)
         return failed(Failure::SettingsTextUnusable);

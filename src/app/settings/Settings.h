@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "app/settings/SettingsText.h"
 
@@ -17,6 +18,10 @@ class UserSettings;
 // write it (a portable copy) or the program runs from its build folder; otherwise $XDG_CONFIG_HOME/kesh/kesh.INI (default
 // ~/.config/kesh/kesh.INI). Empty when the user has no configuration folder.
 std::filesystem::path SettingsPath(const std::filesystem::path& programFile);
+
+// The language chosen in Options, read before any window is made: empty (the system's) when the
+// file names none, or cannot be used (Load reports why).
+std::string ChosenLanguage(const std::filesystem::path& file);
 
 // Whether a failed Save is one that reading the file gave: Save leaves a file that it cannot use
 // alone, and Load reported why already.

@@ -182,6 +182,12 @@ StoredSettings ReadSettingsText(const std::string& text)
     KeepInOrder<&EditorSettings::MinResource, &EditorSettings::MaxResource>(settings);
 
     stored.GameFolder = profile.GetValue(General, "GameDir", "");
+    stored.Display.GameText = CodePageFromWord(profile.GetValue(General, "GameText", "")).value_or(CodePage::Western);
+    const std::string_view language = profile.GetValue(General, "Language", "");
+    for (const char* code : WindowLanguages) {
+        if (language == code)
+            stored.Display.Language = code;
+    }
     stored.Frame.RecentFiles = ReadRecentFiles(profile);
     for (const WindowKeys& window : WindowKeyList)
         stored.Windows.*window.Rect = ReadWindow(profile, window);
@@ -211,6 +217,17 @@ std::optional<std::string> WriteSettingsText(const std::string& text, StoredSett
     if (folder.find_first_of("\r\n") == std::string::npos
         && (all || folder != was.GameFolder || profile.GetValue(General, "GameDir", nullptr) == nullptr))
         profile.SetValue(General, "GameDir", folder.c_str());
+    // The display keys are newer than the file's others: a file stays without them while they
+    // hold their defaults, as an older Kesh wrote it.
+    const auto setDisplay = [&profile, all](const char* key, const std::string& now, const std::string& before, const std::string& standard) {
+        const bool present = profile.GetValue(General, key, nullptr) != nullptr;
+        if (now != before || (all && present) || (!present && now != standard))
+            profile.SetValue(General, key, now.c_str());
+    };
+    const DisplaySettings standard;
+    setDisplay("GameText", std::string(CodePageWord(stored.Display.GameText)), std::string(CodePageWord(was.Display.GameText)),
+               std::string(CodePageWord(standard.GameText)));
+    setDisplay("Language", stored.Display.Language, was.Display.Language, standard.Language);
     set(Values, "MaxArmy", settings.MaxArmy, was.Editor.MaxArmy);
     set(Values, "MinArmy", settings.MinArmy, was.Editor.MinArmy);
     set(Values, "MaxSkill", unsigned{settings.MaxSkill}, unsigned{was.Editor.MaxSkill});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/CodePage.h"
 #include "savegame/EditorSettings.h"
 
 namespace kesh {
@@ -40,12 +41,26 @@ struct WindowPlaces {
     bool operator==(const WindowPlaces&) const = default;
 };
 
+// How Kesh speaks and reads names, in keys of [General] that an older Kesh does not read: the
+// code page of the saved games' names, and the language of the window (empty for the system's;
+// it takes effect at the next start).
+struct DisplaySettings {
+    CodePage GameText = CodePage::Western;
+    std::string Language;
+
+    bool operator==(const DisplaySettings&) const = default;
+};
+
+// The languages the window speaks besides English ("en"), by their codes.
+inline constexpr const char* WindowLanguages[] = {"en", "de", "fr", "pl", "ru", "cs"};
+
 // Everything a settings file holds for Kesh.
 struct StoredSettings {
     FrameSettings Frame;
     EditorSettings Editor;
     std::string GameFolder; // empty when the file names none
     WindowPlaces Windows;
+    DisplaySettings Display;
 
     bool operator==(const StoredSettings&) const = default;
 };
@@ -59,7 +74,8 @@ bool IsSettingsText(const std::string& text);
 // the Options dialog would refuse, takes its default, a minimum above its maximum gives both
 // their defaults, and a recent file entry that names no path, or names one again, is left out.
 // A window's size that is not a number from 1 to 32767, or a place beyond -32768 to 32767,
-// leaves that window with none remembered.
+// leaves that window with none remembered. A game text or language that Kesh does not know
+// takes the default.
 StoredSettings ReadSettingsText(const std::string& text);
 
 // The text of the settings file once the settings are written into it, keeping its other

@@ -21,6 +21,8 @@ public:
     EditorSettings Editor;
     // The sizes and places of the windows that the user left them at.
     WindowPlaces Windows;
+    // The code page of the games' names and the window's language.
+    DisplaySettings Display;
 
     const std::string& GameFolder() const;
     void SetGameFolder(std::string folder);

@@ -28,10 +28,20 @@ namespace kesh {
 
 void View::onSettings()
 {
-    OptionsDlg dialog(user_.Editor, window());
+    OptionsDlg dialog(user_.Editor, user_.Display, window());
     if (dialog.exec() != QDialog::Accepted)
         return;
     user_.Editor = dialog.Settings();
+    const bool namesRead = dialog.Display().GameText != user_.Display.GameText;
+    user_.Display = dialog.Display();
+    if (namesRead) {
+        // The names read anew in the code page chosen, wherever they are shown.
+        SetShownCodePage(user_.Display.GameText);
+        if (const PlayerRecord* player = selection_.CurrentPlayer(); player != nullptr && !viewEmpty_)
+            form_.ShowNames(game_, player->Index);
+        if (overview_)
+            overview_->Refresh();
+    }
     emit settingsChanged();
 }
 
@@ -49,7 +59,7 @@ void View::onUncoverPuzzle()
     else if (covered == 1)
         emit workDone(tr("Uncovered the last piece of the puzzle."));
     else
-        emit workDone(tr("Uncovered %1 pieces of the puzzle.").arg(covered));
+        emit workDone(tr("Uncovered %n pieces of the puzzle.", nullptr, static_cast<int>(covered)));
 }
 
 void View::onUndo()

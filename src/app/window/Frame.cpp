@@ -22,6 +22,7 @@
 #include "app/window/Icons.h"
 #include "app/window/PlayerForm.h"
 #include "app/window/View.h"
+#include "dialogs/GameText.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/Utf8.h"
@@ -60,6 +61,7 @@ Frame::Frame(GameData& game, UserSettings& user, std::filesystem::path settingsF
 
     if (const Result loaded = settingsStore_.Load(bars_, user_); !loaded)
         statusBar()->showMessage(FailureText(loaded.Why()));
+    SetShownCodePage(user_.Display.GameText);
     statusBar()->setHidden(bars_.StatBar == 0);
     toolBar_->setHidden(bars_.ToolBar == 0);
     statusBarCommand_->setChecked(bars_.StatBar != 0);

@@ -41,19 +41,19 @@ struct ToolButton {
 void Frame::createActions()
 {
     const Command commands[] = {
-        {&Frame::open_, "open", "&Open ...\tCtrl+O", "Ctrl+O", "Open a Heroes of Might & Magic II Save Game File", &View::onOpen},
-        {&Frame::save_, "save", "&Save\tCtrl+S", "Ctrl+S", "Save the active Game file", &View::onSave},
-        {&Frame::close_, "close", "&Close\tCtrl+C", "Ctrl+C", "Close the active file", &View::onClose},
-        {&Frame::reviewChanges_, "reviewChanges", "Review &Changes...", "", "List every value that differs from the saved game", &View::onReviewChanges},
-        {&Frame::export_, "export", "&Export...", "", "Write the heroes, castles and players' resources to a file", &View::onExport},
-        {&Frame::exit_, "exit", "E&xit", "", "Exit this application", &View::onExit},
-        {&Frame::settings_, "settings", "S&ettings...\tCtrl+E", "Ctrl+E", "Modify Editor Settings", &View::onSettings},
-        {&Frame::editAny_, "editAny", "Edit &Any...\tCtrl+A", "Ctrl+A", "Edit Any Castle or Hero in the Game", &View::onEditAny},
-        {&Frame::uncoverPuzzle_, "uncoverPuzzle", "&Uncover Puzzle", "", "Reveal the Ultimate Artifact Puzzle", &View::onUncoverPuzzle},
-        {&Frame::overview_, "overview", "&Overview\tCtrl+L", "Ctrl+L", "See every hero and castle of the game", &View::onOverview},
-        {&Frame::helpIndex_, "helpIndex", "&Help Index\tF1", "F1", "Open the Kesh's Help File", &View::onHelpIndex},
-        {&Frame::about_, "about", "&About", "", "About Kesh", &View::onAbout},
-        {&Frame::help_, "help", "Help", "", "Help with this Dialog", &View::onHelp},
+        {&Frame::open_, "open", QT_TRANSLATE_NOOP("kesh::Frame", "&Open ...\tCtrl+O"), "Ctrl+O", QT_TRANSLATE_NOOP("kesh::Frame", "Open a Heroes of Might & Magic II Save Game File"), &View::onOpen},
+        {&Frame::save_, "save", QT_TRANSLATE_NOOP("kesh::Frame", "&Save\tCtrl+S"), "Ctrl+S", QT_TRANSLATE_NOOP("kesh::Frame", "Save the active Game file"), &View::onSave},
+        {&Frame::close_, "close", QT_TRANSLATE_NOOP("kesh::Frame", "&Close\tCtrl+C"), "Ctrl+C", QT_TRANSLATE_NOOP("kesh::Frame", "Close the active file"), &View::onClose},
+        {&Frame::reviewChanges_, "reviewChanges", QT_TRANSLATE_NOOP("kesh::Frame", "Review &Changes..."), "", QT_TRANSLATE_NOOP("kesh::Frame", "List every value that differs from the saved game"), &View::onReviewChanges},
+        {&Frame::export_, "export", QT_TRANSLATE_NOOP("kesh::Frame", "&Export..."), "", QT_TRANSLATE_NOOP("kesh::Frame", "Write the heroes, castles and players' resources to a file"), &View::onExport},
+        {&Frame::exit_, "exit", QT_TRANSLATE_NOOP("kesh::Frame", "E&xit"), "", QT_TRANSLATE_NOOP("kesh::Frame", "Exit this application"), &View::onExit},
+        {&Frame::settings_, "settings", QT_TRANSLATE_NOOP("kesh::Frame", "S&ettings...\tCtrl+E"), "Ctrl+E", QT_TRANSLATE_NOOP("kesh::Frame", "Modify Editor Settings"), &View::onSettings},
+        {&Frame::editAny_, "editAny", QT_TRANSLATE_NOOP("kesh::Frame", "Edit &Any...\tCtrl+A"), "Ctrl+A", QT_TRANSLATE_NOOP("kesh::Frame", "Edit Any Castle or Hero in the Game"), &View::onEditAny},
+        {&Frame::uncoverPuzzle_, "uncoverPuzzle", QT_TRANSLATE_NOOP("kesh::Frame", "&Uncover Puzzle"), "", QT_TRANSLATE_NOOP("kesh::Frame", "Reveal the Ultimate Artifact Puzzle"), &View::onUncoverPuzzle},
+        {&Frame::overview_, "overview", QT_TRANSLATE_NOOP("kesh::Frame", "&Overview\tCtrl+L"), "Ctrl+L", QT_TRANSLATE_NOOP("kesh::Frame", "See every hero and castle of the game"), &View::onOverview},
+        {&Frame::helpIndex_, "helpIndex", QT_TRANSLATE_NOOP("kesh::Frame", "&Help Index\tF1"), "F1", QT_TRANSLATE_NOOP("kesh::Frame", "Open the Kesh's Help File"), &View::onHelpIndex},
+        {&Frame::about_, "about", QT_TRANSLATE_NOOP("kesh::Frame", "&About"), "", QT_TRANSLATE_NOOP("kesh::Frame", "About Kesh"), &View::onAbout},
+        {&Frame::help_, "help", QT_TRANSLATE_NOOP("kesh::Frame", "Help"), "", QT_TRANSLATE_NOOP("kesh::Frame", "Help with this Dialog"), &View::onHelp},
     };
     for (const Command& row : commands) {
         auto* action = new QAction(tr(row.Text), this);
@@ -132,14 +132,14 @@ void Frame::createToolBar()
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addToolBar(Qt::TopToolBarArea, toolBar_);
     const ToolButton buttons[] = {
-        {&Frame::open_, nullptr, IconKind::Open, "Open", "Open File"},
-        {&Frame::save_, nullptr, IconKind::Save, "Save", "Save File"},
-        {&Frame::undo_, "edit-undo", IconKind::Undo, "Undo", nullptr},
-        {&Frame::redo_, "edit-redo", IconKind::Redo, "Redo", nullptr},
-        {&Frame::settings_, nullptr, IconKind::Options, "Options", "Options"},
-        {&Frame::about_, nullptr, IconKind::About, "About", "About"},
-        {&Frame::help_, nullptr, IconKind::Help, "Help", "Help"},
-        {&Frame::exit_, nullptr, IconKind::Exit, "Exit", "Exit"},
+        {&Frame::open_, nullptr, IconKind::Open, QT_TRANSLATE_NOOP("kesh::Frame", "Open"), QT_TRANSLATE_NOOP("kesh::Frame", "Open File")},
+        {&Frame::save_, nullptr, IconKind::Save, QT_TRANSLATE_NOOP("kesh::Frame", "Save"), QT_TRANSLATE_NOOP("kesh::Frame", "Save File")},
+        {&Frame::undo_, "edit-undo", IconKind::Undo, QT_TRANSLATE_NOOP("kesh::Frame", "Undo"), nullptr},
+        {&Frame::redo_, "edit-redo", IconKind::Redo, QT_TRANSLATE_NOOP("kesh::Frame", "Redo"), nullptr},
+        {&Frame::settings_, nullptr, IconKind::Options, QT_TRANSLATE_NOOP("kesh::Frame", "Options"), QT_TRANSLATE_NOOP("kesh::Frame", "Options")},
+        {&Frame::about_, nullptr, IconKind::About, QT_TRANSLATE_NOOP("kesh::Frame", "About"), QT_TRANSLATE_NOOP("kesh::Frame", "About")},
+        {&Frame::help_, nullptr, IconKind::Help, QT_TRANSLATE_NOOP("kesh::Frame", "Help"), QT_TRANSLATE_NOOP("kesh::Frame", "Help")},
+        {&Frame::exit_, nullptr, IconKind::Exit, QT_TRANSLATE_NOOP("kesh::Frame", "Exit"), QT_TRANSLATE_NOOP("kesh::Frame", "Exit")},
     };
     bool first = true;
     for (const ToolButton& button : buttons) {

@@ -254,8 +254,13 @@ void PlayerForm::buildForm()
 
 void PlayerForm::ShowPlayer(const GameData& game, std::size_t position)
 {
-    const PlayerRecord& player = game.Players()[position];
-    FillPlayerLists(game, player);
+    ShowNames(game, position);
+    ShowAmounts(game.Players()[position].Resources);
+}
+
+void PlayerForm::ShowNames(const GameData& game, std::size_t position)
+{
+    FillPlayerLists(game, game.Players()[position]);
     playerList_->setEnabled(game.IsParsed());
     {
         const QSignalBlocker blocker(playerList_);
@@ -268,7 +273,6 @@ void PlayerForm::ShowPlayer(const GameData& game, std::size_t position)
     ShowElided(titleText_, GameText(game.Title()));
     ShowElided(scenarioNameText_, GameText(game.ScenarioName()));
     ShowElided(scenarioText_, GameText(game.ScenarioText()));
-    ShowAmounts(player.Resources);
 }
 
 void PlayerForm::FillPlayerLists(const GameData& game, const PlayerRecord& player)

@@ -31,6 +31,8 @@ public:
     // Shows the game's player at position: the player list, the titles, the player's lists and
     // its stored amounts.
     void ShowPlayer(const GameData& game, std::size_t position);
+    // The player's texts and lists alone, leaving the amounts as typed: the names read anew.
+    void ShowNames(const GameData& game, std::size_t position);
     // The player's heroes and castles as the game holds them now.
     void FillPlayerLists(const GameData& game, const PlayerRecord& player);
     // Empties every control, as when no game is open.

@@ -8,13 +8,13 @@ namespace kesh {
 namespace {
 
 constexpr std::array<ResourceRow, ResourceKinds> Rows = {{
-    {Resource::Gold, "&Gold", "gold"},
-    {Resource::Wood, "&Wood", "wood"},
-    {Resource::Mercury, "&Mercury", "mercury"},
-    {Resource::Ore, "O&re", "ore"},
-    {Resource::Sulfur, "&Sulfur", "sulfur"},
-    {Resource::Crystal, "Crys&tal", "crystal"},
-    {Resource::Gems, "G&ems", "gems"},
+    {Resource::Gold, QT_TRANSLATE_NOOP("kesh::PlayerForm", "&Gold"), "gold"},
+    {Resource::Wood, QT_TRANSLATE_NOOP("kesh::PlayerForm", "&Wood"), "wood"},
+    {Resource::Mercury, QT_TRANSLATE_NOOP("kesh::PlayerForm", "&Mercury"), "mercury"},
+    {Resource::Ore, QT_TRANSLATE_NOOP("kesh::PlayerForm", "O&re"), "ore"},
+    {Resource::Sulfur, QT_TRANSLATE_NOOP("kesh::PlayerForm", "&Sulfur"), "sulfur"},
+    {Resource::Crystal, QT_TRANSLATE_NOOP("kesh::PlayerForm", "Crys&tal"), "crystal"},
+    {Resource::Gems, QT_TRANSLATE_NOOP("kesh::PlayerForm", "G&ems"), "gems"},
 }};
 
 // The overview's columns and every export list the resources as this group does.

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -204,6 +206,36 @@ TEST_F(OptionsDialog, FlagsOtherThanOneSurviveWhileChecked)
         EXPECT_EQ(dlg.Settings().MakeBackups, c.after);
         EXPECT_EQ(dlg.Settings().ExitWithoutSaving, c.after);
     }
+}
+
+TEST_F(OptionsDialog, GameTextAndLanguageAreChosenAndCancelKeepsThem)
+{
+    const DisplaySettings before{CodePage::Central, "pl"};
+    OptionsDlg dlg(EditorSettings{}, before);
+    auto* gameText = dlg.findChild<QComboBox*>(QStringLiteral("gameText"));
+    auto* language = dlg.findChild<QComboBox*>(QStringLiteral("language"));
+    ASSERT_NE(gameText, nullptr);
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(gameText->currentText(), "Central European");
+    EXPECT_EQ(language->currentText(), "Polski");
+    EXPECT_EQ(gameText->accessibleName(), "Game text");
+    EXPECT_EQ(language->accessibleName(), "Language");
+    // The language changes at the next start, and the dialog says so.
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("languageNote"))->text(), "A new language takes effect when Kesh starts next.");
+
+    gameText->setCurrentIndex(gameText->findText(QStringLiteral("Cyrillic")));
+    language->setCurrentIndex(language->findText(QString::fromUtf8("\u0420\u0443\u0441\u0441\u043a\u0438\u0439")));
+    dlg.reject();
+    EXPECT_EQ(dlg.Display(), before);
+
+    EXPECT_EQ(pressOk(dlg), QString());
+    EXPECT_EQ(dlg.Display(), (DisplaySettings{CodePage::Cyrillic, "ru"}));
+
+    OptionsDlg system(EditorSettings{}, DisplaySettings{});
+    auto* systemLanguage = system.findChild<QComboBox*>(QStringLiteral("language"));
+    EXPECT_EQ(systemLanguage->currentText(), "The system's language");
+    EXPECT_EQ(pressOk(system), QString());
+    EXPECT_EQ(system.Display(), DisplaySettings{});
 }
 
 TEST_F(OptionsDialog, HelpOpensTheOptionsTopic)

@@ -133,6 +133,45 @@ TEST_F(SettingsFile, FlagsKeepTheirValueAndAnEmptyFolderKeepsTheFoundOne)
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
+TEST_F(SettingsFile, GameTextAndLanguageComeBackAndUnknownValuesTakeTheDefaults)
+{
+    UserSettings saved = Found("/games/found");
+    saved.Display = {CodePage::Cyrillic, "ru"};
+    FrameSettings frame;
+    ASSERT_TRUE(SettingsStore(file()).Save(frame, saved));
+    const std::string text = ReadAll(file());
+    for (const char* line : {"GameText=cyrillic\n", "Language=ru\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " missing from\n" << text;
+    EXPECT_TRUE(store_.Load(frame_, user_));
+    EXPECT_EQ(user_.Display, saved.Display);
+
+    for (const char* bad : {"GameText=Cyrillic\nLanguage=xx\n", "GameText=1251\nLanguage=RU\n", "GameText=\nLanguage=de_DE\n"}) {
+        WriteAll(file(), std::string("[General]\n") + bad);
+        EXPECT_TRUE(store_.Load(frame_, user_));
+        EXPECT_EQ(user_.Display, DisplaySettings{}) << bad;
+    }
+}
+
+TEST_F(SettingsFile, TheDisplayKeysAreWrittenOnlyOnceTheyLeaveTheirDefaults)
+{
+    WriteAll(file(), "[General]\nToolBar=0\n");
+    EXPECT_TRUE(store_.Load(frame_, user_));
+    frame_.ToolBar = 1;
+    ASSERT_TRUE(store_.Save(frame_, user_));
+    std::string text = ReadAll(file());
+    EXPECT_EQ(text.find("GameText="), std::string::npos) << text;
+    EXPECT_EQ(text.find("Language="), std::string::npos) << text;
+
+    user_.Display.GameText = CodePage::Central;
+    ASSERT_TRUE(store_.Save(frame_, user_));
+    text = ReadAll(file());
+    EXPECT_NE(text.find("GameText=central\n"), std::string::npos) << text;
+    // Back to the default, the key stays and says so.
+    user_.Display.GameText = CodePage::Western;
+    ASSERT_TRUE(store_.Save(frame_, user_));
+    EXPECT_NE(ReadAll(file()).find("GameText=western\n"), std::string::npos);
+}
+
 // The search may read a large registry file: it runs once, and only when the folder is asked for
 // before one was set.
 TEST(UserSettings, TheGameFolderIsSearchedOnlyWhenAskedForAndNotSet)
