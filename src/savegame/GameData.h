@@ -151,6 +151,8 @@ private:
     void parseHeld();
     Result writeLocked(bool overwriteExternalChanges, std::chrono::milliseconds patience);
     void adoptOwnPartialWrite(const std::vector<std::uint8_t>& attempted);
+    // The puzzle and every record, each written at its place in image.
+    void writeRecords(std::span<std::uint8_t> image) const;
     void readHeader();
     void parse();
 
@@ -166,6 +168,8 @@ private:
     SaveFile file_;
     // The file as read at open, or as last saved: what a save compares the disk with.
     std::vector<std::uint8_t> image_;
+    // Storage for a save's read of the file, kept from one save to the next.
+    std::vector<std::uint8_t> spareImage_;
     bool parsed_ = false;
 
     std::string scenarioName_;

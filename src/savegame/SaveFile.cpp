@@ -82,7 +82,8 @@ Result SaveFile::Open(const std::string& path, bool writable)
     if (Result refusal = Refusal(status); !refusal)
         return refusal;
     // ... and again after it, in case the name was given to something else meanwhile.
-    const int fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int flags = (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::open(path.c_str(), flags);
     if (fd < 0)
         return LastFailure();
     Result refusal;
@@ -90,7 +91,9 @@ Result SaveFile::Open(const std::string& path, bool writable)
         refusal = LastFailure();
     else
         refusal = Refusal(status);
-    if (refusal && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    // F_SETFL changes only the status flags and leaves the access mode: the flags of the open
+    // without O_NONBLOCK are those to keep, with no call to ask for them.
+    if (refusal && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         refusal = LastFailure();
     if (!refusal) {
         ::close(fd);
