@@ -99,7 +99,8 @@ Result GameData::OpenAndParse(OpenMode mode, const FileHandling& handling)
             return cannot(FileStep::Open, locked);
         }
     }
-    std::vector<std::uint8_t> image;
+    // Read into the storage of the game closed before, if any.
+    std::vector<std::uint8_t> image = std::move(spareImage_);
     const Result read = file_.ReadAll(image);
     if (!keepLocked)
         file_.Unlock();
@@ -168,10 +169,16 @@ Result GameData::checkSize(std::size_t size) const
 
 std::vector<std::uint8_t> GameData::SavedImage() const
 {
-    std::vector<std::uint8_t> image = image_;
+    std::vector<std::uint8_t> image;
+    SavedImageInto(image);
+    return image;
+}
+
+void GameData::SavedImageInto(std::vector<std::uint8_t>& image) const
+{
+    image.assign(image_.begin(), image_.end());
     if (parsed_)
         writeRecords(image);
-    return image;
 }
 
 void GameData::writeRecords(std::span<std::uint8_t> image) const
@@ -206,8 +213,14 @@ void GameData::parse()
     const SaveLayout& layout = *layout_;
     std::copy_n(image_.begin() + layout.PuzzleOffset, PuzzleSize, puzzle_.begin());
 
-    // A record of the game parsed before is overwritten in place: each Read* sets every field
-    // but those set here.
+    // A record of the game parsed or closed before is overwritten in place: each Read* sets
+    // every field but those set here.
+    if (players_.empty())
+        players_.swap(sparePlayers_);
+    if (heroes_.empty())
+        heroes_.swap(spareHeroes_);
+    if (castles_.empty())
+        castles_.swap(spareCastles_);
     players_.resize(PlayerBlocks);
     for (std::size_t i = 0; i < PlayerBlocks; ++i) {
         PlayerRecord& player = players_[i];
@@ -253,6 +266,12 @@ void GameData::Close()
 {
     assert(!RecordsHeld());
     file_.Close();
+    // The records and bytes keep their storage for the next game: a parse then fills them in
+    // place rather than making every record anew.
+    sparePlayers_ = std::move(players_);
+    spareHeroes_ = std::move(heroes_);
+    spareCastles_ = std::move(castles_);
+    spareImage_ = std::move(image_);
     players_.clear();
     heroes_.clear();
     castles_.clear();

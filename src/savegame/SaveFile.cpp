@@ -3,6 +3,7 @@
 #include "savegame/SaveFile.h"
 #include "savegame/SaveFilePlatform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -142,22 +143,28 @@ void SaveFile::Unlock()
 
 Result SaveFile::ReadAll(std::vector<std::uint8_t>& bytes)
 {
-    bytes.clear();
     // Read to the end rather than trust a size asked for beforehand: the file may change size
-    // meanwhile. One byte past the limit tells a file that grew too large.
-    std::uint8_t chunk[65536];
+    // meanwhile. One byte past the limit tells a file that grew too large. The bytes go straight
+    // into the vector, whose size as given (the file as read last time, say) is the first guess.
+    std::size_t size = 0;
+    bytes.resize(bytes.empty() ? std::size_t{65536} : bytes.size() + 1);
     for (;;) {
+        if (size == bytes.size())
+            bytes.resize(std::min(2 * size, MaxGameFileSize + 1));
         errno = 0;
-        const ssize_t read = ::pread(fd_, chunk, sizeof(chunk), static_cast<off_t>(bytes.size()));
+        const ssize_t read = ::pread(fd_, bytes.data() + size, bytes.size() - size, static_cast<off_t>(size));
         if (read < 0) {
             if (errno == EINTR)
                 continue;
+            bytes.resize(size);
             return LastFailure();
         }
-        if (read == 0)
+        if (read == 0) {
+            bytes.resize(size);
             return {};
-        bytes.insert(bytes.end(), chunk, chunk + read);
-        if (bytes.size() > MaxGameFileSize) {
+        }
+        size += static_cast<std::size_t>(read);
+        if (size > MaxGameFileSize) {
             bytes.clear();
             return platform::GrewTooLarge();
         }
