@@ -50,7 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const kesh::HeroRecord& hero : game.Heroes())
         fits(hero.Owner, kesh::PlayerNameSize);
 
-    const std::vector<std::uint8_t> saved = game.SavedImage();
+    // Kept from run to run, as the document's own bytes are: a run allocates nothing of the
+    // input's size, which grows with the corpus.
+    static std::vector<std::uint8_t> saved;
+    game.SavedImageInto(saved);
     if (saved.size() != size || std::memcmp(saved.data(), data, size) != 0)
         std::abort();
     return 0;

@@ -30,19 +30,26 @@ constexpr Cell ArmyCells[] = {
 
 constexpr int BasicRows = 7;
 
-// The widest caption of each box over all castle types, in a font; measured once per font, as
-// every castle editor asks the same.
-const std::array<int, BuildingBoxCount>& WidestCaptions(const QFont& font)
+// The width of each box's own caption and its widest caption over all castle types, in a font;
+// measured once per font, as every castle editor asks the same.
+struct CaptionWidths {
+    std::array<int, BuildingBoxCount> Own{};
+    std::array<int, BuildingBoxCount> Widest{};
+};
+
+const CaptionWidths& MeasuredCaptions(const QFont& font)
 {
     static QFont measured;
-    static std::optional<std::array<int, BuildingBoxCount>> widths;
+    static std::optional<CaptionWidths> widths;
     if (widths && measured == font)
         return *widths;
     const QFontMetrics metrics(font);
     widths.emplace();
     for (const BuildingBoxInfo& info : BuildingBoxes) {
-        int& widest = (*widths)[static_cast<std::size_t>(info.Box)];
-        widest = metrics.horizontalAdvance(GameText(info.DefaultCaption));
+        const auto i = static_cast<std::size_t>(info.Box);
+        widths->Own[i] = metrics.horizontalAdvance(GameText(info.DefaultCaption));
+        int& widest = widths->Widest[i];
+        widest = widths->Own[i];
         for (std::size_t type = 0; type < CastleTypeCount; ++type) {
             for (const bool expansion : {false, true})
                 widest = std::max(widest, metrics.horizontalAdvance(GameText(LookOf(info.Box, static_cast<CastleType>(type), expansion).Caption)));
@@ -58,14 +65,12 @@ const std::array<int, BuildingBoxCount>& WidestCaptions(const QFont& font)
 // column's width and the dialog keeps its size.
 void BuildingSection::keepWidths()
 {
-    const std::array<int, BuildingBoxCount>& widest = WidestCaptions(font());
-    const QFontMetrics metrics = fontMetrics();
+    // Each box shows its own caption until the first relabelling.
+    const CaptionWidths& widths = MeasuredCaptions(font());
     for (const BuildingBoxInfo& info : BuildingBoxes) {
-        QCheckBox* box = Box(info.Box);
-        const int shown = metrics.horizontalAdvance(box->text());
-        const int wanted = widest[static_cast<std::size_t>(info.Box)];
-        if (wanted > shown)
-            box->setMinimumWidth(box->sizeHint().width() + wanted - shown);
+        const auto i = static_cast<std::size_t>(info.Box);
+        if (widths.Widest[i] > widths.Own[i])
+            boxes_[i]->setMinimumWidth(boxes_[i]->sizeHint().width() + widths.Widest[i] - widths.Own[i]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -20,6 +21,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::ChildPolished && watched == list_) {
+            WatchPopup(static_cast<QChildEvent*>(event)->child());
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -48,6 +53,15 @@ public:
         return true;
     }
 
+    // The views of the list's popup under parent. A list makes its popup only when it is first
+    // asked for, and polishes it when it first opens, before it takes any key: its view gets the
+    // filter then. Making the popup of every list of a dialog up front cost a sixth of opening it.
+    void WatchPopup(QObject* parent)
+    {
+        for (QAbstractItemView* view : parent->findChildren<QAbstractItemView*>())
+            view->installEventFilter(this);
+    }
+
 private:
     QComboBox* list_;
     QString search_;
@@ -60,7 +74,8 @@ void FindByAnyPart(QComboBox* list)
 {
     auto* filter = new FindFilter(list);
     list->installEventFilter(filter);
-    list->view()->installEventFilter(filter);
+    // A popup made already.
+    filter->WatchPopup(list);
 }
 
 } // namespace kesh

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <filesystem>
-#include <functional>
 
 #include "game/CastleType.h"
 #include "savegame/Backup.h"
@@ -28,17 +28,27 @@ std::string FirstWord(const std::string& field)
     return field.substr(start, end - start);
 }
 
+// The first position from at on where a and b differ, or their size; both have the same size.
+// Equal stretches, which are most of a file, are passed over in blocks rather than byte by byte.
+std::size_t NextDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b, std::size_t at)
+{
+    constexpr std::size_t Block = 64;
+    while (at + Block <= a.size() && std::memcmp(a.data() + at, b.data() + at, Block) == 0)
+        at += Block;
+    while (at < a.size() && a[at] == b[at])
+        ++at;
+    return at;
+}
+
 // The runs of bytes where after differs from before; both have the same size.
-std::vector<Piece> DifferingRuns(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after)
+std::vector<Piece> DifferingRuns(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after)
 {
     std::vector<Piece> runs;
-    const auto end = before.end();
-    auto at = std::mismatch(before.begin(), end, after.begin());
-    while (at.first != end) {
-        const auto same = std::mismatch(at.first, end, at.second, std::not_equal_to<>());
-        const auto offset = static_cast<std::size_t>(at.first - before.begin());
-        runs.push_back({offset, static_cast<std::size_t>(same.first - at.first)});
-        at = std::mismatch(same.first, end, same.second);
+    for (std::size_t at = NextDifference(before, after, 0); at < before.size(); at = NextDifference(before, after, at)) {
+        const std::size_t start = at;
+        while (at < before.size() && before[at] != after[at])
+            ++at;
+        runs.push_back({start, at - start});
     }
     return runs;
 }
@@ -89,7 +99,8 @@ Result GameData::OpenAndParse(OpenMode mode, const FileHandling& handling)
             return cannot(FileStep::Open, locked);
         }
     }
-    std::vector<std::uint8_t> image;
+    // Read into the storage of the game closed before, if any.
+    std::vector<std::uint8_t> image = std::move(spareImage_);
     const Result read = file_.ReadAll(image);
     if (!keepLocked)
         file_.Unlock();
@@ -158,9 +169,20 @@ Result GameData::checkSize(std::size_t size) const
 
 std::vector<std::uint8_t> GameData::SavedImage() const
 {
-    std::vector<std::uint8_t> image = image_;
-    if (!parsed_)
-        return image;
+    std::vector<std::uint8_t> image;
+    SavedImageInto(image);
+    return image;
+}
+
+void GameData::SavedImageInto(std::vector<std::uint8_t>& image) const
+{
+    image.assign(image_.begin(), image_.end());
+    if (parsed_)
+        writeRecords(image);
+}
+
+void GameData::writeRecords(std::span<std::uint8_t> image) const
+{
     const SaveLayout& layout = *layout_;
     std::copy(puzzle_.begin(), puzzle_.end(), image.begin() + layout.PuzzleOffset);
     for (const PlayerRecord& player : players_)
@@ -169,7 +191,6 @@ std::vector<std::uint8_t> GameData::SavedImage() const
         WriteHero(image, layout, hero);
     for (const CastleRecord& castle : castles_)
         WriteCastle(image, layout, castle);
-    return image;
 }
 
 void GameData::readHeader()
@@ -192,10 +213,17 @@ void GameData::parse()
     const SaveLayout& layout = *layout_;
     std::copy_n(image_.begin() + layout.PuzzleOffset, PuzzleSize, puzzle_.begin());
 
+    // A record of the game parsed or closed before is overwritten in place: each Read* sets
+    // every field but those set here.
+    if (players_.empty())
+        players_.swap(sparePlayers_);
+    if (heroes_.empty())
+        heroes_.swap(spareHeroes_);
+    if (castles_.empty())
+        castles_.swap(spareCastles_);
     players_.resize(PlayerBlocks);
     for (std::size_t i = 0; i < PlayerBlocks; ++i) {
         PlayerRecord& player = players_[i];
-        player = PlayerRecord{};
         player.Index = static_cast<std::uint32_t>(i);
         player.FileOffset = static_cast<std::uint32_t>(layout.PlayerOffset(i));
         ReadPlayer(image_, layout, player);
@@ -203,25 +231,33 @@ void GameData::parse()
     }
     heroes_.resize(HeroBlocks);
     for (std::size_t i = 0; i < HeroBlocks; ++i) {
-        heroes_[i] = HeroRecord{};
-        heroes_[i].Index = static_cast<std::uint32_t>(i);
-        heroes_[i].FileOffset = static_cast<std::uint32_t>(layout.HeroOffset(i));
-        ReadHero(image_, layout, heroes_[i]);
+        HeroRecord& hero = heroes_[i];
+        hero.Index = static_cast<std::uint32_t>(i);
+        hero.FileOffset = static_cast<std::uint32_t>(layout.HeroOffset(i));
+        hero.Owner.clear();
+        ReadHero(image_, layout, hero);
     }
     castles_.resize(CastleBlocks);
     for (std::size_t i = 0; i < CastleBlocks; ++i) {
-        castles_[i] = CastleRecord{};
-        castles_[i].Index = static_cast<std::uint32_t>(i);
-        castles_[i].FileOffset = static_cast<std::uint32_t>(layout.CastleOffset(i));
-        ReadCastle(image_, layout, castles_[i]);
+        CastleRecord& castle = castles_[i];
+        castle.Index = static_cast<std::uint32_t>(i);
+        castle.FileOffset = static_cast<std::uint32_t>(layout.CastleOffset(i));
+        castle.Owner.clear();
+        ReadCastle(image_, layout, castle);
     }
 
-    // Only offered players own anything; the count of names, not their positions, decides.
+    // Only offered players own anything; the count of names, not their positions, decides. The
+    // entries are taken as HeroPositions and CastlePositions give them, without making the lists.
     for (std::size_t p = 0; p < static_cast<std::size_t>(namedPlayerCount_); ++p) {
-        for (const std::size_t hero : players_[p].HeroPositions())
-            heroes_[hero].Owner = players_[p].Name;
-        for (const std::size_t castle : players_[p].CastlePositions())
-            castles_[castle].Owner = players_[p].Name;
+        const PlayerRecord& player = players_[p];
+        for (const std::uint8_t hero : player.Heroes) {
+            if (hero < HeroBlocks)
+                heroes_[hero].Owner = player.Name;
+        }
+        for (const std::uint8_t castle : player.Castles) {
+            if (castle < CastleBlocks)
+                castles_[castle].Owner = player.Name;
+        }
     }
     parsed_ = true;
 }
@@ -230,6 +266,12 @@ void GameData::Close()
 {
     assert(!RecordsHeld());
     file_.Close();
+    // The records and bytes keep their storage for the next game: a parse then fills them in
+    // place rather than making every record anew.
+    sparePlayers_ = std::move(players_);
+    spareHeroes_ = std::move(heroes_);
+    spareCastles_ = std::move(castles_);
+    spareImage_ = std::move(image_);
     players_.clear();
     heroes_.clear();
     castles_.clear();
@@ -344,7 +386,8 @@ Result GameData::writeLocked(bool overwriteExternalChanges, std::chrono::millise
 
     // What is on disk now is the base of the new content: bytes outside the records stay as
     // they are there, and a change by another program is noticed before anything is written.
-    std::vector<std::uint8_t> disk;
+    // The one read serves both; it goes into the storage of the bytes that the last save replaced.
+    std::vector<std::uint8_t>& disk = spareImage_;
     if (const Result read = file_.ReadAll(disk); !read)
         return cannotSave(read.Why());
     if (disk.size() < layout_->RequiredSize()) {
@@ -352,28 +395,34 @@ Result GameData::writeLocked(bool overwriteExternalChanges, std::chrono::millise
         shorter.Size = disk.size();
         return cannotSave(std::move(shorter));
     }
-    if (!overwriteExternalChanges && disk != image_)
+    const bool changedOnDisk = disk != image_;
+    if (!overwriteExternalChanges && changedOnDisk)
         return cannotSave(Fault{Failure::ChangedOnDisk});
 
     // Only the fields that the user changed since the file was read go onto the disk's bytes;
-    // when no other program wrote, that gives exactly the records as they are in memory.
-    std::vector<std::uint8_t> next = SavedImage();
-    if (disk != image_) {
-        std::vector<std::uint8_t> merged = disk;
+    // when no other program wrote, that gives exactly the records as they are in memory, written
+    // over the bytes just read, which are those held.
+    std::vector<std::uint8_t> merged;
+    if (changedOnDisk) {
+        const std::vector<std::uint8_t> saved = SavedImage();
+        merged = disk;
         for (const Piece& field : WrittenFieldsOf(kind_)) {
             const auto from = static_cast<std::ptrdiff_t>(field.Offset);
             const auto to = from + static_cast<std::ptrdiff_t>(field.Size);
-            if (!std::equal(next.begin() + from, next.begin() + to, image_.begin() + from))
-                std::copy(next.begin() + from, next.begin() + to, merged.begin() + from);
+            if (!std::equal(saved.begin() + from, saved.begin() + to, image_.begin() + from))
+                std::copy(saved.begin() + from, saved.begin() + to, merged.begin() + from);
         }
-        next = std::move(merged);
+    } else {
+        writeRecords(disk);
     }
+    const std::vector<std::uint8_t>& next = changedOnDisk ? merged : disk;
+    const std::vector<std::uint8_t>& onDisk = changedOnDisk ? disk : image_;
 
     // Only the runs of bytes that differ from the disk are written: a program that writes the
     // file without the lock (the game itself) keeps whatever it wrote elsewhere meanwhile. Their
     // room on the disk is taken first, so that a full disk stops the save before any byte is
     // written.
-    const std::vector<Piece> runs = DifferingRuns(disk, next);
+    const std::vector<Piece> runs = DifferingRuns(onDisk, next);
     for (const Piece& run : runs) {
         if (const Result reserved = file_.Reserve(run.Offset, run.Size); !reserved)
             return cannotSave(reserved.Why());
@@ -391,12 +440,14 @@ Result GameData::writeLocked(bool overwriteExternalChanges, std::chrono::millise
         return cannotSave(written.Why());
     }
 
-    // The records take in what another program wrote, so that the next save keeps it too.
-    const bool merged = disk != image_;
-    image_ = std::move(next);
-    if (merged) {
+    // The records take in what another program wrote, so that the next save keeps it too. The
+    // bytes held before keep their storage for the next save's read.
+    if (changedOnDisk) {
+        image_ = std::move(merged);
         readHeader();
         parse();
+    } else {
+        image_.swap(disk);
     }
     return {};
 }

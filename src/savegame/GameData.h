@@ -62,6 +62,8 @@ public:
     // The bytes as read (or last saved), with the puzzle and every record written at its
     // place: what a save writes when no other program changed the file.
     std::vector<std::uint8_t> SavedImage() const;
+    // The same into image, whose storage serves again when it is large enough.
+    void SavedImageInto(std::vector<std::uint8_t>& image) const;
     // The bytes as read at open, or as last saved.
     const std::vector<std::uint8_t>& ReadImage() const { return image_; }
 
@@ -151,6 +153,8 @@ private:
     void parseHeld();
     Result writeLocked(bool overwriteExternalChanges, std::chrono::milliseconds patience);
     void adoptOwnPartialWrite(const std::vector<std::uint8_t>& attempted);
+    // The puzzle and every record, each written at its place in image.
+    void writeRecords(std::span<std::uint8_t> image) const;
     void readHeader();
     void parse();
 
@@ -166,6 +170,8 @@ private:
     SaveFile file_;
     // The file as read at open, or as last saved: what a save compares the disk with.
     std::vector<std::uint8_t> image_;
+    // Storage for the next read of the file, kept from the last save or the game closed.
+    std::vector<std::uint8_t> spareImage_;
     bool parsed_ = false;
 
     std::string scenarioName_;
@@ -177,6 +183,10 @@ private:
     std::vector<PlayerRecord> players_;
     std::vector<HeroRecord> heroes_;
     std::vector<CastleRecord> castles_;
+    // The records of the game closed last, for the next parse to fill in place.
+    std::vector<PlayerRecord> sparePlayers_;
+    std::vector<HeroRecord> spareHeroes_;
+    std::vector<CastleRecord> spareCastles_;
 };
 
 } // namespace kesh

@@ -3,6 +3,7 @@
 #include "savegame/SaveFile.h"
 #include "savegame/SaveFilePlatform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -82,7 +83,8 @@ Result SaveFile::Open(const std::string& path, bool writable)
     if (Result refusal = Refusal(status); !refusal)
         return refusal;
     // ... and again after it, in case the name was given to something else meanwhile.
-    const int fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int flags = (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::open(path.c_str(), flags);
     if (fd < 0)
         return LastFailure();
     Result refusal;
@@ -90,7 +92,9 @@ Result SaveFile::Open(const std::string& path, bool writable)
         refusal = LastFailure();
     else
         refusal = Refusal(status);
-    if (refusal && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    // F_SETFL changes only the status flags and leaves the access mode: the flags of the open
+    // without O_NONBLOCK are those to keep, with no call to ask for them.
+    if (refusal && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         refusal = LastFailure();
     if (!refusal) {
         ::close(fd);
@@ -139,22 +143,28 @@ void SaveFile::Unlock()
 
 Result SaveFile::ReadAll(std::vector<std::uint8_t>& bytes)
 {
-    bytes.clear();
     // Read to the end rather than trust a size asked for beforehand: the file may change size
-    // meanwhile. One byte past the limit tells a file that grew too large.
-    std::uint8_t chunk[65536];
+    // meanwhile. One byte past the limit tells a file that grew too large. The bytes go straight
+    // into the vector, whose size as given (the file as read last time, say) is the first guess.
+    std::size_t size = 0;
+    bytes.resize(bytes.empty() ? std::size_t{65536} : bytes.size() + 1);
     for (;;) {
+        if (size == bytes.size())
+            bytes.resize(std::min(2 * size, MaxGameFileSize + 1));
         errno = 0;
-        const ssize_t read = ::pread(fd_, chunk, sizeof(chunk), static_cast<off_t>(bytes.size()));
+        const ssize_t read = ::pread(fd_, bytes.data() + size, bytes.size() - size, static_cast<off_t>(size));
         if (read < 0) {
             if (errno == EINTR)
                 continue;
+            bytes.resize(size);
             return LastFailure();
         }
-        if (read == 0)
+        if (read == 0) {
+            bytes.resize(size);
             return {};
-        bytes.insert(bytes.end(), chunk, chunk + read);
-        if (bytes.size() > MaxGameFileSize) {
+        }
+        size += static_cast<std::size_t>(read);
+        if (size > MaxGameFileSize) {
             bytes.clear();
             return platform::GrewTooLarge();
         }

@@ -64,5 +64,24 @@ TEST_F(FindAsTypedTest, TheOpenListFindsTooAndEnterTakesIt)
     EXPECT_EQ(list_.currentText(), "Spiked Shield");
 }
 
+// The popup is made when the list first opens, not when the list learns to find: a dialog of
+// several lists opens without making their popups. A popup made before finds as well.
+TEST(FindAsTypedPopup, IsMadeOnlyWhenAskedForAndFindsWhenMadeBefore)
+{
+    QComboBox unopened;
+    FindByAnyPart(&unopened);
+    EXPECT_EQ(unopened.findChild<QAbstractItemView*>(), nullptr);
+
+    QComboBox list;
+    list.addItems({QStringLiteral("Peasant"), QStringLiteral("Archer"), QStringLiteral("Ranger")});
+    QAbstractItemView* view = list.view();
+    FindByAnyPart(&list);
+    list.show();
+    list.showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    QTest::keyClicks(view, QStringLiteral("nger"));
+    EXPECT_EQ(view->currentIndex().row(), 2);
+}
+
 } // namespace
 } // namespace kesh
