@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -385,13 +386,11 @@ TEST_F(SettingsFile, FolderWithALineBreakCannotAddLines)
 TEST_F(SettingsFile, AFileThatHoldsTheValuesAlreadyIsNotRewritten)
 {
     ASSERT_TRUE(store_.Save(frame_, user_));
-    const auto inode = [this] {
-        struct stat info {};
-        return stat(file().c_str(), &info) == 0 ? info.st_ino : 0;
-    };
-    const auto before = inode();
+    // Dated far back, the file shows any write, in place or by a new file put in its place.
+    const fs::file_time_type long_ago = fs::last_write_time(file()) - std::chrono::hours(24 * 365);
+    fs::last_write_time(file(), long_ago);
     ASSERT_TRUE(store_.Save(frame_, user_));
-    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(fs::last_write_time(file()), long_ago);
 
     user_.Editor.MaxArmy = 77;
     ASSERT_TRUE(store_.Save(frame_, user_));
