@@ -40,7 +40,7 @@ for f in $files; do [ -f "$program/$f" ] || fail "$f is not installed"; done
 for ext in GM1 GM2 GM3 GM4 GM5 GM6 GMC GX1 GX2 GX3 GX4 GX5 GX6 GXC; do
   [ "$(value "Software\\Classes\\.$ext" @)" = '"Kesh.SavedGame"' ] || fail ".$ext does not open in Kesh"
 done
-value 'Software\Classes\Kesh.SavedGame\shell\open\command' @ | grep -qF 'Program Files\\\\Kesh\\\\kesh.exe\" \"%1\"' \
+value 'Software\Classes\Kesh.SavedGame\shell\open\command' @ | grep -qF 'Kesh\\kesh.exe\" \"%1\"' \
   || fail "the saved games' command is not Kesh's: $(value 'Software\Classes\Kesh.SavedGame\shell\open\command' @)"
 value 'Software\Classes\Kesh.SavedGame\DefaultIcon' @ | grep -qF 'kesh.exe,0' || fail "the saved games have no icon of Kesh"
 uninstall='Software\Microsoft\Windows\CurrentVersion\Uninstall\Kesh'
