@@ -16,8 +16,10 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$build/kesh.exe" "$build/kesh-plain-window.exe" "$work/"
 export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
   WINEQT_QPA_PLATFORM=offscreen KESH_QUIT_WHEN_SHOWN=1
-wineboot --init >/dev/null 2>&1
+# One server for every run, up before the prefix is made.
+mkdir -p "$WINEPREFIX"
 wineserver -p
+wineboot --init >/dev/null 2>&1
 wine "$build/kesh-make-sample.exe" "$(winepath -w "$work")" >/dev/null
 game="$(winepath -w "$work/SAMPLE.GM1")"
 
