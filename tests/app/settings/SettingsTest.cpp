@@ -39,12 +39,30 @@ bool PermissionsBind()
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file)
+// An absolute path's start: Windows' paths need a drive to be absolute.
+#ifdef _WIN32
+#define ROOT "C:"
+#else
+#define ROOT ""
+#endif
+
+std::string ReadBytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A file's text with the platform's line ends read as '\n': Windows' files end lines in "\r\n".
+std::string ReadAll(const fs::path& file)
+{
+    std::string text = ReadBytes(file);
+#ifdef _WIN32
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+#endif
+    return text;
 }
 
 void WriteAll(const fs::path& file, const std::string& text)
@@ -103,11 +121,16 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsWrittenWithEveryKey)
                                "MinAttribute=1\n"
                                "MaxResource=2100000000\n"
                                "MinResource=0\n");
+#ifdef _WIN32
+    const std::string bytes = ReadBytes(file());
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'))
+        << "every line ends in \\r\\n, as Notepad and other Windows programs write them";
+#endif
 }
 
 TEST_F(SettingsFile, EveryValueComesBackAsSaved)
 {
-    const FrameSettings frame{0, 3, {"/games/b.GM1", "/games/a & c/A.GX2"}};
+    const FrameSettings frame{0, 3, {ROOT "/games/b.GM1", ROOT "/games/a & c/A.GX2"}};
     FrameSettings written = frame;
     UserSettings saved = Found("/saved/games");
     saved.Editor = {2, 1, 7, 127, 0, 12345, 0, 32767, 500, 2147483647};
@@ -407,7 +430,7 @@ TEST_F(SettingsFile, SavingMakesTheMissingFolders)
 // Two copies of Kesh on one settings file: each writes what it changed, over what the other wrote.
 TEST_F(SettingsFile, EachCopyWritesOnlyWhatItChangedOverWhatTheOtherWrote)
 {
-    WriteAll(file(), "; mine\n[General]\nSaveOnExit=1\nMakeBackups=1\n[RecentFiles]\nFile1=/games/old.GM1\n");
+    WriteAll(file(), "; mine\n[General]\nSaveOnExit=1\nMakeBackups=1\n[RecentFiles]\nFile1=" ROOT "/games/old.GM1\n");
     SettingsStore otherStore(file());
     FrameSettings otherFrame;
     UserSettings other = Found("/games/found");
@@ -417,12 +440,12 @@ TEST_F(SettingsFile, EachCopyWritesOnlyWhatItChangedOverWhatTheOtherWrote)
     // This copy turns Exit Without Saving off and opens a game; the other turns backups off and
     // opens another game, then exits.
     user_.Editor.ExitWithoutSaving = 0;
-    AddRecentFile(frame_.RecentFiles, "/games/mine.GM1");
+    AddRecentFile(frame_.RecentFiles, ROOT "/games/mine.GM1");
     ASSERT_TRUE(store_.Save(frame_, user_));
     other.Editor.MakeBackups = 0;
-    AddRecentFile(otherFrame.RecentFiles, "/games/theirs.GM1");
+    AddRecentFile(otherFrame.RecentFiles, ROOT "/games/theirs.GM1");
     ASSERT_TRUE(otherStore.Save(otherFrame, other));
-    const std::vector<std::string> all{"/games/theirs.GM1", "/games/mine.GM1", "/games/old.GM1"};
+    const std::vector<std::string> all{ROOT "/games/theirs.GM1", ROOT "/games/mine.GM1", ROOT "/games/old.GM1"};
     EXPECT_EQ(otherFrame.RecentFiles, all) << "the other copy's list takes in what this one opened";
 
     // This copy exits last, having changed nothing more.
@@ -443,40 +466,40 @@ TEST(RecentFileList, NewestFirstEightAtMostAndAReopenedGameMovesToTheTop)
 {
     std::vector<std::string> files;
     for (int n = 1; n <= 10; ++n)
-        AddRecentFile(files, "/games/G" + std::to_string(n) + ".GM1");
-    EXPECT_EQ(files, (std::vector<std::string>{"/games/G10.GM1", "/games/G9.GM1", "/games/G8.GM1", "/games/G7.GM1",
-                                               "/games/G6.GM1", "/games/G5.GM1", "/games/G4.GM1", "/games/G3.GM1"}));
-    AddRecentFile(files, "/games/G5.GM1");
+        AddRecentFile(files, ROOT "/games/G" + std::to_string(n) + ".GM1");
+    EXPECT_EQ(files, (std::vector<std::string>{ROOT "/games/G10.GM1", ROOT "/games/G9.GM1", ROOT "/games/G8.GM1", ROOT "/games/G7.GM1",
+                                               ROOT "/games/G6.GM1", ROOT "/games/G5.GM1", ROOT "/games/G4.GM1", ROOT "/games/G3.GM1"}));
+    AddRecentFile(files, ROOT "/games/G5.GM1");
     EXPECT_EQ(files.size(), MaxRecentFiles);
-    EXPECT_EQ(files.front(), "/games/G5.GM1");
-    EXPECT_EQ(std::count(files.begin(), files.end(), "/games/G5.GM1"), 1);
-    EXPECT_EQ(files[1], "/games/G10.GM1");
+    EXPECT_EQ(files.front(), ROOT "/games/G5.GM1");
+    EXPECT_EQ(std::count(files.begin(), files.end(), ROOT "/games/G5.GM1"), 1);
+    EXPECT_EQ(files[1], ROOT "/games/G10.GM1");
 
-    RemoveRecentFile(files, "/games/G10.GM1");
+    RemoveRecentFile(files, ROOT "/games/G10.GM1");
     EXPECT_EQ(files.size(), MaxRecentFiles - 1);
-    EXPECT_EQ(files[1], "/games/G9.GM1");
+    EXPECT_EQ(files[1], ROOT "/games/G9.GM1");
 }
 
 TEST_F(SettingsFile, RecentFilesAreReadNewestFirstAndEntriesThatNameNoPathAreLeftOut)
 {
     WriteAll(file(), "[RecentFiles]\n"
-                     "File1=/games/A.GM1\n"
+                     "File1=" ROOT "/games/A.GM1\n"
                      "File2=games/relative.GM1\n"
                      "File3=\n"
-                     "File4=/games/B.GM1\n"
-                     "File5=/games/A.GM1\n"
-                     "File7=/games/C.GM1\n"
-                     "File9=/games/beyond-eight.GM1\n"
-                     "Other=/games/D.GM1\n"
-                     "File8=" + std::string(5000, 'x').insert(0, "/") + "\n");
+                     "File4=" ROOT "/games/B.GM1\n"
+                     "File5=" ROOT "/games/A.GM1\n"
+                     "File7=" ROOT "/games/C.GM1\n"
+                     "File9=" ROOT "/games/beyond-eight.GM1\n"
+                     "Other=" ROOT "/games/D.GM1\n"
+                     "File8=" + std::string(5000, 'x').insert(0, ROOT "/") + "\n");
     EXPECT_TRUE(store_.Load(frame_, user_));
-    EXPECT_EQ(frame_.RecentFiles, (std::vector<std::string>{"/games/A.GM1", "/games/B.GM1", "/games/C.GM1"}));
+    EXPECT_EQ(frame_.RecentFiles, (std::vector<std::string>{ROOT "/games/A.GM1", ROOT "/games/B.GM1", ROOT "/games/C.GM1"}));
 
     // The list is written whole: what it no longer holds leaves the file.
     frame_.RecentFiles.pop_back();
     ASSERT_TRUE(store_.Save(frame_, user_));
     const std::string text = ReadAll(file());
-    EXPECT_NE(text.find("[RecentFiles]\nFile1=/games/A.GM1\nFile2=/games/B.GM1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[RecentFiles]\nFile1=" ROOT "/games/A.GM1\nFile2=" ROOT "/games/B.GM1\n"), std::string::npos) << text;
     for (const char* gone : {"relative", "C.GM1", "File3", "beyond-eight", "xxxx"})
         EXPECT_EQ(text.find(gone), std::string::npos) << gone;
 }
@@ -504,7 +527,7 @@ std::vector<std::string> Games(std::initializer_list<const char*> names)
 {
     std::vector<std::string> games;
     for (const char* name : names)
-        games.push_back(std::string("/g/") + name);
+        games.push_back(std::string(ROOT "/g/") + name);
     return games;
 }
 
@@ -524,11 +547,11 @@ INSTANTIATE_TEST_SUITE_P(Copies, RecentFileMerge, ::testing::ValuesIn(MergeCases
 
 TEST(RecentFileList, AnEntryThatWouldBreakTheSettingsFileIsNotTaken)
 {
-    std::vector<std::string> files{"/games/A.GM1"};
+    std::vector<std::string> files{ROOT "/games/A.GM1"};
     // The settings file's reader drops blanks at a value's end.
-    for (const char* bad : {"", "relative/B.GM1", "/games/line\nbreak.GM1", "/games/return\r.GM1", "/games/B.GM1 ", "/games/B.GM1\t"})
+    for (const char* bad : {"", "relative/B.GM1", ROOT "/games/line\nbreak.GM1", ROOT "/games/return\r.GM1", ROOT "/games/B.GM1 ", ROOT "/games/B.GM1\t"})
         AddRecentFile(files, bad);
-    EXPECT_EQ(files, std::vector<std::string>{"/games/A.GM1"});
+    EXPECT_EQ(files, std::vector<std::string>{ROOT "/games/A.GM1"});
 }
 
 TEST(SettingsPath, IsBesideTheProgramOrInTheUsersConfiguration)
@@ -540,19 +563,19 @@ TEST(SettingsPath, IsBesideTheProgramOrInTheUsersConfiguration)
         const char* home;
         const char* expected;
     } cases[] = {
-        {"/opt/kesh/kesh", true, "/xdg", "/home/u", "/opt/kesh/kesh.INI"},
-        {"/opt/A.B.EXE", true, "", "", "/opt/A.B.INI"},
+        {ROOT "/opt/kesh/kesh", true, ROOT "/xdg", ROOT "/home/u", ROOT "/opt/kesh/kesh.INI"},
+        {ROOT "/opt/A.B.EXE", true, "", "", ROOT "/opt/A.B.INI"},
         {"C:/Tools/EDIT.EXE", true, "", "", "C:/Tools/EDIT.INI"},
-        {"/opt/v1.2/kesh", true, "", "", "/opt/v1.2/kesh.INI"},
-        {"/usr/bin/kesh", false, "/xdg", "/home/u", "/xdg/kesh/kesh.INI"},
-        {"/usr/bin/kesh", false, "", "/home/u", "/home/u/.config/kesh/kesh.INI"},
-        {"/usr/bin/kesh", false, "relative", "/home/u", "/home/u/.config/kesh/kesh.INI"},
+        {ROOT "/opt/v1.2/kesh", true, "", "", ROOT "/opt/v1.2/kesh.INI"},
+        {ROOT "/usr/bin/kesh", false, ROOT "/xdg", ROOT "/home/u", ROOT "/xdg/kesh/kesh.INI"},
+        {ROOT "/usr/bin/kesh", false, "", ROOT "/home/u", ROOT "/home/u/.config/kesh/kesh.INI"},
+        {ROOT "/usr/bin/kesh", false, "relative", ROOT "/home/u", ROOT "/home/u/.config/kesh/kesh.INI"},
         // With no configuration folder at all the settings stay unwritten, never beside /usr/bin/kesh.
-        {"/usr/bin/kesh", false, "", "", ""},
-        {"/usr/bin/kesh", false, "relative", "relative", ""},
+        {ROOT "/usr/bin/kesh", false, "", "", ""},
+        {ROOT "/usr/bin/kesh", false, "relative", "relative", ""},
         // What the platform names for a user without a home.
-        {"/usr/bin/kesh", false, "//.config", "", ""},
-        {"/usr/bin/kesh", false, "/.config", "relative", ""},
+        {ROOT "/usr/bin/kesh", false, ROOT "//.config", "", ""},
+        {ROOT "/usr/bin/kesh", false, ROOT "/.config", "relative", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
@@ -598,11 +621,13 @@ TEST_F(SettingsPlace, AnInstalledProgramUsesTheUsersFolderEvenWhereItMayWrite)
     EXPECT_TRUE(fs::exists(userFile()));
 }
 
-// The file Kesh has always used on Linux, whichever variables name it.
+// The user's folder for settings, whichever variables name it: on Linux the file Kesh has always
+// used; on Windows %APPDATA%, which the variables of Linux do not divert.
 struct UserFolderCase {
     const char* Name;
-    std::optional<const char*> ConfigHome; // under the scratch folder unless absolute; unset when empty
+    std::optional<const char*> ConfigHome; // under the scratch folder unless empty; unset when none
     std::optional<const char*> Home;
+    std::optional<const char*> AppData;
     const char* Expected; // under the scratch folder; empty for no file at all
 };
 
@@ -612,17 +637,14 @@ class UserFolder : public ::testing::TestWithParam<UserFolderCase> {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) {
+        const UserFolderCase& c = GetParam();
+        for (const auto& [name, value] : {std::pair{"XDG_CONFIG_HOME", c.ConfigHome}, {"HOME", c.Home}, {"APPDATA", c.AppData}}) {
             saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-        }
-        const auto set = [this](const char* name, std::optional<const char*> value) {
             if (!value)
                 qunsetenv(name);
             else
-                qputenv(name, (*value)[0] == '\0' || (*value)[0] == '/' ? QByteArray(*value) : (dir_.path() + '/' + *value).toUtf8());
-        };
-        set("XDG_CONFIG_HOME", GetParam().ConfigHome);
-        set("HOME", GetParam().Home);
+                qputenv(name, (*value)[0] == '\0' ? QByteArray("") : (dir_.path() + '/' + *value).toUtf8());
+        }
     }
     void TearDown() override
     {
@@ -645,15 +667,24 @@ TEST_P(UserFolder, HoldsTheSettingsOfAnInstalledProgram)
               expected[0] == '\0' ? fs::path() : ToPath(dir_.path()) / expected);
 }
 
+#ifdef _WIN32
+INSTANTIATE_TEST_SUITE_P(
+    Windows, UserFolder,
+    ::testing::Values(UserFolderCase{"AppData", "xdg", "home", "appdata", "appdata/kesh/kesh.INI"},
+                      UserFolderCase{"AppDataAlone", std::nullopt, std::nullopt, "appdata", "appdata/kesh/kesh.INI"}),
+    [](const ::testing::TestParamInfo<UserFolderCase>& info) { return std::string(info.param.Name); });
+#else
 INSTANTIATE_TEST_SUITE_P(
     Linux, UserFolder,
-    ::testing::Values(UserFolderCase{"ConfigHome", "xdg", "home", "xdg/kesh/kesh.INI"},
-                      UserFolderCase{"HomeAlone", std::nullopt, "home", "home/.config/kesh/kesh.INI"},
-                      UserFolderCase{"EmptyConfigHome", "", "home", "home/.config/kesh/kesh.INI"},
-                      UserFolderCase{"ConfigHomeWithoutHome", "xdg", std::nullopt, "xdg/kesh/kesh.INI"},
-                      UserFolderCase{"Neither", std::nullopt, std::nullopt, ""},
-                      UserFolderCase{"BothEmpty", "", "", ""}),
+    ::testing::Values(UserFolderCase{"ConfigHome", "xdg", "home", std::nullopt, "xdg/kesh/kesh.INI"},
+                      UserFolderCase{"HomeAlone", std::nullopt, "home", std::nullopt, "home/.config/kesh/kesh.INI"},
+                      UserFolderCase{"EmptyConfigHome", "", "home", std::nullopt, "home/.config/kesh/kesh.INI"},
+                      UserFolderCase{"ConfigHomeWithoutHome", "xdg", std::nullopt, std::nullopt, "xdg/kesh/kesh.INI"},
+                      UserFolderCase{"Neither", std::nullopt, std::nullopt, std::nullopt, ""},
+                      UserFolderCase{"BothEmpty", "", "", std::nullopt, ""},
+                      UserFolderCase{"AppDataIsWindows", "xdg", "home", "appdata", "xdg/kesh/kesh.INI"}),
     [](const ::testing::TestParamInfo<UserFolderCase>& info) { return std::string(info.param.Name); });
+#endif
 
 TEST_F(SettingsPlace, APortableCopyKeepsItsFileBesideIt)
 {
