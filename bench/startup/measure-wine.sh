@@ -3,10 +3,10 @@
 # measures the Linux programs: each started RUNS times, offscreen, quitting as soon as its window
 # shows, with one wineserver up throughout; prints the median wall time of each and the ratio.
 #
-#   bench/startup/measure-wine.sh [BUILD_DIR] [RUNS]      (defaults: build/windows-desktop, 20)
+#   bench/startup/measure-wine.sh [BUILD_DIR] [RUNS]      (defaults: build/windows, 20)
 set -euo pipefail
 
-build="${1:-build/windows-desktop}"
+build="${1:-build/windows}"
 runs="${2:-20}"
 for program in kesh.exe kesh-plain-window.exe kesh-make-sample.exe; do
   [ -f "$build/$program" ] || { echo "measure-wine.sh: $build/$program is missing; build it first" >&2; exit 2; }
