@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTranslator>
 
+#include <string>
 #include <vector>
 
 #include "app/language/Language.h"
@@ -37,12 +38,12 @@ namespace kesh {
 namespace {
 
 // Every language the window speaks besides English.
-std::vector<QString> OtherLanguages()
+std::vector<std::string> OtherLanguages()
 {
-    std::vector<QString> languages;
+    std::vector<std::string> languages;
     for (const char* code : WindowLanguages) {
-        if (QLatin1String(code) != QLatin1String("en"))
-            languages.push_back(QLatin1String(code));
+        if (std::string(code) != "en")
+            languages.push_back(code);
     }
     return languages;
 }
@@ -82,15 +83,16 @@ QSet<QString> Anchors(const QString& html)
     return anchors;
 }
 
-class HelpPages : public ::testing::TestWithParam<QString> {
+class HelpPages : public ::testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() { RegisterHelpPages(); }
+    static QString Language() { return QString::fromStdString(GetParam()); }
 };
 
 // How the team learns that a page still waits for its translation.
 TEST_P(HelpPages, EveryEnglishPageIsTranslated)
 {
-    const QString language = GetParam();
+    const QString language = Language();
     QStringList missing;
     for (const QString& page : HelpWindow::Pages()) {
         ASSERT_TRUE(QFile::exists(QStringLiteral(":/help/") + page)) << page.toStdString();
@@ -104,7 +106,7 @@ TEST_P(HelpPages, EveryEnglishPageIsTranslated)
 // A translation may reword everything but where its links lead, its anchors and its pictures.
 TEST_P(HelpPages, TranslationsKeepTheLinksAnchorsAndPictures)
 {
-    const QString language = GetParam();
+    const QString language = Language();
     for (const QString& page : HelpWindow::Pages()) {
         const QString translated = Read(Translation(language, page));
         if (translated.isEmpty())
@@ -126,7 +128,7 @@ TEST_P(HelpPages, TranslationsKeepTheLinksAnchorsAndPictures)
 // language's pages, or the English ones where the language lacks a page.
 TEST_P(HelpPages, LinksAndAnchorsResolveWithinTheLanguage)
 {
-    const QString language = GetParam();
+    const QString language = Language();
     int translated = 0;
     for (const QString& page : HelpWindow::Pages()) {
         const QString html = Read(Translation(language, page));
@@ -144,8 +146,9 @@ TEST_P(HelpPages, LinksAndAnchorsResolveWithinTheLanguage)
             const QString anchor = target.section(QLatin1Char('#'), 1);
             const QString resolved = HelpFile(language, file.isEmpty() ? page : file);
             ASSERT_TRUE(QFile::exists(resolved)) << resolved.toStdString();
-            if (!anchor.isEmpty())
+            if (!anchor.isEmpty()) {
                 EXPECT_TRUE(Anchors(Read(resolved)).contains(anchor)) << "no anchor in " << resolved.toStdString();
+            }
         }
     }
     EXPECT_GT(translated, 0) << "no page in " << language.toStdString();
@@ -169,9 +172,10 @@ std::pair<QString, QString> Shown(const QString& file)
     return {document.metaInformation(QTextDocument::DocumentTitle), document.toPlainText()};
 }
 
-class HelpInLanguage : public ::testing::TestWithParam<QString> {
+class HelpInLanguage : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override { SpeakLanguage(*qApp, GetParam()); }
+    static QString Language() { return QString::fromStdString(GetParam()); }
+    void SetUp() override { SpeakLanguage(*qApp, Language()); }
     void TearDown() override
     {
         CloseHelp();
@@ -185,14 +189,14 @@ protected:
 
 TEST_P(HelpInLanguage, ShowsTheLanguagesPagesThroughLinksContentsAndSearch)
 {
-    const QString language = GetParam();
+    const QString language = Language();
     ShowHelp(nullptr, QStringLiteral("Hero Editor"));
     HelpWindow* window = OpenHelpWindow();
     ASSERT_NE(window, nullptr) << "the help window opens";
     QTextBrowser* browser = window->Browser();
 
     const auto [title, text] = Shown(HelpFile(language, QStringLiteral("hero-editor.html")));
-    EXPECT_NE(text, Shown(QStringLiteral(":/help/hero-editor.html")).second) << "the page is in the language";
+    EXPECT_TRUE(text != Shown(QStringLiteral(":/help/hero-editor.html")).second) << "the page is in English, not in " << language.toStdString();
     EXPECT_EQ(browser->source(), QUrl(QStringLiteral("qrc:/help/%1/hero-editor.html").arg(language)));
     EXPECT_EQ(browser->documentTitle(), title);
     EXPECT_EQ(browser->toPlainText(), text);
@@ -219,12 +223,21 @@ TEST_P(HelpInLanguage, ShowsTheLanguagesPagesThroughLinksContentsAndSearch)
     EXPECT_EQ(browser->documentTitle(), Shown(HelpFile(language, QStringLiteral("overview.html"))).first);
 
     // The picture the pages share draws on the language's page too.
-    const QVariant picture = browser->document()->resource(QTextDocument::ImageResource, browser->source().resolved(QUrl(QStringLiteral("overview.png"))));
-    EXPECT_GT(QImage::fromData(picture.toByteArray()).width(), 400);
+    QImage picture;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (!it.fragment().charFormat().isImageFormat())
+                continue;
+            const QVariant resource = browser->document()->resource(QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name()));
+            picture = resource.typeId() == QMetaType::QByteArray ? QImage::fromData(resource.toByteArray()) : resource.value<QImage>();
+        }
+    }
+    EXPECT_GT(picture.width(), 400);
 
-    // The search reads the language's pages: the first word of the page's title finds it.
+    // The search reads the language's pages: the first word of the page's title finds it. The
+    // words are set whole, as an input method does: key clicks know only the ASCII keys.
     const QString word = title.section(QLatin1Char(' '), 0, 0);
-    QTest::keyClicks(window->SearchField(), word);
+    window->SearchField()->setText(word);
     QStringList found;
     for (int row = 0; row < window->SearchResults()->count(); ++row)
         found << window->SearchResults()->item(row)->text();
@@ -242,15 +255,16 @@ TEST_P(HelpInLanguage, AnOpenWindowFollowsTheLanguage)
     ShowHelp(nullptr, QStringLiteral("Edit Any"));
     ASSERT_NE(OpenHelpWindow(), nullptr);
     EXPECT_EQ(OpenHelpWindow()->Browser()->documentTitle(), QStringLiteral("Edit Any"));
-    SpeakLanguage(*qApp, GetParam());
+    SpeakLanguage(*qApp, Language());
     ShowHelp(nullptr, QStringLiteral("Edit Any"));
     ASSERT_NE(OpenHelpWindow(), nullptr);
-    EXPECT_EQ(OpenHelpWindow()->Browser()->documentTitle(), Shown(HelpFile(GetParam(), QStringLiteral("edit-any.html"))).first);
+    EXPECT_EQ(OpenHelpWindow()->Browser()->source(), QUrl(QStringLiteral("qrc:/help/%1/edit-any.html").arg(Language())));
+    EXPECT_EQ(OpenHelpWindow()->Browser()->documentTitle(), Shown(HelpFile(Language(), QStringLiteral("edit-any.html"))).first);
 }
 
-std::string LanguageName(const ::testing::TestParamInfo<QString>& info)
+std::string LanguageName(const ::testing::TestParamInfo<std::string>& info)
 {
-    return info.param.toStdString();
+    return info.param;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpPages, ::testing::ValuesIn(OtherLanguages()), LanguageName);
