@@ -22,15 +22,23 @@ QPointer<HelpWindow>& TheWindow()
     return window;
 }
 
+QString& TheLanguage()
+{
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
 } // namespace
 
 void ShowHelp(QWidget* owner, const QString& keyword)
 {
     QPointer<HelpWindow>& window = TheWindow();
+    if (window && window->Language() != HelpLanguage())
+        delete window.data();
     if (!window) {
         RegisterHelpPages();
         // No parent: the window outlives the dialog that asked for it.
-        window = new HelpWindow;
+        window = new HelpWindow(HelpLanguage());
     }
     window->ShowTopic(keyword);
 
@@ -51,6 +59,16 @@ void ShowHelp(QWidget* owner, const QString& keyword)
 void CloseHelp()
 {
     delete TheWindow().data();
+}
+
+void SetHelpLanguage(const QString& code)
+{
+    TheLanguage() = code.isEmpty() ? QStringLiteral("en") : code;
+}
+
+QString HelpLanguage()
+{
+    return TheLanguage();
 }
 
 } // namespace kesh

@@ -14,4 +14,9 @@ void ShowHelp(QWidget* owner, const QString& keyword = {});
 // Closes the help window, if it is open; the main window calls this when it closes.
 void CloseHelp();
 
+// The language the help speaks from now on, as the code the window speaks ("de", "en", ...): a
+// page is shown in it where the program holds it in that language, else in English.
+void SetHelpLanguage(const QString& code);
+QString HelpLanguage();
+
 } // namespace kesh

@@ -1,5 +1,7 @@
 #include "dialogs/HelpWindow.h"
 
+#include "dialogs/HelpFiles.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,23 +44,38 @@ constexpr Topic TopicTable[] = {
 };
 
 const QString IndexPage = QStringLiteral("index.html");
-// The window's title, and the index page's.
+// The window's title where the index page has none.
 const QString Title = QStringLiteral("Kesh Help");
 
-QUrl PageUrl(const QString& page)
+// A page's address in a language: its folder is the language's, so that the pages' links stay
+// in it; what the language lacks is read from the English pages (HelpBrowser::loadResource).
+QUrl PageUrl(const QString& language, const QString& page)
 {
-    return QUrl(QStringLiteral("qrc:/help/") + page);
+    return QUrl(QStringLiteral("qrc:/help/") + (language == QLatin1String("en") ? QString() : language + QLatin1Char('/')) + page);
 }
 
-// The index and every topic's page, read once for the search.
-QList<HelpPage> ReadPages()
+// Reads a page, its style sheet and its pictures in the language of the page's folder, or in
+// English where that language lacks them.
+class HelpBrowser : public QTextBrowser {
+public:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const QStringList path = name.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (name.scheme() == QLatin1String("qrc") && path.size() == 3 && path[0] == QLatin1String("help")) {
+            QFile in(HelpFile(path[1], path[2]));
+            if (in.open(QIODevice::ReadOnly))
+                return in.readAll();
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+// The index and every topic's page in the language, read once for the search.
+QList<HelpPage> ReadPages(const QString& language)
 {
-    QStringList files{IndexPage};
-    for (const Topic& topic : TopicTable)
-        files << QLatin1String(topic.Page);
     QList<HelpPage> pages;
-    for (const QString& file : files) {
-        QFile in(QStringLiteral(":/help/") + file);
+    for (const QString& file : HelpWindow::Pages()) {
+        QFile in(HelpFile(language, file));
         if (!in.open(QIODevice::ReadOnly))
             continue;
         QTextDocument document;
@@ -70,12 +87,16 @@ QList<HelpPage> ReadPages()
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent)
+HelpWindow::HelpWindow(const QString& language, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , browser_(new QTextBrowser)
+    , language_(language)
+    , browser_(new HelpBrowser)
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(Title);
+    pages_ = ReadPages(language_);
+    // The index page's title names the help in its language.
+    title_ = !pages_.isEmpty() && pages_.front().Page == IndexPage && !pages_.front().Title.isEmpty() ? pages_.front().Title : Title;
+    setWindowTitle(title_);
 
     auto* contents = new QPushButton(tr("&Contents"));
     auto* back = new QPushButton(tr("&Back"));
@@ -89,7 +110,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString page = browser_->documentTitle();
-        setWindowTitle(page.isEmpty() || page == Title ? Title : tr("%1 - %2").arg(page, Title));
+        setWindowTitle(page.isEmpty() || page == title_ ? title_ : tr("%1 - %2").arg(page, title_));
     });
 
     search_ = new QLineEdit;
@@ -134,7 +155,6 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->addWidget(results_);
     layout->addWidget(nothingFound_);
     layout->addWidget(browser_);
-    pages_ = ReadPages();
     resize(600, 520);
 
     // Escape closes it, as it closes the dialogs it is opened from.
@@ -146,7 +166,7 @@ void HelpWindow::ShowTopic(const QString& keyword)
 {
     const auto topic = std::find_if(std::begin(TopicTable), std::end(TopicTable),
                                     [&](const Topic& t) { return keyword == QLatin1String(t.Keyword); });
-    browser_->setSource(PageUrl(topic != std::end(TopicTable) ? QLatin1String(topic->Page) : IndexPage));
+    browser_->setSource(PageUrl(language_, topic != std::end(TopicTable) ? QLatin1String(topic->Page) : IndexPage));
 }
 
 void HelpWindow::search(const QString& query)
@@ -169,7 +189,7 @@ void HelpWindow::showFound(int row)
         return;
     results_->setCurrentRow(row);
     // A click that also activates the item shows the page once, in the history too.
-    const QUrl page = PageUrl(item->data(Qt::UserRole).toString());
+    const QUrl page = PageUrl(language_, item->data(Qt::UserRole).toString());
     if (browser_->source() != page)
         browser_->setSource(page);
     const QString first = search_->text().simplified().section(QLatin1Char(' '), 0, 0);
@@ -202,6 +222,14 @@ QStringList HelpWindow::Topics()
     for (const Topic& topic : TopicTable)
         keywords << QLatin1String(topic.Keyword);
     return keywords;
+}
+
+QStringList HelpWindow::Pages()
+{
+    QStringList files{IndexPage};
+    for (const Topic& topic : TopicTable)
+        files << QLatin1String(topic.Page);
+    return files;
 }
 
 } // namespace kesh

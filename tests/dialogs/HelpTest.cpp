@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "dialogs/Help.h"
+#include "dialogs/HelpFiles.h"
 #include "dialogs/HelpWindow.h"
 
 namespace kesh {
@@ -51,7 +52,11 @@ QList<std::pair<QString, QUrl>> Links(const QTextBrowser& browser)
 
 class Help : public ::testing::Test {
 protected:
-    void TearDown() override { CloseHelp(); }
+    void TearDown() override
+    {
+        CloseHelp();
+        SetHelpLanguage(QStringLiteral("en"));
+    }
 };
 
 const char* const Keywords[] = {"Program Operation",         "Undo and Review Changes", "Export",
@@ -200,6 +205,37 @@ TEST_F(Help, PicturesOfThePagesLoad)
     }
     // The Overview page shows the window.
     EXPECT_GE(pictures, 1);
+}
+
+// A page is read in the help's language where the program holds it, else in English; the style
+// sheet and the pictures are the English pages' for all.
+TEST_F(Help, PageFilesAreTheLanguagesOwnElseTheEnglishOnes)
+{
+    EXPECT_EQ(HelpFile(QStringLiteral("de"), QStringLiteral("options.html")), QStringLiteral(":/help/de/options.html"));
+    EXPECT_EQ(HelpFile(QStringLiteral("de"), QStringLiteral("help.css")), QStringLiteral(":/help/help.css"));
+    EXPECT_EQ(HelpFile(QStringLiteral("de"), QStringLiteral("overview.png")), QStringLiteral(":/help/overview.png"));
+    EXPECT_EQ(HelpFile(QStringLiteral("xx"), QStringLiteral("options.html")), QStringLiteral(":/help/options.html"));
+    EXPECT_EQ(HelpFile(QStringLiteral("en"), QStringLiteral("options.html")), QStringLiteral(":/help/options.html"));
+}
+
+// A language without a page shows the English one, and its links stay in the language, so that
+// a page it has is shown in it.
+TEST_F(Help, PagesALanguageLacksAreShownInEnglish)
+{
+    SetHelpLanguage(QStringLiteral("xx"));
+    ShowHelp(nullptr, QStringLiteral("Hero Editor"));
+    HelpWindow* window = OpenHelpWindow();
+    ASSERT_NE(window, nullptr);
+    QTextBrowser* browser = window->Browser();
+    EXPECT_EQ(browser->source(), QUrl(QStringLiteral("qrc:/help/xx/hero-editor.html")));
+    EXPECT_EQ(browser->documentTitle(), QStringLiteral("Hero Editor"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Hero Editor - Kesh Help"));
+    const auto links = Links(*browser);
+    const auto spells = std::find_if(links.begin(), links.end(), [](const auto& l) { return l.second.fileName() == QLatin1String("hero-spells.html"); });
+    ASSERT_NE(spells, links.end());
+    browser->setSource(spells->second);
+    EXPECT_EQ(browser->source(), QUrl(QStringLiteral("qrc:/help/xx/hero-spells.html")));
+    EXPECT_EQ(browser->documentTitle(), QStringLiteral("Hero Spells"));
 }
 
 // The sentences of every page, as the reader sees them.

@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include "app/settings/SettingsText.h"
+#include "dialogs/Help.h"
 
 namespace kesh {
 
@@ -29,7 +30,9 @@ QString WindowLanguage(const QString& asked, const std::string& chosen, const QS
 
 void SpeakLanguage(QCoreApplication& app, const QString& code)
 {
-    if (code == QLatin1String("en") || !IsWindowLanguage(code))
+    const bool english = code == QLatin1String("en") || !IsWindowLanguage(code);
+    SetHelpLanguage(english ? QStringLiteral("en") : code);
+    if (english)
         return;
     for (const QString& catalogue : {QStringLiteral("kesh_"), QStringLiteral("qtbase_")}) {
         auto* translator = new QTranslator(&app);

@@ -17,7 +17,8 @@ QString WindowLanguage(const QString& asked, const std::string& chosen, const QS
 bool IsWindowLanguage(const QString& code);
 
 // Makes app speak the language: Kesh's own texts and Qt's (the standard buttons, the file
-// dialog), both compiled into the program. English is the texts' own language and loads nothing.
+// dialog), both compiled into the program, and the help pages. English is the texts' own
+// language and loads nothing.
 void SpeakLanguage(QCoreApplication& app, const QString& code);
 
 } // namespace kesh
