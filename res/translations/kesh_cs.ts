@@ -774,6 +774,10 @@
         <source>Upgrade 7 (64)</source>
         <translation>Vylepšení 7 (64)</translation>
     </message>
+    <message>
+        <source>Mage Guild</source>
+        <translation>Cech mágů</translation>
+    </message>
 </context>
 <context>
     <name>CastleType</name>
@@ -1102,6 +1106,11 @@
     <message>
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV bez značky pořadí bajtů, soubor pro každou tabulku (*.csv)</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the code of the page&apos;s language</comment>
+        <translation>cs</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +1462,30 @@
         <source>Gold</source>
         <translation>Zlato</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Vlastník</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Dovednosti</translation>
+    </message>
+    <message>
+        <source>Army</source>
+        <translation>Armáda</translation>
+    </message>
+    <message>
+        <source>Artifacts</source>
+        <translation>Artefakty</translation>
+    </message>
+    <message>
+        <source>Garrison</source>
+        <translation>Posádka</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Hráč</translation>
+    </message>
 </context>
 <context>
     <name>MageGuild</name>
@@ -1479,6 +1512,33 @@
     <message>
         <source>Level Five</source>
         <translation>Úroveň pět</translation>
+    </message>
+</context>
+<context>
+    <name>Overview</name>
+    <message>
+        <source>Saved games</source>
+        <translation>Uložené hry</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Heroes</source>
+        <translation>Hrdinové</translation>
+    </message>
+    <message>
+        <source>Castles</source>
+        <translation>Hrady</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Hráči</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádný</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1615,89 @@
     <message>
         <source>Gold</source>
         <translation>Zlato</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChanges</name>
+    <message>
+        <source>Puzzle: %1 pieces uncovered</source>
+        <translation>Hádanka: odkryté dílky: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 pieces covered</source>
+        <translation>Hádanka: zakryté dílky: %1</translation>
+    </message>
+    <message>
+        <source>built</source>
+        <translation>postaveno</translation>
+    </message>
+    <message>
+        <source>not built</source>
+        <translation>nepostaveno</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Budova</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Hráč %1</translation>
+    </message>
+    <message>
+        <source>Hero %1</source>
+        <translation>Hrdina %1</translation>
+    </message>
+    <message>
+        <source>Castle %1</source>
+        <translation>Hrad %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>prázdné</translation>
+    </message>
+    <message>
+        <source>Scenario Name</source>
+        <translation>Název scénáře</translation>
+    </message>
+    <message>
+        <source>Scenario Description</source>
+        <translation>Popis scénáře</translation>
+    </message>
+    <message>
+        <source>Player Name %1</source>
+        <translation>Jméno hráče %1</translation>
+    </message>
+    <message>
+        <source>Puzzle Piece %1</source>
+        <translation>Dílek hádanky %1</translation>
+    </message>
+    <message>
+        <source>uncovered</source>
+        <translation>odkrytý</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>zakrytý</translation>
+    </message>
+    <message>
+        <source>Spell %1</source>
+        <translation>Kouzlo %1</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>úroveň %1</translation>
+    </message>
+    <message>
+        <source>in book</source>
+        <translation>v knize</translation>
+    </message>
+    <message>
+        <source>not in book</source>
+        <translation>není v knize</translation>
+    </message>
+    <message>
+        <source>Other Buildings Bits</source>
+        <translation>Ostatní bity budov</translation>
     </message>
 </context>
 <context>
@@ -1916,6 +2059,10 @@ Kesh je svobodný software pod licencí GNU General Public License verze 3 nebo 
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Version Data Not Found!</source>
+        <translation>Údaje o verzi nenalezeny!</translation>
+    </message>
 </context>
 <context>
     <name>kesh::ArmySection</name>
@@ -2027,6 +2174,17 @@ Kesh je svobodný software pod licencí GNU General Public License verze 3 nebo 
     <message>
         <source>Adding a Shipyard and building a ship in a Castle not located near water, will cause HOMM II to crash.</source>
         <translation>Přidání loděnice do hradu, který neleží u vody, a postavení lodi způsobí pád HOMM II.</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::CommandLine</name>
+    <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+Tento soubor nelze najít.
+Ověřte, že je zadána správná cesta a název souboru.</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2494,10 @@ Kesh je svobodný software pod licencí GNU General Public License verze 3 nebo 
     <message>
         <source>No page holds these words.</source>
         <translation>Žádná stránka tato slova neobsahuje.</translation>
+    </message>
+    <message>
+        <source>Kesh Help</source>
+        <translation>Nápověda Kesh</translation>
     </message>
 </context>
 <context>

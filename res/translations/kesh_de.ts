@@ -774,6 +774,10 @@
         <source>Upgrade 7 (64)</source>
         <translation>Verbesserung 7 (64)</translation>
     </message>
+    <message>
+        <source>Mage Guild</source>
+        <translation>Magiergilde</translation>
+    </message>
 </context>
 <context>
     <name>CastleType</name>
@@ -1102,6 +1106,11 @@
     <message>
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV ohne Byte-Order-Mark, eine Datei je Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the code of the page&apos;s language</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +1462,30 @@
         <source>Gold</source>
         <translation>Gold</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Fertigkeiten</translation>
+    </message>
+    <message>
+        <source>Army</source>
+        <translation>Armee</translation>
+    </message>
+    <message>
+        <source>Artifacts</source>
+        <translation>Artefakte</translation>
+    </message>
+    <message>
+        <source>Garrison</source>
+        <translation>Garnison</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
 </context>
 <context>
     <name>MageGuild</name>
@@ -1479,6 +1512,33 @@
     <message>
         <source>Level Five</source>
         <translation>Stufe fünf</translation>
+    </message>
+</context>
+<context>
+    <name>Overview</name>
+    <message>
+        <source>Saved games</source>
+        <translation>Gespeicherte Spiele</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Heroes</source>
+        <translation>Helden</translation>
+    </message>
+    <message>
+        <source>Castles</source>
+        <translation>Burgen</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1613,89 @@
     <message>
         <source>Gold</source>
         <translation>Gold</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChanges</name>
+    <message>
+        <source>Puzzle: %1 pieces uncovered</source>
+        <translation>Puzzle: aufgedeckte Teile: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 pieces covered</source>
+        <translation>Puzzle: verdeckte Teile: %1</translation>
+    </message>
+    <message>
+        <source>built</source>
+        <translation>gebaut</translation>
+    </message>
+    <message>
+        <source>not built</source>
+        <translation>nicht gebaut</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Gebäude</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Hero %1</source>
+        <translation>Held %1</translation>
+    </message>
+    <message>
+        <source>Castle %1</source>
+        <translation>Burg %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Scenario Name</source>
+        <translation>Name des Szenarios</translation>
+    </message>
+    <message>
+        <source>Scenario Description</source>
+        <translation>Beschreibung des Szenarios</translation>
+    </message>
+    <message>
+        <source>Player Name %1</source>
+        <translation>Spielername %1</translation>
+    </message>
+    <message>
+        <source>Puzzle Piece %1</source>
+        <translation>Puzzleteil %1</translation>
+    </message>
+    <message>
+        <source>uncovered</source>
+        <translation>aufgedeckt</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>Spell %1</source>
+        <translation>Zauber %1</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>in book</source>
+        <translation>im Buch</translation>
+    </message>
+    <message>
+        <source>not in book</source>
+        <translation>nicht im Buch</translation>
+    </message>
+    <message>
+        <source>Other Buildings Bits</source>
+        <translation>Übrige Gebäudebits</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +2057,10 @@ Kesh ist freie Software unter der GNU General Public License, Version 3 oder neu
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Version Data Not Found!</source>
+        <translation>Versionsdaten nicht gefunden!</translation>
+    </message>
 </context>
 <context>
     <name>kesh::ArmySection</name>
@@ -2025,6 +2172,17 @@ Kesh ist freie Software unter der GNU General Public License, Version 3 oder neu
     <message>
         <source>Adding a Shipyard and building a ship in a Castle not located near water, will cause HOMM II to crash.</source>
         <translation>Eine Werft in einer Burg, die nicht am Wasser liegt, lässt HOMM II abstürzen, sobald dort ein Schiff gebaut wird.</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::CommandLine</name>
+    <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+Diese Datei wurde nicht gefunden.
+Bitte prüfen Sie, ob Pfad und Dateiname stimmen.</translation>
     </message>
 </context>
 <context>
@@ -2334,6 +2492,10 @@ Kesh ist freie Software unter der GNU General Public License, Version 3 oder neu
     <message>
         <source>No page holds these words.</source>
         <translation>Keine Seite enthält diese Wörter.</translation>
+    </message>
+    <message>
+        <source>Kesh Help</source>
+        <translation>Kesh-Hilfe</translation>
     </message>
 </context>
 <context>

@@ -774,6 +774,10 @@
         <source>Upgrade 7 (64)</source>
         <translation>Ulepszenie 7 (64)</translation>
     </message>
+    <message>
+        <source>Mage Guild</source>
+        <translation>Gildia Magów</translation>
+    </message>
 </context>
 <context>
     <name>CastleType</name>
@@ -1102,6 +1106,11 @@
     <message>
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV bez znacznika kolejności bajtów, plik na tabelę (*.csv)</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the code of the page&apos;s language</comment>
+        <translation>pl</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +1462,30 @@
         <source>Gold</source>
         <translation>Złoto</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Właściciel</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Umiejętności</translation>
+    </message>
+    <message>
+        <source>Army</source>
+        <translation>Armia</translation>
+    </message>
+    <message>
+        <source>Artifacts</source>
+        <translation>Artefakty</translation>
+    </message>
+    <message>
+        <source>Garrison</source>
+        <translation>Garnizon</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
 </context>
 <context>
     <name>MageGuild</name>
@@ -1479,6 +1512,33 @@
     <message>
         <source>Level Five</source>
         <translation>Poziom piąty</translation>
+    </message>
+</context>
+<context>
+    <name>Overview</name>
+    <message>
+        <source>Saved games</source>
+        <translation>Zapisane gry</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Heroes</source>
+        <translation>Bohaterowie</translation>
+    </message>
+    <message>
+        <source>Castles</source>
+        <translation>Zamki</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1615,89 @@
     <message>
         <source>Gold</source>
         <translation>Złoto</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChanges</name>
+    <message>
+        <source>Puzzle: %1 pieces uncovered</source>
+        <translation>Układanka: odkryte elementy: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 pieces covered</source>
+        <translation>Układanka: zakryte elementy: %1</translation>
+    </message>
+    <message>
+        <source>built</source>
+        <translation>zbudowany</translation>
+    </message>
+    <message>
+        <source>not built</source>
+        <translation>niezbudowany</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Budynek</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Gracz %1</translation>
+    </message>
+    <message>
+        <source>Hero %1</source>
+        <translation>Bohater %1</translation>
+    </message>
+    <message>
+        <source>Castle %1</source>
+        <translation>Zamek %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>Scenario Name</source>
+        <translation>Nazwa scenariusza</translation>
+    </message>
+    <message>
+        <source>Scenario Description</source>
+        <translation>Opis scenariusza</translation>
+    </message>
+    <message>
+        <source>Player Name %1</source>
+        <translation>Nazwa gracza %1</translation>
+    </message>
+    <message>
+        <source>Puzzle Piece %1</source>
+        <translation>Element układanki %1</translation>
+    </message>
+    <message>
+        <source>uncovered</source>
+        <translation>odkryty</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>zakryty</translation>
+    </message>
+    <message>
+        <source>Spell %1</source>
+        <translation>Czar %1</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>poziom %1</translation>
+    </message>
+    <message>
+        <source>in book</source>
+        <translation>w księdze</translation>
+    </message>
+    <message>
+        <source>not in book</source>
+        <translation>poza księgą</translation>
+    </message>
+    <message>
+        <source>Other Buildings Bits</source>
+        <translation>Pozostałe bity budynków</translation>
     </message>
 </context>
 <context>
@@ -1916,6 +2059,10 @@ Kesh jest wolnym oprogramowaniem na licencji GNU General Public License w wersji
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Version Data Not Found!</source>
+        <translation>Nie znaleziono danych o wersji!</translation>
+    </message>
 </context>
 <context>
     <name>kesh::ArmySection</name>
@@ -2027,6 +2174,17 @@ Kesh jest wolnym oprogramowaniem na licencji GNU General Public License w wersji
     <message>
         <source>Adding a Shipyard and building a ship in a Castle not located near water, will cause HOMM II to crash.</source>
         <translation>Dodanie stoczni w zamku, który nie leży nad wodą, i zbudowanie statku spowoduje awarię HOMM II.</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::CommandLine</name>
+    <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+Nie można znaleźć tego pliku.
+Sprawdź, czy ścieżka i nazwa pliku są poprawne.</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2494,10 @@ Kesh jest wolnym oprogramowaniem na licencji GNU General Public License w wersji
     <message>
         <source>No page holds these words.</source>
         <translation>Żadna strona nie zawiera tych słów.</translation>
+    </message>
+    <message>
+        <source>Kesh Help</source>
+        <translation>Pomoc Kesh</translation>
     </message>
 </context>
 <context>

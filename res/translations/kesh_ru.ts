@@ -774,6 +774,10 @@
         <source>Upgrade 7 (64)</source>
         <translation>Улучшение 7 (64)</translation>
     </message>
+    <message>
+        <source>Mage Guild</source>
+        <translation>Гильдия магов</translation>
+    </message>
 </context>
 <context>
     <name>CastleType</name>
@@ -1102,6 +1106,11 @@
     <message>
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV без метки порядка байтов, файл на каждую таблицу (*.csv)</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the code of the page&apos;s language</comment>
+        <translation>ru</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +1462,30 @@
         <source>Gold</source>
         <translation>Золото</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Навыки</translation>
+    </message>
+    <message>
+        <source>Army</source>
+        <translation>Армия</translation>
+    </message>
+    <message>
+        <source>Artifacts</source>
+        <translation>Артефакты</translation>
+    </message>
+    <message>
+        <source>Garrison</source>
+        <translation>Гарнизон</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
 </context>
 <context>
     <name>MageGuild</name>
@@ -1479,6 +1512,33 @@
     <message>
         <source>Level Five</source>
         <translation>Пятый уровень</translation>
+    </message>
+</context>
+<context>
+    <name>Overview</name>
+    <message>
+        <source>Saved games</source>
+        <translation>Сохранённые игры</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Heroes</source>
+        <translation>Герои</translation>
+    </message>
+    <message>
+        <source>Castles</source>
+        <translation>Замки</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Игроки</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1615,89 @@
     <message>
         <source>Gold</source>
         <translation>Золото</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChanges</name>
+    <message>
+        <source>Puzzle: %1 pieces uncovered</source>
+        <translation>Карта-загадка: открыто частей: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 pieces covered</source>
+        <translation>Карта-загадка: закрыто частей: %1</translation>
+    </message>
+    <message>
+        <source>built</source>
+        <translation>построено</translation>
+    </message>
+    <message>
+        <source>not built</source>
+        <translation>не построено</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Строение</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Игрок %1</translation>
+    </message>
+    <message>
+        <source>Hero %1</source>
+        <translation>Герой %1</translation>
+    </message>
+    <message>
+        <source>Castle %1</source>
+        <translation>Замок %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Scenario Name</source>
+        <translation>Название сценария</translation>
+    </message>
+    <message>
+        <source>Scenario Description</source>
+        <translation>Описание сценария</translation>
+    </message>
+    <message>
+        <source>Player Name %1</source>
+        <translation>Имя игрока %1</translation>
+    </message>
+    <message>
+        <source>Puzzle Piece %1</source>
+        <translation>Часть карты-загадки %1</translation>
+    </message>
+    <message>
+        <source>uncovered</source>
+        <translation>открыта</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>закрыта</translation>
+    </message>
+    <message>
+        <source>Spell %1</source>
+        <translation>Заклинание %1</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>уровень %1</translation>
+    </message>
+    <message>
+        <source>in book</source>
+        <translation>в книге</translation>
+    </message>
+    <message>
+        <source>not in book</source>
+        <translation>нет в книге</translation>
+    </message>
+    <message>
+        <source>Other Buildings Bits</source>
+        <translation>Прочие биты строений</translation>
     </message>
 </context>
 <context>
@@ -1916,6 +2059,10 @@ Kesh — свободная программа под лицензией GNU Gen
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Version Data Not Found!</source>
+        <translation>Данные о версии не найдены!</translation>
+    </message>
 </context>
 <context>
     <name>kesh::ArmySection</name>
@@ -2027,6 +2174,17 @@ Kesh — свободная программа под лицензией GNU Gen
     <message>
         <source>Adding a Shipyard and building a ship in a Castle not located near water, will cause HOMM II to crash.</source>
         <translation>Если добавить верфь в замок, стоящий не у воды, и построить корабль, HOMM II аварийно завершится.</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::CommandLine</name>
+    <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+Не удаётся найти этот файл.
+Проверьте, правильно ли указаны путь и имя файла.</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2494,10 @@ Kesh — свободная программа под лицензией GNU Gen
     <message>
         <source>No page holds these words.</source>
         <translation>Ни одна страница не содержит этих слов.</translation>
+    </message>
+    <message>
+        <source>Kesh Help</source>
+        <translation>Справка Kesh</translation>
     </message>
 </context>
 <context>

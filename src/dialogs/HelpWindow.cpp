@@ -42,8 +42,6 @@ constexpr Topic TopicTable[] = {
 };
 
 const QString IndexPage = QStringLiteral("index.html");
-// The window's title, and the index page's.
-const QString Title = QStringLiteral("Kesh Help");
 
 QUrl PageUrl(const QString& page)
 {
@@ -75,7 +73,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     , browser_(new QTextBrowser)
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(Title);
+    // The window's title, which the index page shows alone.
+    const QString title = tr("Kesh Help");
+    setWindowTitle(title);
 
     auto* contents = new QPushButton(tr("&Contents"));
     auto* back = new QPushButton(tr("&Back"));
@@ -87,9 +87,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this, title](const QUrl& source) {
         const QString page = browser_->documentTitle();
-        setWindowTitle(page.isEmpty() || page == Title ? Title : tr("%1 - %2").arg(page, Title));
+        setWindowTitle(page.isEmpty() || source == PageUrl(IndexPage) ? title : tr("%1 - %2").arg(page, title));
     });
 
     search_ = new QLineEdit;

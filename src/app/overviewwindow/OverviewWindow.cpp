@@ -25,6 +25,7 @@
 #include "app/overviewwindow/SetChoices.h"
 #include "app/overviewwindow/SetForSelectedDlg.h"
 #include "dialogs/FieldCaption.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/GameText.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/ProgramCache.h"
@@ -115,7 +116,7 @@ OverviewWindow::OverviewWindow(const GameData& game, const EditorSettings& setti
     for (std::size_t i = 0; i < PageTables.size(); ++i) {
         pages_[i].Table = PageTables[i];
         pages_[i].Widget = new QWidget(this);
-        tabs_->addTab(pages_[i].Widget, FromUtf8(TableTitle(PageTables[i])));
+        tabs_->addTab(pages_[i].Widget, FromUtf8(TableHeading(PageTables[i], TranslatedWord)));
     }
     // The tab shown first is filled now, the other when it is first shown or asked for.
     built(PageTables[0]);
@@ -139,6 +140,7 @@ OverviewWindow::Page& OverviewWindow::built(OverviewTable table)
 
 void OverviewWindow::buildPage(Page& page)
 {
+    // The controls' object names stay English in every language.
     const QString title = FromUtf8(TableTitle(page.Table));
     QWidget* widget = page.Widget;
     page.Model = new OverviewModel(game_, page.Table, widget);
@@ -162,7 +164,7 @@ void OverviewWindow::buildPage(Page& page)
     page.View = new TextTableView(widget);
     QTableView* view = page.View;
     view->setObjectName(title + QStringLiteral("Table"));
-    view->setAccessibleName(title);
+    view->setAccessibleName(FromUtf8(TableHeading(page.Table, TranslatedWord)));
     // The view is set up before it takes the rows, so that they are laid out once: rows of one
     // height, nothing measured per row, and the table shown in the game's order until a heading
     // is clicked.
@@ -236,7 +238,7 @@ void OverviewWindow::fillOwners(Page& page)
             if (HasRow(player))
                 owners << GameText(player.Name);
         }
-        owners << QStringLiteral("none");
+        owners << GameWord("Overview", "none");
     }
     {
         const QSignalBlocker blocker(page.Owner);
