@@ -4,7 +4,7 @@
 #include <map>
 #include <span>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -25,8 +25,8 @@
 #include "app/overviewwindow/SetChoices.h"
 #include "app/overviewwindow/SetForSelectedDlg.h"
 #include "dialogs/FieldCaption.h"
-#include "dialogs/GameWords.h"
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/ProgramCache.h"
 #include "dialogs/TextTableView.h"
@@ -57,35 +57,40 @@ QString Counted(OverviewTable table, std::size_t count)
 constexpr std::array<int, 12> HeroWidths = {16, 8, 0, 0, 0, 0, 0, 0, 0, 26, 26, 26};
 constexpr std::array<int, 6> CastleWidths = {16, 8, 12, 12, 40, 30};
 
-// The names a castle column can show, from the game's tables: the widest of them sets the
-// column's width. Empty for a column of free text or numbers.
-std::vector<std::string_view> TableNames(OverviewTable table, std::size_t column)
+// The names a castle column can show, from the game's tables, in the window's language: the
+// widest of them sets the column's width. Empty for a column of free text or numbers.
+QStringList TableNames(OverviewTable table, std::size_t column)
 {
-    std::vector<std::string_view> names;
+    QStringList names;
     if (table != OverviewTable::Castles)
         return names;
     if (column == static_cast<std::size_t>(CastleColumn::Type)) {
-        names.assign(CastleTypeNames.begin(), CastleTypeNames.end());
-        names.push_back(CastleTypeName(static_cast<CastleType>(CastleTypeCount)));
+        for (const std::string_view name : CastleTypeNames)
+            names << GameWord("CastleType", name);
+        names << GameWord("CastleType", CastleTypeName(static_cast<CastleType>(CastleTypeCount)));
     } else if (column == static_cast<std::size_t>(CastleColumn::MageGuild)) {
-        names.assign(MageGuildLevelNames.begin(), MageGuildLevelNames.end());
-        names.push_back(MageGuildLevelName(MageGuildLevelCount));
+        for (const std::string_view name : MageGuildLevelNames)
+            names << GameWord("MageGuild", name);
+        names << GameWord("MageGuild", MageGuildLevelName(MageGuildLevelCount));
     }
     return names;
 }
 
 // The widest of the names the column can show in the view's font; 0 for a column without such
-// names. Measured once per font for the program's run: shaping every name again would slow down
-// every opening of the window.
+// names. Measured once per font and wording for the program's run: shaping every name again
+// would slow down every opening of the window.
 int WidestName(const QTableView* view, OverviewTable table, std::size_t column)
 {
-    auto& measured = ProgramCache<std::map<std::tuple<QString, OverviewTable, std::size_t>, int>>();
-    const auto key = std::make_tuple(view->font().key(), table, column);
+    const QStringList names = TableNames(table, column);
+    if (names.isEmpty())
+        return 0;
+    auto& measured = ProgramCache<std::map<std::pair<QString, QString>, int>>();
+    const auto key = std::make_pair(view->font().key(), names.join(QLatin1Char('\n')));
     if (const auto found = measured.find(key); found != measured.end())
         return found->second;
     int widest = 0;
-    for (const std::string_view name : TableNames(table, column))
-        widest = std::max(widest, view->fontMetrics().horizontalAdvance(GameText(name)));
+    for (const QString& name : names)
+        widest = std::max(widest, view->fontMetrics().horizontalAdvance(name));
     measured.emplace(key, widest);
     return widest;
 }
