@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>ArmyFilter</name>
+    <message>
+        <source>None</source>
+        <translation>Bez filtru</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Rytíř</translation>
+    </message>
+    <message>
+        <source>Barbarian</source>
+        <translation>Barbar</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Kouzelnice</translation>
+    </message>
+    <message>
+        <source>Warlock</source>
+        <translation>Černokněžník</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Čaroděj</translation>
+    </message>
+    <message>
+        <source>Necromancer</source>
+        <translation>Nekromant</translation>
+    </message>
+    <message>
+        <source>Non Aligned</source>
+        <translation>Neutrální</translation>
+    </message>
+</context>
+<context>
     <name>Artifact</name>
     <message>
         <source> - Not in Use - </source>
@@ -1107,11 +1142,6 @@
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV bez značky pořadí bajtů, soubor pro každou tabulku (*.csv)</translation>
     </message>
-    <message>
-        <source>en</source>
-        <comment>the code of the page&apos;s language</comment>
-        <translation>cs</translation>
-    </message>
 </context>
 <context>
     <name>FailureWords</name>
@@ -1485,6 +1515,14 @@
     <message>
         <source>Player</source>
         <translation>Hráč</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this translation</comment>
+        <translation>cs</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2077,33 @@
     <message>
         <source>Set Water Elem. Guard</source>
         <translation>Stráž vod. elem.</translation>
+    </message>
+</context>
+<context>
+    <name>SpellGroup</name>
+    <message>
+        <source>Offensive Spells</source>
+        <translation>Útočná kouzla</translation>
+    </message>
+    <message>
+        <source>Attribute Enhancements</source>
+        <translation>Posílení vlastností</translation>
+    </message>
+    <message>
+        <source>Army Growth Spells</source>
+        <translation>Kouzla pro růst armády</translation>
+    </message>
+    <message>
+        <source>Combat Area Affecting Spells</source>
+        <translation>Kouzla působící na bojiště</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Combat Spells</source>
+        <translation>Různá bojová kouzla</translation>
+    </message>
+    <message>
+        <source>Adventuring Spells</source>
+        <translation>Dobrodružná kouzla</translation>
     </message>
 </context>
 <context>

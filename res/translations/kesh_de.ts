@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ArmyFilter</name>
+    <message>
+        <source>None</source>
+        <translation>Kein Filter</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Ritter</translation>
+    </message>
+    <message>
+        <source>Barbarian</source>
+        <translation>Barbar</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Zauberin</translation>
+    </message>
+    <message>
+        <source>Warlock</source>
+        <translation>Hexenmeister</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Magier</translation>
+    </message>
+    <message>
+        <source>Necromancer</source>
+        <translation>Totenbeschwörer</translation>
+    </message>
+    <message>
+        <source>Non Aligned</source>
+        <translation>Neutrale</translation>
+    </message>
+</context>
+<context>
     <name>Artifact</name>
     <message>
         <source> - Not in Use - </source>
@@ -1107,11 +1142,6 @@
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV ohne Byte-Order-Mark, eine Datei je Tabelle (*.csv)</translation>
     </message>
-    <message>
-        <source>en</source>
-        <comment>the code of the page&apos;s language</comment>
-        <translation>de</translation>
-    </message>
 </context>
 <context>
     <name>FailureWords</name>
@@ -1485,6 +1515,14 @@
     <message>
         <source>Player</source>
         <translation>Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this translation</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2075,33 @@
     <message>
         <source>Set Water Elem. Guard</source>
         <translation>Wasserelem.-Wache</translation>
+    </message>
+</context>
+<context>
+    <name>SpellGroup</name>
+    <message>
+        <source>Offensive Spells</source>
+        <translation>Angriffszauber</translation>
+    </message>
+    <message>
+        <source>Attribute Enhancements</source>
+        <translation>Eigenschaftsverstärkungen</translation>
+    </message>
+    <message>
+        <source>Army Growth Spells</source>
+        <translation>Zauber für Armeezuwachs</translation>
+    </message>
+    <message>
+        <source>Combat Area Affecting Spells</source>
+        <translation>Zauber auf das Schlachtfeld</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Combat Spells</source>
+        <translation>Sonstige Kampfzauber</translation>
+    </message>
+    <message>
+        <source>Adventuring Spells</source>
+        <translation>Abenteuerzauber</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ArmyFilter</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun filtre</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Chevalier</translation>
+    </message>
+    <message>
+        <source>Barbarian</source>
+        <translation>Barbare</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Enchanteresse</translation>
+    </message>
+    <message>
+        <source>Warlock</source>
+        <translation>Sorcier</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Magicien</translation>
+    </message>
+    <message>
+        <source>Necromancer</source>
+        <translation>Nécromancien</translation>
+    </message>
+    <message>
+        <source>Non Aligned</source>
+        <translation>Neutres</translation>
+    </message>
+</context>
+<context>
     <name>Artifact</name>
     <message>
         <source> - Not in Use - </source>
@@ -1107,11 +1142,6 @@
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV sans marque d&apos;ordre des octets, un fichier par table (*.csv)</translation>
     </message>
-    <message>
-        <source>en</source>
-        <comment>the code of the page&apos;s language</comment>
-        <translation>fr</translation>
-    </message>
 </context>
 <context>
     <name>FailureWords</name>
@@ -1485,6 +1515,14 @@
     <message>
         <source>Player</source>
         <translation>Joueur</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this translation</comment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2075,33 @@
     <message>
         <source>Set Water Elem. Guard</source>
         <translation>Garde élém. eau</translation>
+    </message>
+</context>
+<context>
+    <name>SpellGroup</name>
+    <message>
+        <source>Offensive Spells</source>
+        <translation>Sorts offensifs</translation>
+    </message>
+    <message>
+        <source>Attribute Enhancements</source>
+        <translation>Améliorations d&apos;attributs</translation>
+    </message>
+    <message>
+        <source>Army Growth Spells</source>
+        <translation>Sorts de renfort d&apos;armée</translation>
+    </message>
+    <message>
+        <source>Combat Area Affecting Spells</source>
+        <translation>Sorts de zone de combat</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Combat Spells</source>
+        <translation>Sorts de combat divers</translation>
+    </message>
+    <message>
+        <source>Adventuring Spells</source>
+        <translation>Sorts d&apos;aventure</translation>
     </message>
 </context>
 <context>

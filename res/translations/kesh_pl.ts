@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>ArmyFilter</name>
+    <message>
+        <source>None</source>
+        <translation>Bez filtra</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Rycerz</translation>
+    </message>
+    <message>
+        <source>Barbarian</source>
+        <translation>Barbarzyńca</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Czarodziejka</translation>
+    </message>
+    <message>
+        <source>Warlock</source>
+        <translation>Czarnoksiężnik</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Czarodziej</translation>
+    </message>
+    <message>
+        <source>Necromancer</source>
+        <translation>Nekromanta</translation>
+    </message>
+    <message>
+        <source>Non Aligned</source>
+        <translation>Neutralne</translation>
+    </message>
+</context>
+<context>
     <name>Artifact</name>
     <message>
         <source> - Not in Use - </source>
@@ -1107,11 +1142,6 @@
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV bez znacznika kolejności bajtów, plik na tabelę (*.csv)</translation>
     </message>
-    <message>
-        <source>en</source>
-        <comment>the code of the page&apos;s language</comment>
-        <translation>pl</translation>
-    </message>
 </context>
 <context>
     <name>FailureWords</name>
@@ -1485,6 +1515,14 @@
     <message>
         <source>Player</source>
         <translation>Gracz</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this translation</comment>
+        <translation>pl</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2077,33 @@
     <message>
         <source>Set Water Elem. Guard</source>
         <translation>Straż żyw. wody</translation>
+    </message>
+</context>
+<context>
+    <name>SpellGroup</name>
+    <message>
+        <source>Offensive Spells</source>
+        <translation>Czary ofensywne</translation>
+    </message>
+    <message>
+        <source>Attribute Enhancements</source>
+        <translation>Wzmocnienia cech</translation>
+    </message>
+    <message>
+        <source>Army Growth Spells</source>
+        <translation>Czary powiększające armię</translation>
+    </message>
+    <message>
+        <source>Combat Area Affecting Spells</source>
+        <translation>Czary obszarowe w walce</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Combat Spells</source>
+        <translation>Różne czary bojowe</translation>
+    </message>
+    <message>
+        <source>Adventuring Spells</source>
+        <translation>Czary przygody</translation>
     </message>
 </context>
 <context>

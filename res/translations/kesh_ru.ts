@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>ArmyFilter</name>
+    <message>
+        <source>None</source>
+        <translation>Без фильтра</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Рыцарь</translation>
+    </message>
+    <message>
+        <source>Barbarian</source>
+        <translation>Варвар</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Волшебница</translation>
+    </message>
+    <message>
+        <source>Warlock</source>
+        <translation>Чернокнижник</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Маг</translation>
+    </message>
+    <message>
+        <source>Necromancer</source>
+        <translation>Некромант</translation>
+    </message>
+    <message>
+        <source>Non Aligned</source>
+        <translation>Нейтральные</translation>
+    </message>
+</context>
+<context>
     <name>Artifact</name>
     <message>
         <source> - Not in Use - </source>
@@ -1107,11 +1142,6 @@
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV без метки порядка байтов, файл на каждую таблицу (*.csv)</translation>
     </message>
-    <message>
-        <source>en</source>
-        <comment>the code of the page&apos;s language</comment>
-        <translation>ru</translation>
-    </message>
 </context>
 <context>
     <name>FailureWords</name>
@@ -1485,6 +1515,14 @@
     <message>
         <source>Player</source>
         <translation>Игрок</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this translation</comment>
+        <translation>ru</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2077,33 @@
     <message>
         <source>Set Water Elem. Guard</source>
         <translation>Охрана элем. воды</translation>
+    </message>
+</context>
+<context>
+    <name>SpellGroup</name>
+    <message>
+        <source>Offensive Spells</source>
+        <translation>Атакующие заклинания</translation>
+    </message>
+    <message>
+        <source>Attribute Enhancements</source>
+        <translation>Усиление характеристик</translation>
+    </message>
+    <message>
+        <source>Army Growth Spells</source>
+        <translation>Заклинания пополнения армии</translation>
+    </message>
+    <message>
+        <source>Combat Area Affecting Spells</source>
+        <translation>Заклинания на поле боя</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Combat Spells</source>
+        <translation>Прочие боевые заклинания</translation>
+    </message>
+    <message>
+        <source>Adventuring Spells</source>
+        <translation>Заклинания приключений</translation>
     </message>
 </context>
 <context>

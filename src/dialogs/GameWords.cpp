@@ -15,4 +15,9 @@ std::string TranslatedWord(std::string_view context, std::string_view text)
     return GameWord(context, text).toStdString();
 }
 
+QString WordsLanguage()
+{
+    return QCoreApplication::translate("GameWords", "en", "the code of the language of this translation");
+}
+
 } // namespace kesh

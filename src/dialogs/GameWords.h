@@ -15,4 +15,8 @@ QString GameWord(std::string_view context, std::string_view text);
 // The same as UTF-8: the Translator that the standard layers word their texts through.
 std::string TranslatedWord(std::string_view context, std::string_view text);
 
+// The code of the language the words are in: "en", "de"... For a page's language, and for what
+// is measured once per wording.
+QString WordsLanguage();
+
 } // namespace kesh

@@ -72,7 +72,7 @@ std::vector<Output> Outputs(const GameData& game, const ExportFilter& filter, QS
     std::vector<Output> outputs;
     switch (filter.Format) {
     case ExportFormat::Html: {
-        const std::string language = ToUtf8(QCoreApplication::translate("Export", "en", "the code of the page's language"));
+        const std::string language = ToUtf8(WordsLanguage());
         WriteHtml(outputs.emplace_back(Output{path, {}}).Text, games, {.Words = TranslatedWord, .Language = language});
         break;
     }

@@ -1,10 +1,11 @@
 // A translated window words the game's things and their headings in its language wherever it
-// lists them: Review Changes, the overview and an HTML export. English stays as it was, and so do
+// lists them: Review Changes, the overview, an HTML export and the editors. English stays as it was, and so do
 // the CSV and JSON that programs read.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <algorithm>
 #include <string_view>
 
 #include "SampleGame.h"
@@ -21,6 +23,7 @@
 #include "app/window/ReviewChangesDlg.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/MessageBox.h"
+#include "hero/HeroDlg.h"
 #include "savegame/EditorSettings.h"
 #include "savegame/GameData.h"
 #include "support/Modal.h"
@@ -137,6 +140,18 @@ TEST_P(GameWordsTest, OverviewHeadsItsTablesAndNamesTheCreaturesInTheWindowsLang
         EXPECT_FALSE(headings.contains(QLatin1String(English.Attack))) << headings.join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(shown.contains(QLatin1String(English.BlackDragon))) << shown.toStdString();
     }
+}
+
+// The editors list the same words as the overview.
+TEST_P(GameWordsTest, HeroEditorListsTheCreatureInTheWindowsLanguage)
+{
+    const WordsCase& words = GetParam();
+    const auto hero = std::find_if(game_.Heroes().begin(), game_.Heroes().end(), [](const HeroRecord& h) { return h.ArmyTypes[0] == BlackDragon; });
+    ASSERT_NE(hero, game_.Heroes().end());
+    HeroDlg dialog(*hero, EditorSettings{}, FileKind::StandardGame);
+    const auto* slot = dialog.findChild<QComboBox*>(QStringLiteral("armyType1"));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->currentText(), QString::fromUtf8(words.BlackDragon));
 }
 
 // The page is for people, in their language; JSON is for programs, in English whatever the window speaks.
