@@ -2655,6 +2655,17 @@ Ověřte, že je zadána správná cesta a název souboru.</translation>
     </message>
 </context>
 <context>
+    <name>kesh::NumberCheck</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Zadejte celé číslo.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Zadejte celé číslo od %1 do %2.</translation>
+    </message>
+</context>
+<context>
     <name>kesh::OptionsDlg</name>
     <message>
         <source>Skills</source>

@@ -2653,6 +2653,17 @@ Bitte prüfen Sie, ob Pfad und Dateiname stimmen.</translation>
     </message>
 </context>
 <context>
+    <name>kesh::NumberCheck</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+</context>
+<context>
     <name>kesh::OptionsDlg</name>
     <message>
         <source>Skills</source>

@@ -2653,6 +2653,17 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
     </message>
 </context>
 <context>
+    <name>kesh::NumberCheck</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Veuillez saisir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Veuillez saisir un nombre entier entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
     <name>kesh::OptionsDlg</name>
     <message>
         <source>Skills</source>

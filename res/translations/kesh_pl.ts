@@ -2655,6 +2655,17 @@ Sprawdź, czy ścieżka i nazwa pliku są poprawne.</translation>
     </message>
 </context>
 <context>
+    <name>kesh::NumberCheck</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Wprowadź liczbę całkowitą.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Wprowadź liczbę całkowitą od %1 do %2.</translation>
+    </message>
+</context>
+<context>
     <name>kesh::OptionsDlg</name>
     <message>
         <source>Skills</source>

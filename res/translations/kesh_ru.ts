@@ -2655,6 +2655,17 @@ Please verify that the correct path and file name are given.</source>
     </message>
 </context>
 <context>
+    <name>kesh::NumberCheck</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Введите целое число.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Введите целое число от %1 до %2.</translation>
+    </message>
+</context>
+<context>
     <name>kesh::OptionsDlg</name>
     <message>
         <source>Skills</source>
