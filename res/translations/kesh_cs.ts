@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>ArmyFilter</name>
+    <message>
+        <source>None</source>
+        <translation>Bez filtru</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Rytíř</translation>
+    </message>
+    <message>
+        <source>Barbarian</source>
+        <translation>Barbar</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Kouzelnice</translation>
+    </message>
+    <message>
+        <source>Warlock</source>
+        <translation>Černokněžník</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Čaroděj</translation>
+    </message>
+    <message>
+        <source>Necromancer</source>
+        <translation>Nekromant</translation>
+    </message>
+    <message>
+        <source>Non Aligned</source>
+        <translation>Neutrální</translation>
+    </message>
+</context>
+<context>
     <name>Artifact</name>
     <message>
         <source> - Not in Use - </source>
@@ -774,6 +809,10 @@
         <source>Upgrade 7 (64)</source>
         <translation>Vylepšení 7 (64)</translation>
     </message>
+    <message>
+        <source>Mage Guild</source>
+        <translation>Cech mágů</translation>
+    </message>
 </context>
 <context>
     <name>CastleType</name>
@@ -1453,6 +1492,38 @@
         <source>Gold</source>
         <translation>Zlato</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Vlastník</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Dovednosti</translation>
+    </message>
+    <message>
+        <source>Army</source>
+        <translation>Armáda</translation>
+    </message>
+    <message>
+        <source>Artifacts</source>
+        <translation>Artefakty</translation>
+    </message>
+    <message>
+        <source>Garrison</source>
+        <translation>Posádka</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Hráč</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this translation</comment>
+        <translation>cs</translation>
+    </message>
 </context>
 <context>
     <name>MageGuild</name>
@@ -1479,6 +1550,33 @@
     <message>
         <source>Level Five</source>
         <translation>Úroveň pět</translation>
+    </message>
+</context>
+<context>
+    <name>Overview</name>
+    <message>
+        <source>Saved games</source>
+        <translation>Uložené hry</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Heroes</source>
+        <translation>Hrdinové</translation>
+    </message>
+    <message>
+        <source>Castles</source>
+        <translation>Hrady</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Hráči</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádný</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1653,89 @@
     <message>
         <source>Gold</source>
         <translation>Zlato</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChanges</name>
+    <message>
+        <source>Puzzle: %1 pieces uncovered</source>
+        <translation>Hádanka: odkryté dílky: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 pieces covered</source>
+        <translation>Hádanka: zakryté dílky: %1</translation>
+    </message>
+    <message>
+        <source>built</source>
+        <translation>postaveno</translation>
+    </message>
+    <message>
+        <source>not built</source>
+        <translation>nepostaveno</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Budova</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Hráč %1</translation>
+    </message>
+    <message>
+        <source>Hero %1</source>
+        <translation>Hrdina %1</translation>
+    </message>
+    <message>
+        <source>Castle %1</source>
+        <translation>Hrad %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>prázdné</translation>
+    </message>
+    <message>
+        <source>Scenario Name</source>
+        <translation>Název scénáře</translation>
+    </message>
+    <message>
+        <source>Scenario Description</source>
+        <translation>Popis scénáře</translation>
+    </message>
+    <message>
+        <source>Player Name %1</source>
+        <translation>Jméno hráče %1</translation>
+    </message>
+    <message>
+        <source>Puzzle Piece %1</source>
+        <translation>Dílek hádanky %1</translation>
+    </message>
+    <message>
+        <source>uncovered</source>
+        <translation>odkrytý</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>zakrytý</translation>
+    </message>
+    <message>
+        <source>Spell %1</source>
+        <translation>Kouzlo %1</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>úroveň %1</translation>
+    </message>
+    <message>
+        <source>in book</source>
+        <translation>v knize</translation>
+    </message>
+    <message>
+        <source>not in book</source>
+        <translation>není v knize</translation>
+    </message>
+    <message>
+        <source>Other Buildings Bits</source>
+        <translation>Ostatní bity budov</translation>
     </message>
 </context>
 <context>
@@ -1899,6 +2080,33 @@
     </message>
 </context>
 <context>
+    <name>SpellGroup</name>
+    <message>
+        <source>Offensive Spells</source>
+        <translation>Útočná kouzla</translation>
+    </message>
+    <message>
+        <source>Attribute Enhancements</source>
+        <translation>Posílení vlastností</translation>
+    </message>
+    <message>
+        <source>Army Growth Spells</source>
+        <translation>Kouzla pro růst armády</translation>
+    </message>
+    <message>
+        <source>Combat Area Affecting Spells</source>
+        <translation>Kouzla působící na bojiště</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Combat Spells</source>
+        <translation>Různá bojová kouzla</translation>
+    </message>
+    <message>
+        <source>Adventuring Spells</source>
+        <translation>Dobrodružná kouzla</translation>
+    </message>
+</context>
+<context>
     <name>kesh::AboutDlg</name>
     <message>
         <source>Kesh edits the saved games of Heroes of Might and Magic II: the resources of a player, the heroes with their skills, spells, artifacts and armies, and the castles with their buildings and garrisons.
@@ -1915,6 +2123,10 @@ Kesh je svobodný software pod licencí GNU General Public License verze 3 nebo 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version Data Not Found!</source>
+        <translation>Údaje o verzi nenalezeny!</translation>
     </message>
 </context>
 <context>
@@ -2027,6 +2239,17 @@ Kesh je svobodný software pod licencí GNU General Public License verze 3 nebo 
     <message>
         <source>Adding a Shipyard and building a ship in a Castle not located near water, will cause HOMM II to crash.</source>
         <translation>Přidání loděnice do hradu, který neleží u vody, a postavení lodi způsobí pád HOMM II.</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::CommandLine</name>
+    <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+Tento soubor nelze najít.
+Ověřte, že je zadána správná cesta a název souboru.</translation>
     </message>
 </context>
 <context>
@@ -2337,6 +2560,10 @@ Kesh je svobodný software pod licencí GNU General Public License verze 3 nebo 
         <source>No page holds these words.</source>
         <translation>Žádná stránka tato slova neobsahuje.</translation>
     </message>
+    <message>
+        <source>Kesh Help</source>
+        <translation>Nápověda Kesh</translation>
+    </message>
 </context>
 <context>
     <name>kesh::HeroAttributeCommands</name>
@@ -2425,6 +2652,17 @@ Kesh je svobodný software pod licencí GNU General Public License verze 3 nebo 
     <message>
         <source>&amp;Redo</source>
         <translation>Z&amp;novu</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::NumberCheck</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Zadejte celé číslo.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Zadejte celé číslo od %1 do %2.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ArmyFilter</name>
+    <message>
+        <source>None</source>
+        <translation>Kein Filter</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Ritter</translation>
+    </message>
+    <message>
+        <source>Barbarian</source>
+        <translation>Barbar</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Zauberin</translation>
+    </message>
+    <message>
+        <source>Warlock</source>
+        <translation>Hexenmeister</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Magier</translation>
+    </message>
+    <message>
+        <source>Necromancer</source>
+        <translation>Totenbeschwörer</translation>
+    </message>
+    <message>
+        <source>Non Aligned</source>
+        <translation>Neutrale</translation>
+    </message>
+</context>
+<context>
     <name>Artifact</name>
     <message>
         <source> - Not in Use - </source>
@@ -774,6 +809,10 @@
         <source>Upgrade 7 (64)</source>
         <translation>Verbesserung 7 (64)</translation>
     </message>
+    <message>
+        <source>Mage Guild</source>
+        <translation>Magiergilde</translation>
+    </message>
 </context>
 <context>
     <name>CastleType</name>
@@ -1453,6 +1492,38 @@
         <source>Gold</source>
         <translation>Gold</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Fertigkeiten</translation>
+    </message>
+    <message>
+        <source>Army</source>
+        <translation>Armee</translation>
+    </message>
+    <message>
+        <source>Artifacts</source>
+        <translation>Artefakte</translation>
+    </message>
+    <message>
+        <source>Garrison</source>
+        <translation>Garnison</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this translation</comment>
+        <translation>de</translation>
+    </message>
 </context>
 <context>
     <name>MageGuild</name>
@@ -1479,6 +1550,33 @@
     <message>
         <source>Level Five</source>
         <translation>Stufe fünf</translation>
+    </message>
+</context>
+<context>
+    <name>Overview</name>
+    <message>
+        <source>Saved games</source>
+        <translation>Gespeicherte Spiele</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Heroes</source>
+        <translation>Helden</translation>
+    </message>
+    <message>
+        <source>Castles</source>
+        <translation>Burgen</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1651,89 @@
     <message>
         <source>Gold</source>
         <translation>Gold</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChanges</name>
+    <message>
+        <source>Puzzle: %1 pieces uncovered</source>
+        <translation>Puzzle: aufgedeckte Teile: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 pieces covered</source>
+        <translation>Puzzle: verdeckte Teile: %1</translation>
+    </message>
+    <message>
+        <source>built</source>
+        <translation>gebaut</translation>
+    </message>
+    <message>
+        <source>not built</source>
+        <translation>nicht gebaut</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Gebäude</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Hero %1</source>
+        <translation>Held %1</translation>
+    </message>
+    <message>
+        <source>Castle %1</source>
+        <translation>Burg %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Scenario Name</source>
+        <translation>Name des Szenarios</translation>
+    </message>
+    <message>
+        <source>Scenario Description</source>
+        <translation>Beschreibung des Szenarios</translation>
+    </message>
+    <message>
+        <source>Player Name %1</source>
+        <translation>Spielername %1</translation>
+    </message>
+    <message>
+        <source>Puzzle Piece %1</source>
+        <translation>Puzzleteil %1</translation>
+    </message>
+    <message>
+        <source>uncovered</source>
+        <translation>aufgedeckt</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>Spell %1</source>
+        <translation>Zauber %1</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>in book</source>
+        <translation>im Buch</translation>
+    </message>
+    <message>
+        <source>not in book</source>
+        <translation>nicht im Buch</translation>
+    </message>
+    <message>
+        <source>Other Buildings Bits</source>
+        <translation>Übrige Gebäudebits</translation>
     </message>
 </context>
 <context>
@@ -1897,6 +2078,33 @@
     </message>
 </context>
 <context>
+    <name>SpellGroup</name>
+    <message>
+        <source>Offensive Spells</source>
+        <translation>Angriffszauber</translation>
+    </message>
+    <message>
+        <source>Attribute Enhancements</source>
+        <translation>Eigenschaftsverstärkungen</translation>
+    </message>
+    <message>
+        <source>Army Growth Spells</source>
+        <translation>Zauber für Armeezuwachs</translation>
+    </message>
+    <message>
+        <source>Combat Area Affecting Spells</source>
+        <translation>Zauber auf das Schlachtfeld</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Combat Spells</source>
+        <translation>Sonstige Kampfzauber</translation>
+    </message>
+    <message>
+        <source>Adventuring Spells</source>
+        <translation>Abenteuerzauber</translation>
+    </message>
+</context>
+<context>
     <name>kesh::AboutDlg</name>
     <message>
         <source>Kesh edits the saved games of Heroes of Might and Magic II: the resources of a player, the heroes with their skills, spells, artifacts and armies, and the castles with their buildings and garrisons.
@@ -1913,6 +2121,10 @@ Kesh ist freie Software unter der GNU General Public License, Version 3 oder neu
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version Data Not Found!</source>
+        <translation>Versionsdaten nicht gefunden!</translation>
     </message>
 </context>
 <context>
@@ -2025,6 +2237,17 @@ Kesh ist freie Software unter der GNU General Public License, Version 3 oder neu
     <message>
         <source>Adding a Shipyard and building a ship in a Castle not located near water, will cause HOMM II to crash.</source>
         <translation>Eine Werft in einer Burg, die nicht am Wasser liegt, lässt HOMM II abstürzen, sobald dort ein Schiff gebaut wird.</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::CommandLine</name>
+    <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+Diese Datei wurde nicht gefunden.
+Bitte prüfen Sie, ob Pfad und Dateiname stimmen.</translation>
     </message>
 </context>
 <context>
@@ -2335,6 +2558,10 @@ Kesh ist freie Software unter der GNU General Public License, Version 3 oder neu
         <source>No page holds these words.</source>
         <translation>Keine Seite enthält diese Wörter.</translation>
     </message>
+    <message>
+        <source>Kesh Help</source>
+        <translation>Kesh-Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>kesh::HeroAttributeCommands</name>
@@ -2423,6 +2650,17 @@ Kesh ist freie Software unter der GNU General Public License, Version 3 oder neu
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::NumberCheck</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ArmyFilter</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun filtre</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Chevalier</translation>
+    </message>
+    <message>
+        <source>Barbarian</source>
+        <translation>Barbare</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Enchanteresse</translation>
+    </message>
+    <message>
+        <source>Warlock</source>
+        <translation>Sorcier</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Magicien</translation>
+    </message>
+    <message>
+        <source>Necromancer</source>
+        <translation>Nécromancien</translation>
+    </message>
+    <message>
+        <source>Non Aligned</source>
+        <translation>Neutres</translation>
+    </message>
+</context>
+<context>
     <name>Artifact</name>
     <message>
         <source> - Not in Use - </source>
@@ -774,6 +809,10 @@
         <source>Upgrade 7 (64)</source>
         <translation>Amélioration 7 (64)</translation>
     </message>
+    <message>
+        <source>Mage Guild</source>
+        <translation>Guilde des mages</translation>
+    </message>
 </context>
 <context>
     <name>CastleType</name>
@@ -1453,6 +1492,38 @@
         <source>Gold</source>
         <translation>Or</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Compétences</translation>
+    </message>
+    <message>
+        <source>Army</source>
+        <translation>Armée</translation>
+    </message>
+    <message>
+        <source>Artifacts</source>
+        <translation>Artefacts</translation>
+    </message>
+    <message>
+        <source>Garrison</source>
+        <translation>Garnison</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this translation</comment>
+        <translation>fr</translation>
+    </message>
 </context>
 <context>
     <name>MageGuild</name>
@@ -1479,6 +1550,33 @@
     <message>
         <source>Level Five</source>
         <translation>Niveau cinq</translation>
+    </message>
+</context>
+<context>
+    <name>Overview</name>
+    <message>
+        <source>Saved games</source>
+        <translation>Parties sauvegardées</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Heroes</source>
+        <translation>Héros</translation>
+    </message>
+    <message>
+        <source>Castles</source>
+        <translation>Châteaux</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1651,89 @@
     <message>
         <source>Gold</source>
         <translation>Or</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChanges</name>
+    <message>
+        <source>Puzzle: %1 pieces uncovered</source>
+        <translation>Puzzle : pièces révélées : %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 pieces covered</source>
+        <translation>Puzzle : pièces cachées : %1</translation>
+    </message>
+    <message>
+        <source>built</source>
+        <translation>construit</translation>
+    </message>
+    <message>
+        <source>not built</source>
+        <translation>non construit</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Bâtiment</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Hero %1</source>
+        <translation>Héros %1</translation>
+    </message>
+    <message>
+        <source>Castle %1</source>
+        <translation>Château %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Scenario Name</source>
+        <translation>Nom du scénario</translation>
+    </message>
+    <message>
+        <source>Scenario Description</source>
+        <translation>Description du scénario</translation>
+    </message>
+    <message>
+        <source>Player Name %1</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Puzzle Piece %1</source>
+        <translation>Pièce du puzzle %1</translation>
+    </message>
+    <message>
+        <source>uncovered</source>
+        <translation>révélée</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>cachée</translation>
+    </message>
+    <message>
+        <source>Spell %1</source>
+        <translation>Sort %1</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>niveau %1</translation>
+    </message>
+    <message>
+        <source>in book</source>
+        <translation>dans le livre</translation>
+    </message>
+    <message>
+        <source>not in book</source>
+        <translation>absent du livre</translation>
+    </message>
+    <message>
+        <source>Other Buildings Bits</source>
+        <translation>Autres bits de bâtiments</translation>
     </message>
 </context>
 <context>
@@ -1897,6 +2078,33 @@
     </message>
 </context>
 <context>
+    <name>SpellGroup</name>
+    <message>
+        <source>Offensive Spells</source>
+        <translation>Sorts offensifs</translation>
+    </message>
+    <message>
+        <source>Attribute Enhancements</source>
+        <translation>Améliorations d&apos;attributs</translation>
+    </message>
+    <message>
+        <source>Army Growth Spells</source>
+        <translation>Sorts de renfort d&apos;armée</translation>
+    </message>
+    <message>
+        <source>Combat Area Affecting Spells</source>
+        <translation>Sorts de zone de combat</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Combat Spells</source>
+        <translation>Sorts de combat divers</translation>
+    </message>
+    <message>
+        <source>Adventuring Spells</source>
+        <translation>Sorts d&apos;aventure</translation>
+    </message>
+</context>
+<context>
     <name>kesh::AboutDlg</name>
     <message>
         <source>Kesh edits the saved games of Heroes of Might and Magic II: the resources of a player, the heroes with their skills, spells, artifacts and armies, and the castles with their buildings and garrisons.
@@ -1913,6 +2121,10 @@ Kesh est un logiciel libre sous licence GNU General Public License, version 3 ou
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version Data Not Found!</source>
+        <translation>Données de version introuvables !</translation>
     </message>
 </context>
 <context>
@@ -2025,6 +2237,17 @@ Kesh est un logiciel libre sous licence GNU General Public License, version 3 ou
     <message>
         <source>Adding a Shipyard and building a ship in a Castle not located near water, will cause HOMM II to crash.</source>
         <translation>Ajouter un chantier naval à un château éloigné de l&apos;eau et y construire un bateau fera planter HOMM II.</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::CommandLine</name>
+    <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+Impossible de trouver ce fichier.
+Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
     </message>
 </context>
 <context>
@@ -2335,6 +2558,10 @@ Kesh est un logiciel libre sous licence GNU General Public License, version 3 ou
         <source>No page holds these words.</source>
         <translation>Aucune page ne contient ces mots.</translation>
     </message>
+    <message>
+        <source>Kesh Help</source>
+        <translation>Aide de Kesh</translation>
+    </message>
 </context>
 <context>
     <name>kesh::HeroAttributeCommands</name>
@@ -2423,6 +2650,17 @@ Kesh est un logiciel libre sous licence GNU General Public License, version 3 ou
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::NumberCheck</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Veuillez saisir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Veuillez saisir un nombre entier entre %1 et %2.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>ArmyFilter</name>
+    <message>
+        <source>None</source>
+        <translation>Bez filtra</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Rycerz</translation>
+    </message>
+    <message>
+        <source>Barbarian</source>
+        <translation>Barbarzyńca</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Czarodziejka</translation>
+    </message>
+    <message>
+        <source>Warlock</source>
+        <translation>Czarnoksiężnik</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Czarodziej</translation>
+    </message>
+    <message>
+        <source>Necromancer</source>
+        <translation>Nekromanta</translation>
+    </message>
+    <message>
+        <source>Non Aligned</source>
+        <translation>Neutralne</translation>
+    </message>
+</context>
+<context>
     <name>Artifact</name>
     <message>
         <source> - Not in Use - </source>
@@ -774,6 +809,10 @@
         <source>Upgrade 7 (64)</source>
         <translation>Ulepszenie 7 (64)</translation>
     </message>
+    <message>
+        <source>Mage Guild</source>
+        <translation>Gildia Magów</translation>
+    </message>
 </context>
 <context>
     <name>CastleType</name>
@@ -1453,6 +1492,38 @@
         <source>Gold</source>
         <translation>Złoto</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Właściciel</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Umiejętności</translation>
+    </message>
+    <message>
+        <source>Army</source>
+        <translation>Armia</translation>
+    </message>
+    <message>
+        <source>Artifacts</source>
+        <translation>Artefakty</translation>
+    </message>
+    <message>
+        <source>Garrison</source>
+        <translation>Garnizon</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this translation</comment>
+        <translation>pl</translation>
+    </message>
 </context>
 <context>
     <name>MageGuild</name>
@@ -1479,6 +1550,33 @@
     <message>
         <source>Level Five</source>
         <translation>Poziom piąty</translation>
+    </message>
+</context>
+<context>
+    <name>Overview</name>
+    <message>
+        <source>Saved games</source>
+        <translation>Zapisane gry</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Heroes</source>
+        <translation>Bohaterowie</translation>
+    </message>
+    <message>
+        <source>Castles</source>
+        <translation>Zamki</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1653,89 @@
     <message>
         <source>Gold</source>
         <translation>Złoto</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChanges</name>
+    <message>
+        <source>Puzzle: %1 pieces uncovered</source>
+        <translation>Układanka: odkryte elementy: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 pieces covered</source>
+        <translation>Układanka: zakryte elementy: %1</translation>
+    </message>
+    <message>
+        <source>built</source>
+        <translation>zbudowany</translation>
+    </message>
+    <message>
+        <source>not built</source>
+        <translation>niezbudowany</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Budynek</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Gracz %1</translation>
+    </message>
+    <message>
+        <source>Hero %1</source>
+        <translation>Bohater %1</translation>
+    </message>
+    <message>
+        <source>Castle %1</source>
+        <translation>Zamek %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>Scenario Name</source>
+        <translation>Nazwa scenariusza</translation>
+    </message>
+    <message>
+        <source>Scenario Description</source>
+        <translation>Opis scenariusza</translation>
+    </message>
+    <message>
+        <source>Player Name %1</source>
+        <translation>Nazwa gracza %1</translation>
+    </message>
+    <message>
+        <source>Puzzle Piece %1</source>
+        <translation>Element układanki %1</translation>
+    </message>
+    <message>
+        <source>uncovered</source>
+        <translation>odkryty</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>zakryty</translation>
+    </message>
+    <message>
+        <source>Spell %1</source>
+        <translation>Czar %1</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>poziom %1</translation>
+    </message>
+    <message>
+        <source>in book</source>
+        <translation>w księdze</translation>
+    </message>
+    <message>
+        <source>not in book</source>
+        <translation>poza księgą</translation>
+    </message>
+    <message>
+        <source>Other Buildings Bits</source>
+        <translation>Pozostałe bity budynków</translation>
     </message>
 </context>
 <context>
@@ -1899,6 +2080,33 @@
     </message>
 </context>
 <context>
+    <name>SpellGroup</name>
+    <message>
+        <source>Offensive Spells</source>
+        <translation>Czary ofensywne</translation>
+    </message>
+    <message>
+        <source>Attribute Enhancements</source>
+        <translation>Wzmocnienia cech</translation>
+    </message>
+    <message>
+        <source>Army Growth Spells</source>
+        <translation>Czary powiększające armię</translation>
+    </message>
+    <message>
+        <source>Combat Area Affecting Spells</source>
+        <translation>Czary obszarowe w walce</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Combat Spells</source>
+        <translation>Różne czary bojowe</translation>
+    </message>
+    <message>
+        <source>Adventuring Spells</source>
+        <translation>Czary przygody</translation>
+    </message>
+</context>
+<context>
     <name>kesh::AboutDlg</name>
     <message>
         <source>Kesh edits the saved games of Heroes of Might and Magic II: the resources of a player, the heroes with their skills, spells, artifacts and armies, and the castles with their buildings and garrisons.
@@ -1915,6 +2123,10 @@ Kesh jest wolnym oprogramowaniem na licencji GNU General Public License w wersji
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version Data Not Found!</source>
+        <translation>Nie znaleziono danych o wersji!</translation>
     </message>
 </context>
 <context>
@@ -2027,6 +2239,17 @@ Kesh jest wolnym oprogramowaniem na licencji GNU General Public License w wersji
     <message>
         <source>Adding a Shipyard and building a ship in a Castle not located near water, will cause HOMM II to crash.</source>
         <translation>Dodanie stoczni w zamku, który nie leży nad wodą, i zbudowanie statku spowoduje awarię HOMM II.</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::CommandLine</name>
+    <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+Nie można znaleźć tego pliku.
+Sprawdź, czy ścieżka i nazwa pliku są poprawne.</translation>
     </message>
 </context>
 <context>
@@ -2337,6 +2560,10 @@ Kesh jest wolnym oprogramowaniem na licencji GNU General Public License w wersji
         <source>No page holds these words.</source>
         <translation>Żadna strona nie zawiera tych słów.</translation>
     </message>
+    <message>
+        <source>Kesh Help</source>
+        <translation>Pomoc Kesh</translation>
+    </message>
 </context>
 <context>
     <name>kesh::HeroAttributeCommands</name>
@@ -2425,6 +2652,17 @@ Kesh jest wolnym oprogramowaniem na licencji GNU General Public License w wersji
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Ponów</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::NumberCheck</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Wprowadź liczbę całkowitą.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Wprowadź liczbę całkowitą od %1 do %2.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>ArmyFilter</name>
+    <message>
+        <source>None</source>
+        <translation>Без фильтра</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Рыцарь</translation>
+    </message>
+    <message>
+        <source>Barbarian</source>
+        <translation>Варвар</translation>
+    </message>
+    <message>
+        <source>Sorceress</source>
+        <translation>Волшебница</translation>
+    </message>
+    <message>
+        <source>Warlock</source>
+        <translation>Чернокнижник</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Маг</translation>
+    </message>
+    <message>
+        <source>Necromancer</source>
+        <translation>Некромант</translation>
+    </message>
+    <message>
+        <source>Non Aligned</source>
+        <translation>Нейтральные</translation>
+    </message>
+</context>
+<context>
     <name>Artifact</name>
     <message>
         <source> - Not in Use - </source>
@@ -774,6 +809,10 @@
         <source>Upgrade 7 (64)</source>
         <translation>Улучшение 7 (64)</translation>
     </message>
+    <message>
+        <source>Mage Guild</source>
+        <translation>Гильдия магов</translation>
+    </message>
 </context>
 <context>
     <name>CastleType</name>
@@ -1453,6 +1492,38 @@
         <source>Gold</source>
         <translation>Золото</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Навыки</translation>
+    </message>
+    <message>
+        <source>Army</source>
+        <translation>Армия</translation>
+    </message>
+    <message>
+        <source>Artifacts</source>
+        <translation>Артефакты</translation>
+    </message>
+    <message>
+        <source>Garrison</source>
+        <translation>Гарнизон</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+</context>
+<context>
+    <name>GameWords</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this translation</comment>
+        <translation>ru</translation>
+    </message>
 </context>
 <context>
     <name>MageGuild</name>
@@ -1479,6 +1550,33 @@
     <message>
         <source>Level Five</source>
         <translation>Пятый уровень</translation>
+    </message>
+</context>
+<context>
+    <name>Overview</name>
+    <message>
+        <source>Saved games</source>
+        <translation>Сохранённые игры</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Heroes</source>
+        <translation>Герои</translation>
+    </message>
+    <message>
+        <source>Castles</source>
+        <translation>Замки</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Игроки</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1653,89 @@
     <message>
         <source>Gold</source>
         <translation>Золото</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChanges</name>
+    <message>
+        <source>Puzzle: %1 pieces uncovered</source>
+        <translation>Карта-загадка: открыто частей: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1 pieces covered</source>
+        <translation>Карта-загадка: закрыто частей: %1</translation>
+    </message>
+    <message>
+        <source>built</source>
+        <translation>построено</translation>
+    </message>
+    <message>
+        <source>not built</source>
+        <translation>не построено</translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation>Строение</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Игрок %1</translation>
+    </message>
+    <message>
+        <source>Hero %1</source>
+        <translation>Герой %1</translation>
+    </message>
+    <message>
+        <source>Castle %1</source>
+        <translation>Замок %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Scenario Name</source>
+        <translation>Название сценария</translation>
+    </message>
+    <message>
+        <source>Scenario Description</source>
+        <translation>Описание сценария</translation>
+    </message>
+    <message>
+        <source>Player Name %1</source>
+        <translation>Имя игрока %1</translation>
+    </message>
+    <message>
+        <source>Puzzle Piece %1</source>
+        <translation>Часть карты-загадки %1</translation>
+    </message>
+    <message>
+        <source>uncovered</source>
+        <translation>открыта</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>закрыта</translation>
+    </message>
+    <message>
+        <source>Spell %1</source>
+        <translation>Заклинание %1</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>уровень %1</translation>
+    </message>
+    <message>
+        <source>in book</source>
+        <translation>в книге</translation>
+    </message>
+    <message>
+        <source>not in book</source>
+        <translation>нет в книге</translation>
+    </message>
+    <message>
+        <source>Other Buildings Bits</source>
+        <translation>Прочие биты строений</translation>
     </message>
 </context>
 <context>
@@ -1899,6 +2080,33 @@
     </message>
 </context>
 <context>
+    <name>SpellGroup</name>
+    <message>
+        <source>Offensive Spells</source>
+        <translation>Атакующие заклинания</translation>
+    </message>
+    <message>
+        <source>Attribute Enhancements</source>
+        <translation>Усиление характеристик</translation>
+    </message>
+    <message>
+        <source>Army Growth Spells</source>
+        <translation>Заклинания пополнения армии</translation>
+    </message>
+    <message>
+        <source>Combat Area Affecting Spells</source>
+        <translation>Заклинания на поле боя</translation>
+    </message>
+    <message>
+        <source>Miscellaneous Combat Spells</source>
+        <translation>Прочие боевые заклинания</translation>
+    </message>
+    <message>
+        <source>Adventuring Spells</source>
+        <translation>Заклинания приключений</translation>
+    </message>
+</context>
+<context>
     <name>kesh::AboutDlg</name>
     <message>
         <source>Kesh edits the saved games of Heroes of Might and Magic II: the resources of a player, the heroes with their skills, spells, artifacts and armies, and the castles with their buildings and garrisons.
@@ -1915,6 +2123,10 @@ Kesh — свободная программа под лицензией GNU Gen
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version Data Not Found!</source>
+        <translation>Данные о версии не найдены!</translation>
     </message>
 </context>
 <context>
@@ -2027,6 +2239,17 @@ Kesh — свободная программа под лицензией GNU Gen
     <message>
         <source>Adding a Shipyard and building a ship in a Castle not located near water, will cause HOMM II to crash.</source>
         <translation>Если добавить верфь в замок, стоящий не у воды, и построить корабль, HOMM II аварийно завершится.</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::CommandLine</name>
+    <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+Не удаётся найти этот файл.
+Проверьте, правильно ли указаны путь и имя файла.</translation>
     </message>
 </context>
 <context>
@@ -2337,6 +2560,10 @@ Kesh — свободная программа под лицензией GNU Gen
         <source>No page holds these words.</source>
         <translation>Ни одна страница не содержит этих слов.</translation>
     </message>
+    <message>
+        <source>Kesh Help</source>
+        <translation>Справка Kesh</translation>
+    </message>
 </context>
 <context>
     <name>kesh::HeroAttributeCommands</name>
@@ -2425,6 +2652,17 @@ Kesh — свободная программа под лицензией GNU Gen
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>kesh::NumberCheck</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Введите целое число.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Введите целое число от %1 до %2.</translation>
     </message>
 </context>
 <context>

@@ -94,8 +94,11 @@ bool CheckCommandLineFile(const QString& path)
 {
     if (path.isEmpty() || QFileInfo(path).isFile())
         return true;
+    // Asked after the window's language is chosen, so in that language.
     MessageBox::show(nullptr, QMessageBox::Warning, QStringLiteral("Kesh"),
-                     QStringLiteral("%1\nCannot find this file.\nPlease verify that the correct path and file name are given.").arg(path));
+                     QCoreApplication::translate("kesh::CommandLine",
+                                                 "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.")
+                         .arg(path));
     return false;
 }
 

@@ -14,13 +14,17 @@
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
+#include <map>
+#include <utility>
+
 #include "dialogs/DigitsOnly.h"
 #include "dialogs/FieldWidth.h"
 #include "dialogs/FindAsTyped.h"
 #include "dialogs/FocusedWheel.h"
-#include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
+#include "dialogs/ProgramCache.h"
 #include "dialogs/ReturnKey.h"
-#include "dialogs/Utf8.h"
+#include "game/Creature.h"
 
 namespace kesh {
 
@@ -53,6 +57,27 @@ private:
     mutable QSize size_;
 };
 
+// The width of the longest name a creature list shows: "Unknown creature 254", or a longer
+// creature's name in another language than English. Measured once per font and language, for
+// shaping every name costs more than the rest of the dialog.
+int LongestNameWidth(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int unknown = metrics.horizontalAdvance(QStringLiteral("Unknown creature 254"));
+    const QString language = WordsLanguage();
+    if (language == QLatin1String("en"))
+        return unknown;
+    auto& measured = ProgramCache<std::map<std::pair<QString, QString>, int>>();
+    const auto key = std::make_pair(font.key(), language);
+    if (const auto found = measured.find(key); found != measured.end())
+        return found->second;
+    int widest = unknown;
+    for (const CreatureInfo& creature : CreatureCatalogue)
+        widest = std::max(widest, metrics.horizontalAdvance(GameWord("Creature", creature.Name)));
+    measured.emplace(key, widest);
+    return widest;
+}
+
 } // namespace
 
 ArmySection::ArmySection(const EditorSettings& settings, const CountRules& countRules, QWidget* parent)
@@ -69,7 +94,7 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
     const QFontMetrics metrics = fontMetrics();
     std::optional<int> countWidth;
     const int maxWidth = 2 * metrics.horizontalAdvance(QLatin1Char('M')) + 10;
-    const QSize longestName(metrics.horizontalAdvance(QStringLiteral("Unknown creature 254")), metrics.height());
+    const QSize longestName(LongestNameWidth(font()), metrics.height());
     for (std::size_t slot = 0; slot < ArmySlotCount; ++slot) {
         Row& row = rows_[slot];
         const QString number = QString::number(slot + 1);
@@ -115,7 +140,7 @@ ArmySection::ArmySection(const EditorSettings& settings, const CountRules& count
     auto* filters = new QVBoxLayout(filtersBox_);
     filterGroup_ = new QButtonGroup(this);
     for (std::size_t index = 0; index < ArmyFilters.size(); ++index) {
-        auto* button = new QRadioButton(GameText(ArmyFilters[index].Name), filtersBox_);
+        auto* button = new QRadioButton(GameWord("ArmyFilter", ArmyFilters[index].Name), filtersBox_);
         button->setObjectName(QStringLiteral("armyFilter") + QString::number(index));
         filterGroup_->addButton(button, static_cast<int>(index));
         filters->addWidget(button);
@@ -164,7 +189,7 @@ void ArmySection::rebuildLists()
     QStringList names;
     names.reserve(static_cast<qsizetype>(list.Entries.size()));
     for (const ArmyEntry& entry : list.Entries)
-        names << FromUtf8(entry.Name);
+        names << GameWord("Creature", entry.Name);
     entries_ = std::move(list.Entries);
     // Rebuilding changes no slot: the lists say nothing while they are refilled.
     for (std::size_t slot = 0; slot < ArmySlotCount; ++slot) {

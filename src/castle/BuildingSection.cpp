@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 
 namespace kesh {
 
@@ -31,7 +32,7 @@ constexpr Cell ArmyCells[] = {
 constexpr int BasicRows = 7;
 
 // The width of each box's own caption and its widest caption over all castle types, in a font;
-// measured once per font, as every castle editor asks the same.
+// measured once per font and language, as every castle editor asks the same.
 struct CaptionWidths {
     std::array<int, BuildingBoxCount> Own{};
     std::array<int, BuildingBoxCount> Widest{};
@@ -40,22 +41,24 @@ struct CaptionWidths {
 const CaptionWidths& MeasuredCaptions(const QFont& font)
 {
     static QFont measured;
+    static QString measuredLanguage;
     static std::optional<CaptionWidths> widths;
-    if (widths && measured == font)
+    if (widths && measured == font && measuredLanguage == WordsLanguage())
         return *widths;
     const QFontMetrics metrics(font);
     widths.emplace();
     for (const BuildingBoxInfo& info : BuildingBoxes) {
         const auto i = static_cast<std::size_t>(info.Box);
-        widths->Own[i] = metrics.horizontalAdvance(GameText(info.DefaultCaption));
+        widths->Own[i] = metrics.horizontalAdvance(GameWord("Building", info.DefaultCaption));
         int& widest = widths->Widest[i];
         widest = widths->Own[i];
         for (std::size_t type = 0; type < CastleTypeCount; ++type) {
             for (const bool expansion : {false, true})
-                widest = std::max(widest, metrics.horizontalAdvance(GameText(LookOf(info.Box, static_cast<CastleType>(type), expansion).Caption)));
+                widest = std::max(widest, metrics.horizontalAdvance(GameWord("Building", LookOf(info.Box, static_cast<CastleType>(type), expansion).Caption)));
         }
     }
     measured = font;
+    measuredLanguage = WordsLanguage();
     return *widths;
 }
 
@@ -84,7 +87,7 @@ BuildingSection::BuildingSection(bool expansion, QWidget* parent)
     auto* armyGrid = new QGridLayout(army);
     int basicCount = 0;
     for (const BuildingBoxInfo& info : BuildingBoxes) {
-        auto* box = new QCheckBox(GameText(info.DefaultCaption));
+        auto* box = new QCheckBox(GameWord("Building", info.DefaultCaption));
         box->setObjectName(GameText(info.DefaultCaption));
         // A box the type lacks leaves its place empty, so that a new type does not move the
         // other boxes about, nor resize the dialog.
@@ -137,7 +140,7 @@ void BuildingSection::Relabel(CastleType type)
         const auto i = static_cast<std::size_t>(info.Box);
         available_[i] = look.Shown && look.Enabled;
         QCheckBox* box = boxes_[i];
-        box->setText(GameText(look.Caption));
+        box->setText(GameWord("Building", look.Caption));
         box->setEnabled(look.Enabled);
         box->setHidden(!look.Shown);
     }

@@ -14,6 +14,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/FocusedWheel.h"
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/InvalidField.h"
 #include "dialogs/MessageBox.h"
 #include "game/CastleLimits.h"
@@ -26,11 +27,11 @@ namespace {
 // The named entries, each carrying its number, and "Unknown (n)" for a stored number the list
 // does not name, so that it is written back unless the user picks another entry.
 template <std::size_t N>
-void FillNumbered(QComboBox* list, const std::array<std::string_view, N>& names, std::uint8_t stored)
+void FillNumbered(QComboBox* list, const char* context, const std::array<std::string_view, N>& names, std::uint8_t stored)
 {
     list->clear();
     for (std::size_t i = 0; i < N; ++i)
-        list->addItem(GameText(names[i]), static_cast<int>(i));
+        list->addItem(GameWord(context, names[i]), static_cast<int>(i));
     if (stored >= N)
         list->addItem(QObject::tr("Unknown (%1)").arg(stored), static_cast<int>(stored));
     list->setCurrentIndex(list->findData(static_cast<int>(stored)));
@@ -93,8 +94,8 @@ CastleDlg::CastleDlg(CastleRecord& castle, const EditorSettings& settings, FileK
 
 void CastleDlg::load(const CastleRecord& castle)
 {
-    FillNumbered(type_, CastleTypeNames, TypeNumber(castle.Type));
-    FillNumbered(guild_, MageGuildLevelNames, castle.MageGuildLevel);
+    FillNumbered(type_, "CastleType", CastleTypeNames, TypeNumber(castle.Type));
+    FillNumbered(guild_, "MageGuild", MageGuildLevelNames, castle.MageGuildLevel);
     buildings_->SetChecks(SplitBuildings(castle.Buildings));
     buildings_->Relabel(castle.Type);
     army_->Load(castle);

@@ -44,8 +44,6 @@ constexpr Topic TopicTable[] = {
 };
 
 const QString IndexPage = QStringLiteral("index.html");
-// The window's title where the index page has none.
-const QString Title = QStringLiteral("Kesh Help");
 
 // A page's address in a language: its folder is the language's, so that the pages' links stay
 // in it; what the language lacks is read from the English pages (HelpBrowser::loadResource).
@@ -94,8 +92,9 @@ HelpWindow::HelpWindow(const QString& language, QWidget* parent)
 {
     setObjectName(QStringLiteral("helpWindow"));
     pages_ = ReadPages(language_);
-    // The index page's title names the help in its language.
-    title_ = !pages_.isEmpty() && pages_.front().Page == IndexPage && !pages_.front().Title.isEmpty() ? pages_.front().Title : Title;
+    // The index page's title names the help in its language; the index page shows it alone.
+    title_ = !pages_.isEmpty() && pages_.front().Page == IndexPage && !pages_.front().Title.isEmpty() ? pages_.front().Title
+                                                                                                      : tr("Kesh Help");
     setWindowTitle(title_);
 
     auto* contents = new QPushButton(tr("&Contents"));

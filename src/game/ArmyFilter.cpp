@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "game/Creature.h"
+#include "game/TranslationMark.h"
 
 namespace kesh {
 
@@ -13,14 +14,14 @@ constexpr std::uint8_t EmptyStoredSlot = 255;
 } // namespace
 
 const std::array<ArmyFilterInfo, 8> ArmyFilters = {{
-    {"None", 0, 65},
-    {"Knight", 0, 10},
-    {"Barbarian", 11, 19},
-    {"Sorceress", 20, 28},
-    {"Warlock", 29, 37},
-    {"Wizard", 38, 46},
-    {"Necromancer", 47, 56},
-    {"Non Aligned", 57, 65},
+    {KESH_TR_NOOP("ArmyFilter", "None"), 0, 65},
+    {KESH_TR_NOOP("ArmyFilter", "Knight"), 0, 10},
+    {KESH_TR_NOOP("ArmyFilter", "Barbarian"), 11, 19},
+    {KESH_TR_NOOP("ArmyFilter", "Sorceress"), 20, 28},
+    {KESH_TR_NOOP("ArmyFilter", "Warlock"), 29, 37},
+    {KESH_TR_NOOP("ArmyFilter", "Wizard"), 38, 46},
+    {KESH_TR_NOOP("ArmyFilter", "Necromancer"), 47, 56},
+    {KESH_TR_NOOP("ArmyFilter", "Non Aligned"), 57, 65},
 }};
 
 std::array<std::uint8_t, ArmySlotCount> SlotsForEditing(const std::array<std::uint8_t, ArmySlotCount>& stored)

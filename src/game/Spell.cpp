@@ -1,14 +1,16 @@
 #include "game/Spell.h"
 
+#include "game/TranslationMark.h"
+
 namespace kesh {
 
 const std::array<std::string_view, SpellGroupCount> SpellGroupNames = {
-    "Offensive Spells",
-    "Attribute Enhancements",
-    "Army Growth Spells",
-    "Combat Area Affecting Spells",
-    "Miscellaneous Combat Spells",
-    "Adventuring Spells",
+    KESH_TR_NOOP("SpellGroup", "Offensive Spells"),
+    KESH_TR_NOOP("SpellGroup", "Attribute Enhancements"),
+    KESH_TR_NOOP("SpellGroup", "Army Growth Spells"),
+    KESH_TR_NOOP("SpellGroup", "Combat Area Affecting Spells"),
+    KESH_TR_NOOP("SpellGroup", "Miscellaneous Combat Spells"),
+    KESH_TR_NOOP("SpellGroup", "Adventuring Spells"),
 };
 
 } // namespace kesh

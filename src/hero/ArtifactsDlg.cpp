@@ -9,6 +9,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/FindAsTyped.h"
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/MessageBox.h"
 #include "savegame/HeroEdits.h"
 
@@ -61,14 +62,14 @@ void ArtifactsDlg::load(const HeroRecord& hero)
         QComboBox* list = ui_->lists[slot];
         list->clear();
         for (const ArtifactInfo& artifact : ArtifactsInUse(expansion))
-            list->addItem(GameText(artifact.Name), artifact.Id);
+            list->addItem(GameWord("Artifact", artifact.Name), artifact.Id);
         const std::uint8_t id = hero.Artifacts[slot];
         if (const std::optional<std::size_t> entry = FindArtifactEntry(id, expansion)) {
             list->setCurrentIndex(static_cast<int>(*entry));
         } else {
             // Something this kind of game does not list stays in its slot unless the user
             // picks another artifact.
-            list->addItem(GameText(ArtifactName(id, expansion)), id);
+            list->addItem(GameWord("Artifact", ArtifactName(id, expansion)), id);
             list->setCurrentIndex(list->count() - 1);
         }
     }

@@ -13,6 +13,7 @@
 
 #include "dialogs/DialogButtons.h"
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/ReturnKey.h"
 #include "game/SecondarySkill.h"
 #include "savegame/HeroEdits.h"
@@ -50,17 +51,17 @@ SkillsDlg::SkillsDlg(HeroRecord& hero, QWidget* parent)
     auto* grid = new QGridLayout(frame);
     for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
         const int row = static_cast<int>(skill);
-        const QString name = GameText(SecondarySkillNames[skill]);
+        const QString name = GameWord("SecondarySkill", SecondarySkillNames[skill]);
         grid->addWidget(new QLabel(name), row, 0);
         auto* group = new QButtonGroup(this);
         for (std::size_t level = 0; level < SkillLevelCount; ++level) {
-            auto* button = new QPushButton(GameText(SkillLevelNames[level]));
+            auto* button = new QPushButton(GameWord("SkillLevel", SkillLevelNames[level]));
             button->setCheckable(true);
             // Heard as a radio button of its row: the group keeps one level checked.
             button->setAutoExclusive(true);
             button->setAutoDefault(false);
             PressOnReturn(button);
-            button->setAccessibleName(name + QLatin1Char(' ') + GameText(SkillLevelNames[level]));
+            button->setAccessibleName(name + QLatin1Char(' ') + GameWord("SkillLevel", SkillLevelNames[level]));
             group->addButton(button, static_cast<int>(level));
             grid->addWidget(button, row, static_cast<int>(level) + 1);
         }

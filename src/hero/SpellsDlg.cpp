@@ -9,6 +9,7 @@
 
 #include "dialogs/DialogButtons.h"
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/ReturnKey.h"
 #include "game/Spell.h"
 
@@ -50,7 +51,7 @@ SpellsDlg::SpellsDlg(HeroRecord& hero, QWidget* parent)
         columnsLayout->addLayout(column, 1);
     }
     for (std::size_t group = 0; group < SpellGroupCount; ++group) {
-        auto* box = new QGroupBox(GameText(SpellGroupNames[group]));
+        auto* box = new QGroupBox(GameWord("SpellGroup", SpellGroupNames[group]));
         groups[group] = new QGridLayout(box);
         columns[static_cast<std::size_t>(GroupColumns[group])]->addWidget(box);
     }
@@ -58,7 +59,7 @@ SpellsDlg::SpellsDlg(HeroRecord& hero, QWidget* parent)
         column->addStretch();
 
     for (const SpellInfo& spell : Spells) {
-        auto* box = new QCheckBox(GameText(spell.Name));
+        auto* box = new QCheckBox(GameWord("Spell", spell.Name));
         QGridLayout* group = groups[static_cast<std::size_t>(spell.Group)];
         const int place = group->count();
         group->addWidget(box, place / BoxesPerRow, place % BoxesPerRow);

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "game/TranslationMark.h"
+
 namespace kesh {
 
 namespace {
@@ -239,11 +241,12 @@ void AppendJsonGames(std::string& out, std::span<const ExportBuilder::Game> game
     out += "\n]";
 }
 
-void AppendHtmlHead(std::string& out, std::span<const ExportBuilder::Game> games)
+void AppendHtmlHead(std::string& out, std::span<const ExportBuilder::Game> games, const ExportChoice& choice)
 {
-    const std::string_view heading = games.size() == 1 ? std::string_view(games[0].File) : std::string_view("Saved games");
-    out += "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n<head>\n"
-           "<meta charset=\"utf-8\"/>\n<title>";
+    const std::string heading = games.size() == 1 ? games[0].File : Say(choice.Words, "Overview", KESH_TR_NOOP("Overview", "Saved games"));
+    out += "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"";
+    AppendEscaped(out, choice.Language);
+    out += "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>";
     AppendEscaped(out, heading);
     out += "</title>\n<style>";
     out += PageStyle;
@@ -267,16 +270,19 @@ void AppendHtmlHead(std::string& out, std::span<const ExportBuilder::Game> games
     }
 }
 
-void AppendHtmlTableHead(std::string& out, OverviewTable table, bool fileColumn)
+void AppendHtmlTableHead(std::string& out, OverviewTable table, const ExportChoice& choice)
 {
     out += "<h2>";
-    out += TableTitle(table);
+    AppendEscaped(out, TableHeading(table, choice.Words));
     out += "</h2>\n<table>\n<thead><tr>";
-    if (fileColumn)
-        out += "<th scope=\"col\">File</th>";
-    for (const std::string_view column : ColumnNames(table)) {
+    if (choice.FileColumn) {
         out += "<th scope=\"col\">";
-        out += column;
+        AppendEscaped(out, Say(choice.Words, "Overview", KESH_TR_NOOP("Overview", "File")));
+        out += "</th>";
+    }
+    for (const std::string& column : ColumnHeadings(table, choice.Words)) {
+        out += "<th scope=\"col\">";
+        AppendEscaped(out, column);
         out += "</th>";
     }
     out += "</tr></thead>\n<tbody>\n";
@@ -371,7 +377,7 @@ void ExportBuilder::Finish(const std::function<void(std::string_view)>& write) c
     if (format_ == ExportFormat::Json)
         AppendJsonGames(text, games_);
     else if (format_ == ExportFormat::Html)
-        AppendHtmlHead(text, games_);
+        AppendHtmlHead(text, games_, choice_);
     for (std::size_t t = 0; t < choice_.Tables.size() && t < rows_.size(); ++t) {
         const OverviewTable table = choice_.Tables[t];
         switch (format_) {
@@ -384,7 +390,7 @@ void ExportBuilder::Finish(const std::function<void(std::string_view)>& write) c
             text += '[';
             break;
         case ExportFormat::Html:
-            AppendHtmlTableHead(text, table, choice_.FileColumn);
+            AppendHtmlTableHead(text, table, choice_);
             break;
         }
         write(text);

@@ -20,11 +20,16 @@ std::string_view FormatExtension(ExportFormat format);
 
 // What to write: the tables, in order, whether each row starts with its file's name (when the
 // rows of several saved games share one table), and whether CSV starts with a byte-order mark,
-// by which spreadsheets tell UTF-8 from their own code page.
+// by which spreadsheets tell UTF-8 from their own code page. An HTML page, which people read,
+// may be headed in another language than English: the translator's words, in the language of
+// the code given (its rows' words come with the overviews added). CSV and JSON stay English,
+// for programs read them.
 struct ExportChoice {
     std::span<const OverviewTable> Tables = OverviewTables;
     bool FileColumn = false;
     bool ByteOrderMark = false;
+    Translator Words = nullptr;
+    std::string_view Language = "en";
 };
 
 // Builds an export one saved game at a time, so that the rows of many games need not be held at

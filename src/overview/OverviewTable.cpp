@@ -10,6 +10,7 @@
 #include "game/Creature.h"
 #include "game/Resource.h"
 #include "game/SecondarySkill.h"
+#include "game/TranslationMark.h"
 #include "savegame/CastleCatalogue.h"
 #include "savegame/HeroCatalogue.h"
 #include "savegame/PlayerCatalogue.h"
@@ -23,9 +24,9 @@ struct TableNames {
     std::string_view Word;
 };
 constexpr std::array<TableNames, OverviewTableCount> Names = {{
-    {"Heroes", "heroes"},
-    {"Castles", "castles"},
-    {"Players", "players"},
+    {KESH_TR_NOOP("Overview", "Heroes"), "heroes"},
+    {KESH_TR_NOOP("Overview", "Castles"), "castles"},
+    {KESH_TR_NOOP("Overview", "Players"), "players"},
 }};
 
 void Append(std::string& list, std::string_view item)
@@ -35,50 +36,62 @@ void Append(std::string& list, std::string_view item)
     list += item;
 }
 
+// What a row's cells are read with besides the record.
+struct RowContext {
+    FileKind Kind;
+    CodePage Page;
+    Translator Words;
+};
+
 // The owner as the player view names it; "none" for a record that no player lists.
-std::string OwnerText(const std::string& owner, CodePage page)
+std::string OwnerText(const std::string& owner, const RowContext& context)
 {
-    return owner.empty() ? std::string("none") : Utf8FromGameText(owner, page);
+    return owner.empty() ? Say(context.Words, "Overview", KESH_TR_NOOP("Overview", "none")) : Utf8FromGameText(owner, context.Page);
 }
 
-SkillList SkillsOf(const HeroRecord& hero)
+SkillList SkillsOf(const HeroRecord& hero, const RowContext& context)
 {
     SkillList skills;
     for (std::size_t skill = 0; skill < SecondarySkillCount; ++skill) {
-        if (hero.SkillLevels[skill] != 0)
-            skills.push_back({std::string(SecondarySkillNames[skill]), SkillLevelWord(hero.SkillLevels[skill])});
+        const std::uint8_t level = hero.SkillLevels[skill];
+        if (level == 0)
+            continue;
+        std::string levelWord = level < SkillLevelCount ? Say(context.Words, "SkillLevel", SkillLevelNames[level]) : SkillLevelWord(level);
+        skills.push_back({Say(context.Words, "SecondarySkill", SecondarySkillNames[skill]), std::move(levelWord)});
     }
     return skills;
 }
 
-ArtifactList ArtifactsOf(const HeroRecord& hero, FileKind kind)
+ArtifactList ArtifactsOf(const HeroRecord& hero, const RowContext& context)
 {
     ArtifactList artifacts;
     for (const std::uint8_t id : hero.Artifacts) {
         if (id != NoArtifact)
-            artifacts.push_back({ArtifactName(id, IsExpansion(kind))});
+            artifacts.push_back({Say(context.Words, "Artifact", ArtifactName(id, IsExpansion(context.Kind)))});
     }
     return artifacts;
 }
 
-std::string BuildingsText(const CastleRecord& castle, FileKind kind)
+TroopList TroopsOf(std::span<const std::uint8_t> types, std::span<const std::int16_t> counts, const RowContext& context)
+{
+    TroopList army = ArmyOf(types, counts);
+    for (TroopItem& troop : army)
+        troop.Creature = Say(context.Words, "Creature", troop.Creature);
+    return army;
+}
+
+std::string BuildingsText(const CastleRecord& castle, const RowContext& context)
 {
     std::string text;
     for (const BuildingBoxInfo& info : BuildingBoxes) {
         if ((castle.Buildings & info.Bit()) == 0)
             continue;
-        const BoxLook look = LookOf(info.Box, castle.Type, IsExpansion(kind));
+        const BoxLook look = LookOf(info.Box, castle.Type, IsExpansion(context.Kind));
         if (look.Shown)
-            Append(text, look.Caption);
+            Append(text, Say(context.Words, "Building", look.Caption));
     }
     return text;
 }
-
-// What a row's cells are read with besides the record.
-struct RowContext {
-    FileKind Kind;
-    CodePage Page;
-};
 
 // A column of a record's table: a field of the catalogue, shown by its heading and its value
 // (or by the words given for it), or one of the overview's own with its heading and cell.
@@ -128,7 +141,7 @@ OverviewRow RowOf(const std::array<Column<Record>, N>& columns, const Record& re
 // In HeroColumn's order.
 constexpr std::array<Column<HeroRecord>, 12> HeroColumnList = {{
     {&HeroFieldEntry("Name")},
-    Own<HeroRecord>("Owner", [](const HeroRecord& hero, const RowContext& context) -> OverviewCell { return OwnerText(hero.Owner, context.Page); }),
+    Own<HeroRecord>(KESH_TR_NOOP("Field", "Owner"), [](const HeroRecord& hero, const RowContext& context) -> OverviewCell { return OwnerText(hero.Owner, context); }),
     {&HeroFieldEntry("Level")},
     {&HeroFieldEntry("Experience")},
     {&HeroFieldEntry("Attack")},
@@ -136,27 +149,27 @@ constexpr std::array<Column<HeroRecord>, 12> HeroColumnList = {{
     {&HeroFieldEntry("SpellPower")},
     {&HeroFieldEntry("Knowledge")},
     {&HeroFieldEntry("SpellPoints")},
-    Own<HeroRecord>("Skills", [](const HeroRecord& hero, const RowContext&) -> OverviewCell { return SkillsOf(hero); }),
-    Own<HeroRecord>("Army", [](const HeroRecord& hero, const RowContext&) -> OverviewCell { return ArmyOf(hero.ArmyTypes, hero.ArmyCounts); }),
-    Own<HeroRecord>("Artifacts", [](const HeroRecord& hero, const RowContext& context) -> OverviewCell { return ArtifactsOf(hero, context.Kind); }),
+    Own<HeroRecord>(KESH_TR_NOOP("Field", "Skills"), [](const HeroRecord& hero, const RowContext& context) -> OverviewCell { return SkillsOf(hero, context); }),
+    Own<HeroRecord>(KESH_TR_NOOP("Field", "Army"), [](const HeroRecord& hero, const RowContext& context) -> OverviewCell { return TroopsOf(hero.ArmyTypes, hero.ArmyCounts, context); }),
+    Own<HeroRecord>(KESH_TR_NOOP("Field", "Artifacts"), [](const HeroRecord& hero, const RowContext& context) -> OverviewCell { return ArtifactsOf(hero, context); }),
 }};
 
 // In CastleColumn's order.
 constexpr std::array<Column<CastleRecord>, 6> CastleColumnList = {{
     {&CastleFieldEntry("Name")},
-    Own<CastleRecord>("Owner", [](const CastleRecord& castle, const RowContext& context) -> OverviewCell { return OwnerText(castle.Owner, context.Page); }),
+    Own<CastleRecord>(KESH_TR_NOOP("Field", "Owner"), [](const CastleRecord& castle, const RowContext& context) -> OverviewCell { return OwnerText(castle.Owner, context); }),
     {&CastleFieldEntry("Type"), {},
-     [](const CastleRecord& castle, const RowContext&) -> OverviewCell { return std::string(CastleTypeName(castle.Type)); }},
+     [](const CastleRecord& castle, const RowContext& context) -> OverviewCell { return Say(context.Words, "CastleType", CastleTypeName(castle.Type)); }},
     {&CastleFieldEntry("MageGuildLevel"), {},
-     [](const CastleRecord& castle, const RowContext&) -> OverviewCell { return std::string(MageGuildLevelName(castle.MageGuildLevel)); }},
-    {&CastleFieldEntry("Buildings"), {}, [](const CastleRecord& castle, const RowContext& context) -> OverviewCell { return BuildingsText(castle, context.Kind); }},
-    Own<CastleRecord>("Garrison",
-                      [](const CastleRecord& castle, const RowContext&) -> OverviewCell { return ArmyOf(castle.ArmyTypes, castle.ArmyCounts); }),
+     [](const CastleRecord& castle, const RowContext& context) -> OverviewCell { return Say(context.Words, "MageGuild", MageGuildLevelName(castle.MageGuildLevel)); }},
+    {&CastleFieldEntry("Buildings"), {}, [](const CastleRecord& castle, const RowContext& context) -> OverviewCell { return BuildingsText(castle, context); }},
+    Own<CastleRecord>(KESH_TR_NOOP("Field", "Garrison"),
+                      [](const CastleRecord& castle, const RowContext& context) -> OverviewCell { return TroopsOf(castle.ArmyTypes, castle.ArmyCounts, context); }),
 }};
 
 // The resources in the player view's order.
 constexpr std::array<Column<PlayerRecord>, 1 + ResourceKinds> PlayerColumnList = {{
-    Own<PlayerRecord>("Player", [](const PlayerRecord& player, const RowContext& context) -> OverviewCell { return Utf8FromGameText(player.Name, context.Page); }),
+    Own<PlayerRecord>(KESH_TR_NOOP("Field", "Player"), [](const PlayerRecord& player, const RowContext& context) -> OverviewCell { return Utf8FromGameText(player.Name, context.Page); }),
     {&PlayerFieldEntry("Resources.Gold")},
     {&PlayerFieldEntry("Resources.Wood")},
     {&PlayerFieldEntry("Resources.Mercury")},
@@ -182,6 +195,19 @@ std::string_view TableTitle(OverviewTable table)
 std::string_view TableWord(OverviewTable table)
 {
     return Names[static_cast<std::size_t>(table)].Word;
+}
+
+std::string TableHeading(OverviewTable table, Translator words)
+{
+    return Say(words, "Overview", TableTitle(table));
+}
+
+std::vector<std::string> ColumnHeadings(OverviewTable table, Translator words)
+{
+    std::vector<std::string> headings;
+    for (const std::string_view name : ColumnNames(table))
+        headings.push_back(Say(words, "Field", name));
+    return headings;
 }
 
 std::optional<OverviewTable> TableFromWord(std::string_view word)
@@ -221,20 +247,20 @@ std::string SkillLevelWord(std::uint8_t level)
     return level < SkillLevelCount ? std::string(SkillLevelNames[level]) : "Level " + std::to_string(level);
 }
 
-OverviewRow HeroRow(const HeroRecord& hero, FileKind kind, CodePage page)
+OverviewRow HeroRow(const HeroRecord& hero, FileKind kind, CodePage page, Translator words)
 {
-    return RowOf(HeroColumnList, hero, {kind, page});
+    return RowOf(HeroColumnList, hero, {kind, page, words});
 }
 
-OverviewRow CastleRow(const CastleRecord& castle, FileKind kind, CodePage page)
+OverviewRow CastleRow(const CastleRecord& castle, FileKind kind, CodePage page, Translator words)
 {
-    return RowOf(CastleColumnList, castle, {kind, page});
+    return RowOf(CastleColumnList, castle, {kind, page, words});
 }
 
-OverviewRow PlayerRow(const PlayerRecord& player, CodePage page)
+OverviewRow PlayerRow(const PlayerRecord& player, CodePage page, Translator words)
 {
     // A player's table shows no artifacts or buildings: any kind reads the same.
-    return RowOf(PlayerColumnList, player, {FileKind::StandardGame, page});
+    return RowOf(PlayerColumnList, player, {FileKind::StandardGame, page, words});
 }
 
 bool HasRow(const HeroRecord& hero)
@@ -252,37 +278,37 @@ bool HasRow(const PlayerRecord& player)
     return !player.Name.empty();
 }
 
-std::vector<OverviewRow> TableRows(const GameData& game, OverviewTable table, CodePage page)
+std::vector<OverviewRow> TableRows(const GameData& game, OverviewTable table, CodePage page, Translator words)
 {
     std::vector<OverviewRow> rows;
     switch (table) {
     case OverviewTable::Heroes:
         for (const HeroRecord& hero : game.Heroes()) {
             if (HasRow(hero))
-                rows.push_back(HeroRow(hero, game.Kind(), page));
+                rows.push_back(HeroRow(hero, game.Kind(), page, words));
         }
         break;
     case OverviewTable::Castles:
         for (const CastleRecord& castle : game.Castles()) {
             if (HasRow(castle))
-                rows.push_back(CastleRow(castle, game.Kind(), page));
+                rows.push_back(CastleRow(castle, game.Kind(), page, words));
         }
         break;
     case OverviewTable::Players:
         for (const PlayerRecord& player : game.Players()) {
             if (HasRow(player))
-                rows.push_back(PlayerRow(player, page));
+                rows.push_back(PlayerRow(player, page, words));
         }
         break;
     }
     return rows;
 }
 
-GameOverview OverviewOf(const GameData& game, CodePage page)
+GameOverview OverviewOf(const GameData& game, CodePage page, Translator words)
 {
     GameOverview overview{std::filesystem::path(game.Path()).filename().string(), Utf8FromGameText(game.ScenarioName(), page), {}};
     for (const OverviewTable table : OverviewTables)
-        overview.Tables[static_cast<std::size_t>(table)] = TableRows(game, table, page);
+        overview.Tables[static_cast<std::size_t>(table)] = TableRows(game, table, page, words);
     return overview;
 }
 

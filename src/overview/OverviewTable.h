@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/CodePage.h"
+#include "game/Wording.h"
 #include "savegame/FileKind.h"
 #include "savegame/GameData.h"
 #include "savegame/Records.h"
@@ -17,7 +18,9 @@
 namespace kesh {
 
 // The overview's tables: every named hero, every named castle and every named player's
-// resources, in the words the editors show. Texts are UTF-8.
+// resources, in the words the editors show. Texts are UTF-8. The words are English, as kesh-cli,
+// CSV and JSON give them, unless a Translator is given: the window's tables and its HTML export
+// give the game's words and the headings in the window's language.
 
 enum class OverviewTable { Heroes, Castles, Players };
 
@@ -61,6 +64,10 @@ std::optional<OverviewTable> TableFromWord(std::string_view word);
 
 std::span<const std::string_view> ColumnNames(OverviewTable table);
 
+// The table's heading and its columns' in the translator's words.
+std::string TableHeading(OverviewTable table, Translator words);
+std::vector<std::string> ColumnHeadings(OverviewTable table, Translator words);
+
 // The columns, in the order of a row's cells. Scoped, so that their names stay clear of the
 // functions that name heroes and castles elsewhere.
 enum class HeroColumn : std::size_t {
@@ -74,10 +81,10 @@ TroopList ArmyOf(std::span<const std::uint8_t> types, std::span<const std::int16
 // A skill level as the skills dialog names it; a level the game never stores by its number.
 std::string SkillLevelWord(std::uint8_t level);
 
-// Names are read in the code page given; the game's own words are English.
-OverviewRow HeroRow(const HeroRecord& hero, FileKind kind, CodePage page = CodePage::Western);
-OverviewRow CastleRow(const CastleRecord& castle, FileKind kind, CodePage page = CodePage::Western);
-OverviewRow PlayerRow(const PlayerRecord& player, CodePage page = CodePage::Western);
+// Names are read in the code page given; the game's own words are English or the translator's.
+OverviewRow HeroRow(const HeroRecord& hero, FileKind kind, CodePage page = CodePage::Western, Translator words = nullptr);
+OverviewRow CastleRow(const CastleRecord& castle, FileKind kind, CodePage page = CodePage::Western, Translator words = nullptr);
+OverviewRow PlayerRow(const PlayerRecord& player, CodePage page = CodePage::Western, Translator words = nullptr);
 
 // Whether the record has a row: a hero or castle with a name, a player with a name.
 bool HasRow(const HeroRecord& hero);
@@ -85,7 +92,8 @@ bool HasRow(const CastleRecord& castle);
 bool HasRow(const PlayerRecord& player);
 
 // The rows of a parsed game, in list order.
-std::vector<OverviewRow> TableRows(const GameData& game, OverviewTable table, CodePage page = CodePage::Western);
+std::vector<OverviewRow> TableRows(const GameData& game, OverviewTable table, CodePage page = CodePage::Western,
+                                   Translator words = nullptr);
 
 // One saved game's tables, ready to be written.
 struct GameOverview {
@@ -97,7 +105,7 @@ struct GameOverview {
     const std::vector<OverviewRow>& Rows(OverviewTable table) const { return Tables[static_cast<std::size_t>(table)]; }
 };
 
-GameOverview OverviewOf(const GameData& game, CodePage page = CodePage::Western);
+GameOverview OverviewOf(const GameData& game, CodePage page = CodePage::Western, Translator words = nullptr);
 
 // The cell's text: a number in decimal digits, a list's entries joined by commas, such as
 // "Advanced Archery, Expert Logistics" or "10 Orc, 5 Pikeman".

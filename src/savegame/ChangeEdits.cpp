@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/CastleBuildings.h"
+#include "game/TranslationMark.h"
 #include "savegame/SaveLayout.h"
 
 namespace kesh {
@@ -58,12 +59,17 @@ std::optional<std::size_t> SourceOf(const std::vector<FieldChange>& changes, std
     return std::nullopt;
 }
 
-std::string Pieces(std::size_t count, const char* state)
+// English says "1 piece"; a translation words the count so that it needs no plural form.
+std::string Pieces(std::size_t count, bool uncovered, const LineWords& words)
 {
-    return "Puzzle: " + std::to_string(count) + (count == 1 ? " piece " : " pieces ") + state;
+    const std::string_view text = uncovered ? KESH_TR_NOOP("ReviewChanges", "Puzzle: %1 pieces uncovered")
+                                            : KESH_TR_NOOP("ReviewChanges", "Puzzle: %1 pieces covered");
+    if (const std::string translated = words.Word("ReviewChanges", text); translated != text)
+        return Filled(translated, std::to_string(count));
+    return "Puzzle: " + std::to_string(count) + (count == 1 ? " piece " : " pieces ") + (uncovered ? "uncovered" : "covered");
 }
 
-std::vector<std::string> PuzzleLines(const ChangeEdit& edit, const GameData& after)
+std::vector<std::string> PuzzleLines(const ChangeEdit& edit, const GameData& after, const LineWords& words)
 {
     std::vector<std::string> lines;
     std::size_t uncovered = 0;
@@ -75,20 +81,20 @@ std::vector<std::string> PuzzleLines(const ChangeEdit& edit, const GameData& aft
         else if (piece.New.Number == 0)
             ++covered;
         else
-            for (std::string& line : DescribeField(piece, after))
+            for (std::string& line : DescribeField(piece, after, false, words))
                 others.push_back(std::move(line));
     }
     if (uncovered != 0)
-        lines.push_back(Pieces(uncovered, "uncovered"));
+        lines.push_back(Pieces(uncovered, true, words));
     if (covered != 0)
-        lines.push_back(Pieces(covered, "covered"));
+        lines.push_back(Pieces(covered, false, words));
     lines.insert(lines.end(), others.begin(), others.end());
     return lines;
 }
 
-std::string Built(bool built)
+std::string Built(bool built, const LineWords& words)
 {
-    return built ? "built" : "not built";
+    return built ? words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "built")) : words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "not built"));
 }
 
 } // namespace
@@ -136,15 +142,15 @@ std::vector<ChangeEdit> GroupEdits(const std::vector<FieldChange>& changes)
     return edits;
 }
 
-std::vector<std::string> DescribeEdit(const ChangeEdit& edit, const GameData& after)
+std::vector<std::string> DescribeEdit(const ChangeEdit& edit, const GameData& after, const LineWords& words)
 {
     const FieldChange& made = edit.Made.front();
     std::vector<std::string> lines;
     if (Is(made, ChangeSubject::Game, "Puzzle")) {
-        lines = PuzzleLines(edit, after);
+        lines = PuzzleLines(edit, after, words);
     } else {
-        const std::string subject = SubjectName(made, after);
-        lines = DescribeField(made, after, edit.GuildBitWithLevel);
+        const std::string subject = SubjectName(made, after, words);
+        lines = DescribeField(made, after, edit.GuildBitWithLevel, words);
         if (!subject.empty()) {
             for (std::string& line : lines)
                 line.insert(0, subject + ": ");
@@ -152,10 +158,11 @@ std::vector<std::string> DescribeEdit(const ChangeEdit& edit, const GameData& af
     }
     const std::string indent(4, ' ');
     if (edit.GuildBuilt)
-        lines.push_back(indent + "Building " + Built(edit.GuildBuilt->first) + " -> " + Built(edit.GuildBuilt->second));
+        lines.push_back(indent + words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "Building")) + " " + Built(edit.GuildBuilt->first, words)
+                        + " -> " + Built(edit.GuildBuilt->second, words));
     for (const FieldChange& worked : edit.WorkedOut) {
         // The guild's bit is the line above.
-        for (std::string& line : DescribeField(worked, after, edit.GuildBuilt.has_value()))
+        for (std::string& line : DescribeField(worked, after, edit.GuildBuilt.has_value(), words))
             lines.push_back(indent + line);
     }
     return lines;

@@ -31,6 +31,6 @@ std::vector<ChangeEdit> GroupEdits(const std::vector<FieldChange>& changes);
 // The edit in words as Review Changes shows it: its own lines after the subject's name ("Lord
 // Zanux: Attack Skill 3 -> 5"; "Puzzle: 38 pieces uncovered" for the puzzle), then the worked-out
 // fields' lines indented by four spaces without it.
-std::vector<std::string> DescribeEdit(const ChangeEdit& edit, const GameData& after);
+std::vector<std::string> DescribeEdit(const ChangeEdit& edit, const GameData& after, const LineWords& words = {});
 
 } // namespace kesh

@@ -11,6 +11,7 @@
 #include "game/Resource.h"
 #include "game/SecondarySkill.h"
 #include "game/Spell.h"
+#include "game/TranslationMark.h"
 #include "savegame/CastleCatalogue.h"
 #include "savegame/HeroCatalogue.h"
 #include "savegame/PlayerCatalogue.h"
@@ -167,13 +168,15 @@ std::string NamedPath(const FieldChange& change, const GameData& game)
     return change.Path.substr(0, index + 1) + " (" + name + ")" + change.Path.substr(index + 1);
 }
 
-std::string SubjectName(const FieldChange& change, const GameData& game)
+std::string SubjectName(const FieldChange& change, const GameData& game, const LineWords& words)
 {
-    static constexpr const char* Kinds[] = {"", "Player", "Hero", "Castle"};
+    static constexpr const char* Kinds[] = {"", KESH_TR_NOOP("ReviewChanges", "Player %1"), KESH_TR_NOOP("ReviewChanges", "Hero %1"),
+                                            KESH_TR_NOOP("ReviewChanges", "Castle %1")};
     if (change.Subject == ChangeSubject::Game)
         return {};
     const std::string name = RecordName(change, game);
-    return name.empty() ? std::string(Kinds[static_cast<std::size_t>(change.Subject)]) + " " + std::to_string(change.Index + 1) : name;
+    return name.empty() ? Filled(words.Word("ReviewChanges", Kinds[static_cast<std::size_t>(change.Subject)]), std::to_string(change.Index + 1))
+                        : words.Text(name);
 }
 
 namespace {
@@ -196,103 +199,102 @@ std::string Quoted(const std::string& text)
 
 // An element by the number its path gives it, as kesh-cli names it: "Player Name 0" for
 // PlayerNames[0].
-std::string Slot(const char* what, std::size_t element)
+std::string Slot(const LineWords& words, const char* what, std::size_t element)
 {
-    return std::string(what) + " " + std::to_string(element);
+    return Filled(words.Word("ReviewChanges", what), std::to_string(element));
 }
 
-std::string CreatureOrEmpty(std::int64_t id)
+std::string Empty(const LineWords& words)
 {
-    return id == EmptySlot ? std::string("empty") : CreatureLabel(static_cast<std::uint8_t>(id));
+    return words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "empty"));
 }
 
-std::string SkillLevelText(std::int64_t level)
-{
-    return level >= 0 && level < static_cast<std::int64_t>(SkillLevelCount) ? std::string(SkillLevelNames[static_cast<std::size_t>(level)])
-                                                                               : "level " + std::to_string(level);
-}
-
-std::string SpellName(std::size_t id)
-{
-    for (const SpellInfo& spell : Spells) {
-        if (spell.Id == id)
-            return std::string(spell.Name);
-    }
-    return "Spell " + std::to_string(id);
-}
-
-std::string EntryText(std::int64_t entry)
-{
-    return entry == EmptySlot ? std::string("empty") : std::to_string(entry);
-}
-
-Wording GameWording(const FieldChange& change)
+Wording GameWording(const FieldChange& change, const LineWords& words)
 {
     const std::size_t e = change.Element.value_or(0);
     if (change.Field == "ScenarioName")
-        return {"Scenario Name", Plain};
+        return {words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "Scenario Name")), Plain};
     if (change.Field == "ScenarioText")
-        return {"Scenario Description", Plain};
+        return {words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "Scenario Description")), Plain};
     if (change.Field == "PlayerNames")
-        return {Slot("Player Name", e), Plain};
+        return {Slot(words, KESH_TR_NOOP("ReviewChanges", "Player Name %1"), e), Plain};
     if (change.Field == "Puzzle")
-        return {Slot("Puzzle Piece", e), [](std::int64_t v) { return v == PieceUncovered ? std::string("uncovered") : v == 0 ? std::string("covered") : std::to_string(v); }};
+        return {Slot(words, KESH_TR_NOOP("ReviewChanges", "Puzzle Piece %1"), e), [&words](std::int64_t v) {
+                    return v == PieceUncovered ? words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "uncovered"))
+                        : v == 0               ? words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "covered"))
+                                               : std::to_string(v);
+                }};
     return {change.Field, Plain};
 }
 
+std::string SpellName(std::size_t id, const LineWords& words)
+{
+    for (const SpellInfo& spell : Spells) {
+        if (spell.Id == id)
+            return words.Word("Spell", spell.Name);
+    }
+    return Filled(words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "Spell %1")), std::to_string(id));
+}
+
 // What stands for %1 in the caption of the list's element.
-std::string ElementName(ElementNames names, std::size_t element)
+std::string ElementName(ElementNames names, std::size_t element, const LineWords& words)
 {
     switch (names) {
     case ElementNames::Slots:
         return std::to_string(element);
     case ElementNames::SecondarySkills:
-        return element < SecondarySkillCount ? std::string(SecondarySkillNames[element]) : std::to_string(element);
+        return element < SecondarySkillCount ? words.Word("SecondarySkill", SecondarySkillNames[element]) : std::to_string(element);
     case ElementNames::Spells:
-        return SpellName(element);
+        return SpellName(element, words);
     }
     return std::to_string(element);
 }
 
-std::function<std::string(std::int64_t)> ValueText(ValueWords words, bool expansion)
+std::function<std::string(std::int64_t)> ValueText(ValueWords kind, bool expansion, const LineWords& words)
 {
-    switch (words) {
+    switch (kind) {
     case ValueWords::Numbers:
     case ValueWords::Buildings:
         break;
     case ValueWords::Creatures:
-        return CreatureOrEmpty;
+        return [&words](std::int64_t id) {
+            return id == EmptySlot ? Empty(words) : words.Word("Creature", CreatureLabel(static_cast<std::uint8_t>(id)));
+        };
     case ValueWords::SkillLevels:
-        return SkillLevelText;
+        return [&words](std::int64_t level) {
+            return level >= 0 && level < static_cast<std::int64_t>(SkillLevelCount)
+                ? words.Word("SkillLevel", SkillLevelNames[static_cast<std::size_t>(level)])
+                : Filled(words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "level %1")), std::to_string(level));
+        };
     case ValueWords::SpellFlags:
-        return [](std::int64_t v) {
-            return HasSpell(static_cast<std::uint8_t>(v)) ? std::string("in book") : v == 0 ? std::string("not in book") : std::to_string(v);
+        return [&words](std::int64_t v) {
+            return HasSpell(static_cast<std::uint8_t>(v)) ? words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "in book"))
+                : v == 0                                   ? words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "not in book"))
+                                                           : std::to_string(v);
         };
     case ValueWords::Artifacts:
-        return [expansion](std::int64_t id) {
-            return id == NoArtifact ? std::string("empty") : ArtifactName(static_cast<std::uint8_t>(id), expansion);
+        return [expansion, &words](std::int64_t id) {
+            return id == NoArtifact ? Empty(words) : words.Word("Artifact", ArtifactName(static_cast<std::uint8_t>(id), expansion));
         };
     case ValueWords::CastleTypes:
-        return [](std::int64_t t) { return std::string(CastleTypeName(static_cast<CastleType>(t))); };
+        return [&words](std::int64_t t) { return words.Word("CastleType", CastleTypeName(static_cast<CastleType>(t))); };
     case ValueWords::MageGuildLevels:
-        return [](std::int64_t level) { return std::string(MageGuildLevelName(static_cast<std::uint8_t>(level))); };
+        return [&words](std::int64_t level) { return words.Word("MageGuild", MageGuildLevelName(static_cast<std::uint8_t>(level))); };
     case ValueWords::ListEntries:
-        return EntryText;
+        return [&words](std::int64_t entry) { return entry == EmptySlot ? Empty(words) : std::to_string(entry); };
     }
     return Plain;
 }
 
 // A record's field in its catalogue's caption, with the element's name for %1.
 template <class Catalogue>
-Wording RecordWording(const Catalogue& entries, const FieldChange& change, bool expansion)
+Wording RecordWording(const Catalogue& entries, const FieldChange& change, bool expansion, const LineWords& words)
 {
     for (const auto& entry : entries) {
         if (entry.Path != change.Field)
             continue;
-        std::string label(entry.Caption);
-        if (const std::size_t at = label.find("%1"); at != std::string::npos)
-            label.replace(at, 2, ElementName(entry.Elements, change.Element.value_or(0)));
-        return {std::move(label), ValueText(entry.Words, expansion)};
+        return {Filled(words.Word("Field", entry.Caption), ElementName(entry.Elements, change.Element.value_or(0), words)),
+                ValueText(entry.Words, expansion, words)};
     }
     return {change.Field, Plain};
 }
@@ -306,20 +308,22 @@ std::string Hex(std::int64_t bits)
 
 // A change of Buildings: one line for each box whose building came or went, by the caption the
 // castle's type gives it, and one for the bits that no box shows.
-std::vector<std::string> BuildingLines(const FieldChange& change, const GameData& after, bool leaveOutGuildBit)
+std::vector<std::string> BuildingLines(const FieldChange& change, const GameData& after, bool leaveOutGuildBit, const LineWords& words)
 {
     std::vector<std::string> lines;
     const auto before = static_cast<std::uint32_t>(change.Old.Number);
     const auto now = static_cast<std::uint32_t>(change.New.Number);
     const CastleType type = change.Index < after.Castles().size() ? after.Castles()[change.Index].Type : static_cast<CastleType>(255);
     const bool expansion = IsExpansion(after.Kind());
+    const std::string built = words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "built"));
+    const std::string notBuilt = words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "not built"));
     const auto line = [&](std::string_view name, std::uint32_t bit) {
-        const auto state = [bit](std::uint32_t bits) { return (bits & bit) != 0 ? "built" : "not built"; };
-        lines.push_back(std::string(name) + " " + state(before) + " -> " + state(now));
+        const auto state = [&](std::uint32_t bits) { return (bits & bit) != 0 ? built : notBuilt; };
+        lines.push_back(words.Word("Building", name) + " " + state(before) + " -> " + state(now));
     };
     std::uint32_t shown = GuildBit;
     if (((before ^ now) & GuildBit) != 0 && !leaveOutGuildBit)
-        line("Mage Guild", GuildBit);
+        line(KESH_TR_NOOP("Building", "Mage Guild"), GuildBit);
     for (const BuildingBoxInfo& info : BuildingBoxes) {
         shown |= info.Bit();
         if (((before ^ now) & info.Bit()) == 0)
@@ -329,25 +333,26 @@ std::vector<std::string> BuildingLines(const FieldChange& change, const GameData
         line(caption.empty() ? info.DefaultCaption : caption, info.Bit());
     }
     if (((before ^ now) & ~shown) != 0)
-        lines.push_back("Other Buildings Bits " + Hex(before & ~shown) + " -> " + Hex(now & ~shown));
+        lines.push_back(words.Word("ReviewChanges", KESH_TR_NOOP("ReviewChanges", "Other Buildings Bits")) + " " + Hex(before & ~shown) + " -> "
+                        + Hex(now & ~shown));
     return lines;
 }
 
 } // namespace
 
-std::vector<std::string> DescribeField(const FieldChange& change, const GameData& after, bool leaveOutGuildBit)
+std::vector<std::string> DescribeField(const FieldChange& change, const GameData& after, bool leaveOutGuildBit, const LineWords& words)
 {
     if (change.Subject == ChangeSubject::Castle && change.Field == "Buildings")
-        return BuildingLines(change, after, leaveOutGuildBit);
+        return BuildingLines(change, after, leaveOutGuildBit, words);
     Wording wording;
     switch (change.Subject) {
-    case ChangeSubject::Game: wording = GameWording(change); break;
-    case ChangeSubject::Player: wording = RecordWording(PlayerCatalogue, change, IsExpansion(after.Kind())); break;
-    case ChangeSubject::Hero: wording = RecordWording(HeroCatalogue, change, IsExpansion(after.Kind())); break;
-    case ChangeSubject::Castle: wording = RecordWording(CastleCatalogue, change, IsExpansion(after.Kind())); break;
+    case ChangeSubject::Game: wording = GameWording(change, words); break;
+    case ChangeSubject::Player: wording = RecordWording(PlayerCatalogue, change, IsExpansion(after.Kind()), words); break;
+    case ChangeSubject::Hero: wording = RecordWording(HeroCatalogue, change, IsExpansion(after.Kind()), words); break;
+    case ChangeSubject::Castle: wording = RecordWording(CastleCatalogue, change, IsExpansion(after.Kind()), words); break;
     }
-    const auto text = [&wording](const ChangeValue& value) {
-        return value.IsText ? Quoted(value.Text) : wording.Value(value.Number);
+    const auto text = [&wording, &words](const ChangeValue& value) {
+        return value.IsText ? Quoted(words.Text(value.Text)) : wording.Value(value.Number);
     };
     return {wording.Label + " " + text(change.Old) + " -> " + text(change.New)};
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/CodePage.h"
+#include "game/Wording.h"
 #include "savegame/GameData.h"
 
 namespace kesh {
@@ -52,15 +54,29 @@ std::string RecordName(const FieldChange& change, const GameData& game);
 // "Heroes[41] (Lord Zanux).Attack"; the path alone where the record has no name.
 std::string NamedPath(const FieldChange& change, const GameData& game);
 
+// How the lines of Review Changes read: by default in English, with the saved game's texts as it
+// holds them. The window gives its translation of the words and the code page it reads the
+// saved game's texts in, and gets lines of UTF-8.
+struct LineWords {
+    Translator Translate = nullptr;
+    std::optional<CodePage> Page;
+
+    // A word marked in its context (Review Changes' own words in "ReviewChanges").
+    std::string Word(std::string_view context, std::string_view text) const { return Say(Translate, context, text); }
+    // A text of the saved game: a name, a scenario's text.
+    std::string Text(const std::string& gameText) const { return Page ? Utf8FromGameText(gameText, *Page) : gameText; }
+};
+
 // The name a user knows a change's subject by: the player's name, the hero's or castle's name
 // ("Player 3", "Hero 12", "Castle 40" when the record has none); empty for the game itself.
-std::string SubjectName(const FieldChange& change, const GameData& game);
+std::string SubjectName(const FieldChange& change, const GameData& game, const LineWords& words = {});
 
 // The change in words, one line per fact, as the user sees the fields in the program, without the
 // subject's name: "Attack Skill 3 -> 5", "Gold 5000 -> 99999", "Upg. Pyramid built -> not built"
 // (a change of Buildings gives one line for each building that changed, and leaves out the mage
 // guild's bit when the guild's level tells it). A list's element is named by its path's number:
 // "Army Slot 0" for ArmyTypes[0]. Names come from the game after the change.
-std::vector<std::string> DescribeField(const FieldChange& change, const GameData& after, bool leaveOutGuildBit = false);
+std::vector<std::string> DescribeField(const FieldChange& change, const GameData& after, bool leaveOutGuildBit = false,
+                                       const LineWords& words = {});
 
 } // namespace kesh

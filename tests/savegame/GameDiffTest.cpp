@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 #include "TestSupport.h"
 #include "game/CastleBuildings.h"
@@ -201,6 +202,103 @@ std::string CaseName(const ::testing::TestParamInfo<DiffCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, Differences, ::testing::ValuesIn(Cases), CaseName);
+
+// A translation as the window gives one: each word marked with the context it was asked in, so
+// that a word left English or asked in another context than the translation files hold it in shows.
+std::string Marked(std::string_view context, std::string_view text)
+{
+    std::string marked(1, '<');
+    marked.append(context).append(1, ':').append(text).append(1, '>');
+    return marked;
+}
+
+struct WordedCase {
+    const char* Name;
+    std::function<void(GameData&)> Edit;
+    CodePage Page;
+    std::vector<std::string> Words;
+};
+
+void PrintTo(const WordedCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class TranslatedLines : public ::testing::TestWithParam<WordedCase> {};
+
+TEST_P(TranslatedLines, AskForEachWordInItsContextAndReadNamesInTheCodePage)
+{
+    const FileKind kind = FileKind::ExpansionGame;
+    const Bytes bytes = NamedSample(kind);
+    GameData before;
+    GameData after;
+    Parse(before, kind, bytes);
+    Parse(after, kind, bytes);
+    GetParam().Edit(after);
+
+    std::vector<std::string> words;
+    for (const ChangeEdit& edit : GroupEdits(CompareGames(before, after))) {
+        for (std::string& line : DescribeEdit(edit, after, {Marked, GetParam().Page}))
+            words.push_back(std::move(line));
+    }
+    EXPECT_EQ(words, GetParam().Words);
+}
+
+const WordedCase Worded[] = {
+    {"AttackSkill", [](GameData& g) { g.Heroes()[3].Attack = 5; }, CodePage::Western, {"Lord Zanux: <Field:Attack Skill> 3 -> 5"}},
+    {"HeroArmyArtifactSpellSkill",
+     [](GameData& g) {
+         HeroRecord& h = g.Heroes()[4];
+         h.ArmyTypes[1] = 255;
+         h.Artifacts[0] = 255;
+         h.Spells[0] = 1;
+         h.SkillLevels[7] = 3;
+     },
+     CodePage::Western,
+     {"<ReviewChanges:Hero 5>: <Field:Army Slot 1> <Creature:Crusader> -> <ReviewChanges:empty>",
+      "<ReviewChanges:Hero 5>: <Field:<SecondarySkill:Wisdom>> <SkillLevel:Basic> -> <SkillLevel:Expert>",
+      "<ReviewChanges:Hero 5>: <Field:Spell <Spell:Fireball>> <ReviewChanges:not in book> -> <ReviewChanges:in book>",
+      "<ReviewChanges:Hero 5>: <Field:Artifact Slot 0> <Artifact:Medal Of Valor> -> <ReviewChanges:empty>"}},
+    {"BuildingsAndGuild",
+     [](GameData& g) { g.Castles()[7].Buildings = 0x04000000u | 0x01u | 0x08u << 16 | 0x80000000u; },
+     CodePage::Western,
+     {"Goldmoor: <Building:Mage Guild> <ReviewChanges:not built> -> <ReviewChanges:built>",
+      "Goldmoor: <Building:Castle> <ReviewChanges:built> -> <ReviewChanges:not built>",
+      "Goldmoor: <Building:Dig> <ReviewChanges:not built> -> <ReviewChanges:built>",
+      "Goldmoor: <ReviewChanges:Other Buildings Bits> 0x00000000 -> 0x80000000"}},
+    {"TypeGuildAndItsBuilding",
+     [](GameData& g) {
+         g.Castles()[7].Type = CastleType::Wizard;
+         g.Castles()[7].MageGuildLevel = 1;
+         g.Castles()[7].Buildings = 0x04000000u | GuildBit;
+     },
+     CodePage::Western,
+     {"Goldmoor: <Field:Castle Type> <CastleType:Necromancer> -> <CastleType:Wizard>",
+      "Goldmoor: <Building:Castle> <ReviewChanges:built> -> <ReviewChanges:not built>",
+      "Goldmoor: <Field:Mage Guild> <MageGuild:Level Four> -> <MageGuild:Level One>",
+      "    <ReviewChanges:Building> <ReviewChanges:not built> -> <ReviewChanges:built>"}},
+    {"PuzzleCoveredAndUncovered",
+     [](GameData& g) {
+         Bytes bytes = g.SavedImage();
+         bytes[KnownOf(FileKind::ExpansionGame).Puzzle + 5] = 1;
+         for (std::size_t i = 10; i < 48; ++i)
+             bytes[KnownOf(FileKind::ExpansionGame).Puzzle + i] = 0;
+         Parse(g, FileKind::ExpansionGame, bytes);
+     },
+     CodePage::Western,
+     {"<ReviewChanges:Puzzle: 1 pieces uncovered>", "<ReviewChanges:Puzzle: 38 pieces covered>"}},
+    // Cyrillic "Да" in the Windows code page 1251.
+    {"NamesInTheCodePage",
+     [](GameData& g) {
+         g.Heroes()[3].Name = {'\xC4', '\xE0'};
+         g.Castles()[7].Name = {};
+     },
+     CodePage::Cyrillic,
+     {"\xD0\x94\xD0\xB0: <Field:Name> \"Lord Zanux\" -> \"\xD0\x94\xD0\xB0\"", "<ReviewChanges:Castle 8>: <Field:Name> \"Goldmoor\" -> \"\""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edits, TranslatedLines, ::testing::ValuesIn(Worded),
+                         [](const ::testing::TestParamInfo<WordedCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace kesh::test

@@ -13,6 +13,7 @@
 #include "app/failure/FailureText.h"
 #include "app/history/History.h"
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
@@ -88,7 +89,7 @@ void HeroAttributeCommands::Paste(std::size_t position, QWidget* parent)
     if (!leftOut.empty()) {
         QStringList names;
         for (const std::string& artifact : leftOut)
-            names << GameText(artifact);
+            names << GameWord("Artifact", artifact);
         MessageBox::show(parent, QMessageBox::Information, title,
                          tr("This kind of game does not have these artifacts, so they were left out: %1.")
                              .arg(names.join(QStringLiteral(", "))));

@@ -20,6 +20,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogUnits.h"
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/ListLines.h"
 #include "dialogs/ReturnKey.h"
 #include "game/CastleType.h"
@@ -64,7 +65,7 @@ ListRoom RoomForLines(const QListWidget* list, int leastTabStop)
     const int tabStop = qMax(leastTabStop, metrics.horizontalAdvance(name) + space);
     int second = metrics.horizontalAdvance(name);
     for (const std::string_view type : CastleTypeNames)
-        second = qMax(second, metrics.horizontalAdvance(GameText(type)));
+        second = qMax(second, metrics.horizontalAdvance(GameWord("CastleType", type)));
     const QStyle* style = list->style();
     const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2 * list->frameWidth()
         + style->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -184,7 +185,7 @@ void EditAnyDlg::fillCastles()
     for (std::size_t i = 0; i < castles.size(); ++i) {
         const std::string name = TextOf(castles[i].Name);
         if (!name.empty())
-            lines.push_back({GameText(name) + QLatin1Char('\t') + GameText(CastleTypeName(castles[i].Type)), i});
+            lines.push_back({GameText(name) + QLatin1Char('\t') + GameWord("CastleType", CastleTypeName(castles[i].Type)), i});
     }
     FillSorted(list_, std::move(lines));
     applyFilter();

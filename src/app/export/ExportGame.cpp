@@ -15,6 +15,7 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/Utf8.h"
 #include "overview/ExportWriters.h"
 #include "savegame/GameData.h"
@@ -60,16 +61,21 @@ QString TablePath(const QString& path, OverviewTable table)
 }
 
 // The files to write and what goes in each; a name without an extension gets the format's.
-std::vector<Output> Outputs(const GameOverview& overview, const ExportFilter& filter, QString path)
+std::vector<Output> Outputs(const GameData& game, const ExportFilter& filter, QString path)
 {
+    // A page is read by people, in the window's language; CSV and JSON by programs, in English.
+    const bool page = filter.Format == ExportFormat::Html;
+    const GameOverview overview = OverviewOf(game, ShownCodePage(), page ? TranslatedWord : nullptr);
     const std::span<const GameOverview> games(&overview, 1);
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + FromUtf8(FormatExtension(filter.Format));
     std::vector<Output> outputs;
     switch (filter.Format) {
-    case ExportFormat::Html:
-        WriteHtml(outputs.emplace_back(Output{path, {}}).Text, games, {});
+    case ExportFormat::Html: {
+        const std::string language = ToUtf8(WordsLanguage());
+        WriteHtml(outputs.emplace_back(Output{path, {}}).Text, games, {.Words = TranslatedWord, .Language = language});
         break;
+    }
     case ExportFormat::Json:
         WriteJson(outputs.emplace_back(Output{path, {}}).Text, games, {});
         break;
@@ -134,7 +140,7 @@ void ExportGame(const GameData& game, QWidget* parent, const ExportStatus& statu
     const qsizetype index = filters.indexOf(chosenFilter);
     const ExportFilter& filter = Filters[static_cast<std::size_t>(index < 0 ? 0 : index)];
 
-    const std::vector<Output> outputs = Outputs(OverviewOf(game, ShownCodePage()), filter, path);
+    const std::vector<Output> outputs = Outputs(game, filter, path);
     for (const Output& output : outputs) {
         if (SameFile(output.Path, gamePath)) {
             MessageBox::show(parent, QMessageBox::Critical, title,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
 
@@ -13,15 +14,15 @@ OverviewModel::OverviewModel(const GameData& game, OverviewTable table, QObject*
     , game_(game)
     , table_(table)
 {
-    for (const std::string_view name : ColumnNames(table_))
-        headers_ << FromUtf8(name);
+    for (const std::string& heading : ColumnHeadings(table_, TranslatedWord))
+        headers_ << FromUtf8(heading);
     for (OverviewRow& row : currentRows())
         rows_.push_back(Shown(std::move(row)));
 }
 
 std::vector<OverviewRow> OverviewModel::currentRows() const
 {
-    return game_.IsParsed() ? TableRows(game_, table_, ShownCodePage()) : std::vector<OverviewRow>{};
+    return game_.IsParsed() ? TableRows(game_, table_, ShownCodePage(), TranslatedWord) : std::vector<OverviewRow>{};
 }
 
 OverviewModel::ShownRow OverviewModel::Shown(OverviewRow row)

@@ -4,7 +4,7 @@
 #include <map>
 #include <span>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -26,6 +26,7 @@
 #include "app/overviewwindow/SetForSelectedDlg.h"
 #include "dialogs/FieldCaption.h"
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/ProgramCache.h"
 #include "dialogs/TextTableView.h"
@@ -56,35 +57,40 @@ QString Counted(OverviewTable table, std::size_t count)
 constexpr std::array<int, 12> HeroWidths = {16, 8, 0, 0, 0, 0, 0, 0, 0, 26, 26, 26};
 constexpr std::array<int, 6> CastleWidths = {16, 8, 12, 12, 40, 30};
 
-// The names a castle column can show, from the game's tables: the widest of them sets the
-// column's width. Empty for a column of free text or numbers.
-std::vector<std::string_view> TableNames(OverviewTable table, std::size_t column)
+// The names a castle column can show, from the game's tables, in the window's language: the
+// widest of them sets the column's width. Empty for a column of free text or numbers.
+QStringList TableNames(OverviewTable table, std::size_t column)
 {
-    std::vector<std::string_view> names;
+    QStringList names;
     if (table != OverviewTable::Castles)
         return names;
     if (column == static_cast<std::size_t>(CastleColumn::Type)) {
-        names.assign(CastleTypeNames.begin(), CastleTypeNames.end());
-        names.push_back(CastleTypeName(static_cast<CastleType>(CastleTypeCount)));
+        for (const std::string_view name : CastleTypeNames)
+            names << GameWord("CastleType", name);
+        names << GameWord("CastleType", CastleTypeName(static_cast<CastleType>(CastleTypeCount)));
     } else if (column == static_cast<std::size_t>(CastleColumn::MageGuild)) {
-        names.assign(MageGuildLevelNames.begin(), MageGuildLevelNames.end());
-        names.push_back(MageGuildLevelName(MageGuildLevelCount));
+        for (const std::string_view name : MageGuildLevelNames)
+            names << GameWord("MageGuild", name);
+        names << GameWord("MageGuild", MageGuildLevelName(MageGuildLevelCount));
     }
     return names;
 }
 
 // The widest of the names the column can show in the view's font; 0 for a column without such
-// names. Measured once per font for the program's run: shaping every name again would slow down
-// every opening of the window.
+// names. Measured once per font and wording for the program's run: shaping every name again
+// would slow down every opening of the window.
 int WidestName(const QTableView* view, OverviewTable table, std::size_t column)
 {
-    auto& measured = ProgramCache<std::map<std::tuple<QString, OverviewTable, std::size_t>, int>>();
-    const auto key = std::make_tuple(view->font().key(), table, column);
+    const QStringList names = TableNames(table, column);
+    if (names.isEmpty())
+        return 0;
+    auto& measured = ProgramCache<std::map<std::pair<QString, QString>, int>>();
+    const auto key = std::make_pair(view->font().key(), names.join(QLatin1Char('\n')));
     if (const auto found = measured.find(key); found != measured.end())
         return found->second;
     int widest = 0;
-    for (const std::string_view name : TableNames(table, column))
-        widest = std::max(widest, view->fontMetrics().horizontalAdvance(GameText(name)));
+    for (const QString& name : names)
+        widest = std::max(widest, view->fontMetrics().horizontalAdvance(name));
     measured.emplace(key, widest);
     return widest;
 }
@@ -115,7 +121,7 @@ OverviewWindow::OverviewWindow(const GameData& game, const EditorSettings& setti
     for (std::size_t i = 0; i < PageTables.size(); ++i) {
         pages_[i].Table = PageTables[i];
         pages_[i].Widget = new QWidget(this);
-        tabs_->addTab(pages_[i].Widget, FromUtf8(TableTitle(PageTables[i])));
+        tabs_->addTab(pages_[i].Widget, FromUtf8(TableHeading(PageTables[i], TranslatedWord)));
     }
     // The tab shown first is filled now, the other when it is first shown or asked for.
     built(PageTables[0]);
@@ -139,6 +145,7 @@ OverviewWindow::Page& OverviewWindow::built(OverviewTable table)
 
 void OverviewWindow::buildPage(Page& page)
 {
+    // The controls' object names stay English in every language.
     const QString title = FromUtf8(TableTitle(page.Table));
     QWidget* widget = page.Widget;
     page.Model = new OverviewModel(game_, page.Table, widget);
@@ -162,7 +169,7 @@ void OverviewWindow::buildPage(Page& page)
     page.View = new TextTableView(widget);
     QTableView* view = page.View;
     view->setObjectName(title + QStringLiteral("Table"));
-    view->setAccessibleName(title);
+    view->setAccessibleName(FromUtf8(TableHeading(page.Table, TranslatedWord)));
     // The view is set up before it takes the rows, so that they are laid out once: rows of one
     // height, nothing measured per row, and the table shown in the game's order until a heading
     // is clicked.
@@ -236,7 +243,7 @@ void OverviewWindow::fillOwners(Page& page)
             if (HasRow(player))
                 owners << GameText(player.Name);
         }
-        owners << QStringLiteral("none");
+        owners << GameWord("Overview", "none");
     }
     {
         const QSignalBlocker blocker(page.Owner);

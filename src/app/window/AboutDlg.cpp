@@ -14,7 +14,7 @@ namespace kesh {
 
 QString AboutText(const QString& releaseText)
 {
-    return QStringLiteral("Kesh\n") + (releaseText.isEmpty() ? QStringLiteral("Version Data Not Found!") : releaseText);
+    return QStringLiteral("Kesh\n") + (releaseText.isEmpty() ? AboutDlg::tr("Version Data Not Found!") : releaseText);
 }
 
 AboutDlg::AboutDlg(QWidget* parent)

@@ -24,6 +24,7 @@
 #include "dialogs/ElidedText.h"
 #include "dialogs/FieldWidth.h"
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/InvalidField.h"
 #include "dialogs/ListLines.h"
 #include "dialogs/ReadableColour.h"
@@ -75,9 +76,9 @@ CastleLineRoom CastleLines(const QWidget* form, int leastTabStop, int leastWidth
     const QFontMetrics metrics(form->font());
     const int space = metrics.horizontalAdvance(QLatin1Char(' '));
     const int tabStop = qMax(leastTabStop, metrics.horizontalAdvance(QString(RecordNameSize - 1, QLatin1Char('n'))) + space);
-    int widestType = metrics.horizontalAdvance(GameText(CastleTypeName(static_cast<CastleType>(CastleTypeCount))));
+    int widestType = metrics.horizontalAdvance(GameWord("CastleType", CastleTypeName(static_cast<CastleType>(CastleTypeCount))));
     for (const std::string_view type : CastleTypeNames)
-        widestType = qMax(widestType, metrics.horizontalAdvance(GameText(type)));
+        widestType = qMax(widestType, metrics.horizontalAdvance(GameWord("CastleType", type)));
     const QStyle* style = form->style();
     // The item's text margins, the list's frame and a vertical scroll bar, should one be needed.
     const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth)
@@ -290,7 +291,7 @@ void PlayerForm::FillPlayerLists(const GameData& game, const PlayerRecord& playe
 
     const std::size_t castles = castlePositions_.size();
     for (std::size_t i = 0; i < castles; ++i)
-        castleList_->addItem(GameText(CastleName(game, player, i)) + QLatin1Char('\t') + GameText(CastleTypeName(game, player, i)));
+        castleList_->addItem(GameText(CastleName(game, player, i)) + QLatin1Char('\t') + GameWord("CastleType", CastleTypeName(game, player, i)));
     castleList_->setEnabled(castles != 0);
     editCastle_->setEnabled(castles != 0 && editable_);
 }

@@ -15,6 +15,7 @@
 #include "app/settings/PlaceOnScreen.h"
 #include "dialogs/DialogUnits.h"
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/Utf8.h"
 #include "savegame/GameData.h"
 #include "savegame/ChangeEdits.h"
@@ -53,8 +54,8 @@ ChangesToSave ChangesSinceSaved(const GameData& game)
     if (const Result parsed = saved.ParseImage(game.ReadImage()); !parsed)
         return {FailureText(parsed.Why()), {}};
     for (const ChangeEdit& edit : GroupEdits(CompareGames(saved, game))) {
-        for (const std::string& line : DescribeEdit(edit, game))
-            groups[static_cast<qsizetype>(edit.Subject)].Lines << GameText(line);
+        for (const std::string& line : DescribeEdit(edit, game, {TranslatedWord, ShownCodePage()}))
+            groups[static_cast<qsizetype>(edit.Subject)].Lines << FromUtf8(line);
     }
     return {{}, groups};
 }

@@ -10,6 +10,7 @@
 #include "app/history/History.h"
 #include "app/watch/GameWatch.h"
 #include "app/window/PlayerForm.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/InvalidField.h"
 
 namespace kesh {
@@ -109,7 +110,7 @@ void View::commitAmount(Resource resource)
         return;
     const RecordSet before{.Players = {*player}};
     player->Resources[resource] = *amount;
-    history_->Record(tr("Change %1").arg(QLatin1String(ResourceName(resource))), before);
+    history_->Record(tr("Change %1").arg(GameWord("Resource", ResourceName(resource))), before);
     emit commandsChanged();
 }
 

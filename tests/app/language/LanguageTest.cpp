@@ -8,6 +8,9 @@
 #include <QTranslator>
 
 #include "app/language/Language.h"
+#include "app/window/AboutDlg.h"
+#include "dialogs/Help.h"
+#include "dialogs/HelpWindow.h"
 
 namespace kesh {
 namespace {
@@ -69,6 +72,18 @@ TEST_F(SpokenLanguage, RussianHasItsPluralForms)
     EXPECT_EQ(uncovered(2), QString::fromUtf8("Открыто 2 части карты-загадки."));
     EXPECT_EQ(uncovered(5), QString::fromUtf8("Открыто 5 частей карты-загадки."));
     EXPECT_EQ(uncovered(21), QString::fromUtf8("Открыта 21 часть карты-загадки."));
+}
+
+// The help window's title and the About box's missing version were once left out of the translation.
+TEST_F(SpokenLanguage, HelpWindowAndAboutBoxSpeakIt)
+{
+    SpeakLanguage(*qApp, QStringLiteral("de"));
+    HelpWindow help(HelpLanguage());
+    help.ShowTopic({});
+    EXPECT_EQ(help.windowTitle(), QStringLiteral("Kesh-Hilfe"));
+    help.ShowTopic(QStringLiteral("Options"));
+    EXPECT_TRUE(help.windowTitle().endsWith(QStringLiteral(" - Kesh-Hilfe"))) << help.windowTitle().toStdString();
+    EXPECT_EQ(AboutText({}), QStringLiteral("Kesh\nVersionsdaten nicht gefunden!"));
 }
 
 // English is the texts' own language: nothing is loaded, and the window starts as quickly as ever.

@@ -1,0 +1,187 @@
+// A translated window words the game's things and their headings in its language wherever it
+// lists them: Review Changes, the overview, an HTML export and the editors. English stays as it was, and so do
+// the CSV and JSON that programs read.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <algorithm>
+#include <string_view>
+
+#include "SampleGame.h"
+#include "app/export/ExportGame.h"
+#include "app/language/Language.h"
+#include "app/overviewwindow/OverviewWindow.h"
+#include "app/window/ReviewChangesDlg.h"
+#include "dialogs/FileDialog.h"
+#include "dialogs/MessageBox.h"
+#include "hero/HeroDlg.h"
+#include "savegame/EditorSettings.h"
+#include "savegame/GameData.h"
+#include "support/Modal.h"
+
+namespace kesh::testing {
+namespace {
+
+constexpr std::uint8_t BlackDragon = 37;
+
+// The words as each language's translation file gives them.
+struct WordsCase {
+    const char* Language;
+    const char* ArmySlot0;
+    const char* BlackDragon;
+    const char* Heroes;
+    const char* Attack;
+    const char* Army;
+};
+
+void PrintTo(const WordsCase& c, std::ostream* out) { *out << c.Language; }
+
+const WordsCase English{"en", "Army Slot 0", "Black dragon", "Heroes", "Attack", "Army"};
+
+bool Translated(const WordsCase& words)
+{
+    return std::string_view(words.Language) != English.Language;
+}
+
+class GameWordsTest : public ::testing::TestWithParam<WordsCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        MessageBox::clearHistory();
+        SpeakLanguage(*qApp, QLatin1String(GetParam().Language));
+        game_.PrepareFile("GAME.GM1");
+        ASSERT_TRUE(game_.ParseImage(sample::MakeSampleGame(FileKind::StandardGame)).Ok());
+        // The one change: the first named hero's first army slot holds a black dragon.
+        for (HeroRecord& hero : game_.Heroes()) {
+            if (hero.Name[0] != '\0') {
+                ASSERT_NE(hero.ArmyTypes[0], BlackDragon);
+                hero.ArmyTypes[0] = BlackDragon;
+                return;
+            }
+        }
+        FAIL() << "the sample game has no named hero";
+    }
+
+    void TearDown() override
+    {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        MessageBox::clearHistory();
+    }
+
+    // The file that File > Export... writes with the filter of this position.
+    QString Exported(int filter, const QString& name) const
+    {
+        const QString path = folder_.filePath(name);
+        fileDialog()->setNextFileName(path, ExportFilters().at(filter));
+        ExportGame(game_, nullptr, {[](const QString&) {}, [](const QString&) {}});
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return QString::fromUtf8(file.readAll());
+    }
+
+    QTemporaryDir folder_;
+    GameData game_;
+};
+
+TEST_P(GameWordsTest, ReviewChangesNamesTheFieldAndTheCreatureInTheWindowsLanguage)
+{
+    const WordsCase& words = GetParam();
+    QString text;
+    EXPECT_TRUE(WithDialog<ReviewChangesDlg>(
+        [this] {
+            ReviewChangesDlg dialog(game_);
+            dialog.exec();
+        },
+        [&text](ReviewChangesDlg& dialog) {
+            text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("changes"))->toPlainText();
+            dialog.reject();
+        }));
+    EXPECT_TRUE(text.contains(QString::fromUtf8(words.ArmySlot0) + QLatin1Char(' '))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(" -> ") + QString::fromUtf8(words.BlackDragon))) << text.toStdString();
+    if (Translated(words)) {
+        EXPECT_FALSE(text.contains(QLatin1String(English.ArmySlot0))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String(English.BlackDragon))) << text.toStdString();
+    }
+}
+
+TEST_P(GameWordsTest, OverviewHeadsItsTablesAndNamesTheCreaturesInTheWindowsLanguage)
+{
+    const WordsCase& words = GetParam();
+    OverviewWindow window(game_, EditorSettings{});
+    const auto* tabs = window.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(0), QString::fromUtf8(words.Heroes));
+    const QAbstractItemModel* heroes = window.Table(OverviewTable::Heroes)->model();
+    QStringList headings;
+    for (int column = 0; column < heroes->columnCount(); ++column)
+        headings << heroes->headerData(column, Qt::Horizontal).toString();
+    EXPECT_TRUE(headings.contains(QString::fromUtf8(words.Attack))) << headings.join(QLatin1Char('|')).toStdString();
+    const int army = static_cast<int>(headings.indexOf(QString::fromUtf8(words.Army)));
+    ASSERT_GE(army, 0) << headings.join(QLatin1Char('|')).toStdString();
+    QStringList armies;
+    for (int row = 0; row < heroes->rowCount(); ++row)
+        armies << heroes->index(row, army).data().toString();
+    const QString shown = armies.join(QLatin1Char('|'));
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(words.BlackDragon))) << shown.toStdString();
+    if (Translated(words)) {
+        EXPECT_FALSE(headings.contains(QLatin1String(English.Attack))) << headings.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(shown.contains(QLatin1String(English.BlackDragon))) << shown.toStdString();
+    }
+}
+
+// The editors list the same words as the overview.
+TEST_P(GameWordsTest, HeroEditorListsTheCreatureInTheWindowsLanguage)
+{
+    const WordsCase& words = GetParam();
+    const auto hero = std::find_if(game_.Heroes().begin(), game_.Heroes().end(), [](const HeroRecord& h) { return h.ArmyTypes[0] == BlackDragon; });
+    ASSERT_NE(hero, game_.Heroes().end());
+    HeroDlg dialog(*hero, EditorSettings{}, FileKind::StandardGame);
+    const auto* slot = dialog.findChild<QComboBox*>(QStringLiteral("armyType1"));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->currentText(), QString::fromUtf8(words.BlackDragon));
+}
+
+// The page is for people, in their language; JSON is for programs, in English whatever the window speaks.
+TEST_P(GameWordsTest, HtmlExportSpeaksTheWindowsLanguageAndJsonStaysEnglish)
+{
+    const WordsCase& words = GetParam();
+    const QString page = Exported(0, QStringLiteral("page.html"));
+    EXPECT_TRUE(page.contains(QStringLiteral("lang=\"%1\"").arg(QLatin1String(words.Language))));
+    EXPECT_TRUE(page.contains(QStringLiteral("<h2>%1</h2>").arg(QString::fromUtf8(words.Heroes)))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("<th scope=\"col\">%1</th>").arg(QString::fromUtf8(words.Attack)))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QString::fromUtf8(words.BlackDragon)));
+    if (Translated(words)) {
+        EXPECT_FALSE(page.contains(QStringLiteral("<h2>Heroes</h2>")));
+        EXPECT_FALSE(page.contains(QLatin1String(English.BlackDragon)));
+    }
+
+    const QString json = Exported(1, QStringLiteral("game.json"));
+    EXPECT_TRUE(json.contains(QStringLiteral("\"Creature\":\"Black dragon\""))) << json.toStdString();
+    EXPECT_TRUE(json.contains(QStringLiteral("\"Heroes\":")));
+    if (Translated(words)) {
+        EXPECT_FALSE(json.contains(QString::fromUtf8(words.BlackDragon)));
+    }
+    EXPECT_TRUE(MessageBox::history().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameWordsTest,
+                         ::testing::Values(English,
+                                           WordsCase{"de", "Armeeplatz 0", "Schwarzer Drache", "Helden", "Angriff", "Armee"},
+                                           WordsCase{"ru", "Ячейка армии 0", "Чёрный дракон", "Герои", "Атака", "Армия"}),
+                         [](const ::testing::TestParamInfo<WordsCase>& info) { return std::string(info.param.Language); });
+
+} // namespace
+} // namespace kesh::testing
