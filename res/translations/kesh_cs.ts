@@ -2886,7 +2886,7 @@ Ověřte, že je zadána správná cesta a název souboru.</translation>
     </message>
     <message>
         <source>Edit &amp;Castle</source>
-        <translation>Upravit h&amp;rad</translation>
+        <translation>U&amp;pravit hrad</translation>
     </message>
     <message>
         <source>Player Resources</source>
@@ -2914,7 +2914,7 @@ Ověřte, že je zadána správná cesta a název souboru.</translation>
     </message>
     <message>
         <source>&amp;Gold</source>
-        <translation>&amp;Zlato</translation>
+        <translation>Z&amp;lato</translation>
     </message>
     <message>
         <source>&amp;Wood</source>
@@ -2930,7 +2930,7 @@ Ověřte, že je zadána správná cesta a název souboru.</translation>
     </message>
     <message>
         <source>&amp;Sulfur</source>
-        <translation>&amp;Síra</translation>
+        <translation>Sír&amp;a</translation>
     </message>
     <message>
         <source>Crys&amp;tal</source>

@@ -2875,7 +2875,7 @@ Bitte prüfen Sie, ob Pfad und Dateiname stimmen.</translation>
     </message>
     <message>
         <source>Edit &amp;Hero</source>
-        <translation>&amp;Held bearbeiten</translation>
+        <translation>He&amp;ld bearbeiten</translation>
     </message>
     <message>
         <source>Player&apos;s Castles</source>
@@ -2883,7 +2883,7 @@ Bitte prüfen Sie, ob Pfad und Dateiname stimmen.</translation>
     </message>
     <message>
         <source>Edit &amp;Castle</source>
-        <translation>&amp;Burg bearbeiten</translation>
+        <translation>B&amp;urg bearbeiten</translation>
     </message>
     <message>
         <source>Player Resources</source>

@@ -2911,7 +2911,7 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
     </message>
     <message>
         <source>&amp;Gold</source>
-        <translation>&amp;Or</translation>
+        <translation>O&amp;r</translation>
     </message>
     <message>
         <source>&amp;Wood</source>

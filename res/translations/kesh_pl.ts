@@ -2914,7 +2914,7 @@ Sprawdź, czy ścieżka i nazwa pliku są poprawne.</translation>
     </message>
     <message>
         <source>&amp;Gold</source>
-        <translation>Zł&amp;oto</translation>
+        <translation>Zło&amp;to</translation>
     </message>
     <message>
         <source>&amp;Wood</source>

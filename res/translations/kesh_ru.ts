@@ -2930,7 +2930,7 @@ Please verify that the correct path and file name are given.</source>
     </message>
     <message>
         <source>&amp;Sulfur</source>
-        <translation>&amp;Сера</translation>
+        <translation>С&amp;ера</translation>
     </message>
     <message>
         <source>Crys&amp;tal</source>

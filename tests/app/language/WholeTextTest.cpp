@@ -145,14 +145,11 @@ TEST_P(WholeText, NoTextIsCutAndNoMnemonicIsTakenTwice)
         EXPECT_LE(box->minimumSizeHint().width(), box->width()) << "cut: " << box->title().toStdString();
         mark(box->title());
     }
-    // Each menu of a menu bar on its own, the bar's titles together.
+    // Each menu of a menu bar on its own; the bar's titles share Alt and a letter with the
+    // window's controls, so they are taken from the same letters.
     for (QMenuBar* bar : english ? QList<QMenuBar*>() : window->findChildren<QMenuBar*>()) {
-        std::map<QChar, QString> titles;
         for (QAction* menu : bar->actions()) {
-            const QChar letter = Mnemonic(menu->text());
-            if (!letter.isNull()) {
-                EXPECT_TRUE(titles.emplace(letter, menu->text()).second) << "menu bar mnemonic of " << menu->text().toStdString();
-            }
+            mark(menu->text());
             if (menu->menu() == nullptr)
                 continue;
             std::map<QChar, QString> items;
