@@ -1518,6 +1518,49 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>All Saved Games (*.GM? *.GMC *.GX? *.GXC)</source>
+        <translation>Všechny uložené hry (*.GM? *.GMC *.GX? *.GXC)</translation>
+    </message>
+    <message>
+        <source>Standard Game (*.GM?)</source>
+        <translation>Standardní hra (*.GM?)</translation>
+    </message>
+    <message>
+        <source>Standard Campaign (*.GMC)</source>
+        <translation>Standardní kampaň (*.GMC)</translation>
+    </message>
+    <message>
+        <source>Expansion Game (*.GX?)</source>
+        <translation>Hra z datadisku (*.GX?)</translation>
+    </message>
+    <message>
+        <source>Expansion Campaign (*.GXC)</source>
+        <translation>Kampaň z datadisku (*.GXC)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Všechny soubory (*.*)</translation>
+    </message>
+    <message>
+        <source>Standard Game</source>
+        <translation>Standardní hra</translation>
+    </message>
+    <message>
+        <source>Standard Campaign</source>
+        <translation>Standardní kampaň</translation>
+    </message>
+    <message>
+        <source>Expansion Game</source>
+        <translation>Hra z datadisku</translation>
+    </message>
+    <message>
+        <source>Expansion Campaign</source>
+        <translation>Kampaň z datadisku</translation>
+    </message>
+</context>
+<context>
     <name>GameWords</name>
     <message>
         <source>en</source>

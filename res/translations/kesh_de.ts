@@ -1207,11 +1207,11 @@
     </message>
     <message>
         <source>%1; it has the size of an %2: rename it %3</source>
-        <translation>%1; sie hat die Größe eines %2: benennen Sie sie in %3 um</translation>
+        <translation>%1; sie hat die Größe des Typs „%2“: benennen Sie sie in %3 um</translation>
     </message>
     <message>
         <source>%1; it has the size of a %2: rename it %3</source>
-        <translation>%1; sie hat die Größe eines %2: benennen Sie sie in %3 um</translation>
+        <translation>%1; sie hat die Größe des Typs „%2“: benennen Sie sie in %3 um</translation>
     </message>
     <message>
         <source>another game is still open</source>
@@ -1515,6 +1515,49 @@
     <message>
         <source>Player</source>
         <translation>Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>All Saved Games (*.GM? *.GMC *.GX? *.GXC)</source>
+        <translation>Alle Spielstände (*.GM? *.GMC *.GX? *.GXC)</translation>
+    </message>
+    <message>
+        <source>Standard Game (*.GM?)</source>
+        <translation>Standardspiel (*.GM?)</translation>
+    </message>
+    <message>
+        <source>Standard Campaign (*.GMC)</source>
+        <translation>Standardkampagne (*.GMC)</translation>
+    </message>
+    <message>
+        <source>Expansion Game (*.GX?)</source>
+        <translation>Erweiterungsspiel (*.GX?)</translation>
+    </message>
+    <message>
+        <source>Expansion Campaign (*.GXC)</source>
+        <translation>Erweiterungskampagne (*.GXC)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Standard Game</source>
+        <translation>Standardspiel</translation>
+    </message>
+    <message>
+        <source>Standard Campaign</source>
+        <translation>Standardkampagne</translation>
+    </message>
+    <message>
+        <source>Expansion Game</source>
+        <translation>Erweiterungsspiel</translation>
+    </message>
+    <message>
+        <source>Expansion Campaign</source>
+        <translation>Erweiterungskampagne</translation>
     </message>
 </context>
 <context>
@@ -2313,7 +2356,7 @@ Bitte prüfen Sie, ob Pfad und Dateiname stimmen.</translation>
     </message>
     <message>
         <source>read-only: it looks like a %1</source>
-        <translation>schreibgeschützt: es sieht aus wie ein %1</translation>
+        <translation>schreibgeschützt: offenbar vom Typ „%1“</translation>
     </message>
     <message>
         <source>changed</source>

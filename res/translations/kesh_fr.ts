@@ -1207,11 +1207,11 @@
     </message>
     <message>
         <source>%1; it has the size of an %2: rename it %3</source>
-        <translation>%1 ; il a la taille d&apos;un %2 : renommez-le %3</translation>
+        <translation>%1 ; il a la taille du type « %2 » : renommez-le %3</translation>
     </message>
     <message>
         <source>%1; it has the size of a %2: rename it %3</source>
-        <translation>%1 ; il a la taille d&apos;un %2 : renommez-le %3</translation>
+        <translation>%1 ; il a la taille du type « %2 » : renommez-le %3</translation>
     </message>
     <message>
         <source>another game is still open</source>
@@ -1515,6 +1515,49 @@
     <message>
         <source>Player</source>
         <translation>Joueur</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>All Saved Games (*.GM? *.GMC *.GX? *.GXC)</source>
+        <translation>Toutes les parties sauvegardées (*.GM? *.GMC *.GX? *.GXC)</translation>
+    </message>
+    <message>
+        <source>Standard Game (*.GM?)</source>
+        <translation>Partie standard (*.GM?)</translation>
+    </message>
+    <message>
+        <source>Standard Campaign (*.GMC)</source>
+        <translation>Campagne standard (*.GMC)</translation>
+    </message>
+    <message>
+        <source>Expansion Game (*.GX?)</source>
+        <translation>Partie d&apos;extension (*.GX?)</translation>
+    </message>
+    <message>
+        <source>Expansion Campaign (*.GXC)</source>
+        <translation>Campagne d&apos;extension (*.GXC)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Standard Game</source>
+        <translation>Partie standard</translation>
+    </message>
+    <message>
+        <source>Standard Campaign</source>
+        <translation>Campagne standard</translation>
+    </message>
+    <message>
+        <source>Expansion Game</source>
+        <translation>Partie d&apos;extension</translation>
+    </message>
+    <message>
+        <source>Expansion Campaign</source>
+        <translation>Campagne d&apos;extension</translation>
     </message>
 </context>
 <context>
@@ -2313,7 +2356,7 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
     </message>
     <message>
         <source>read-only: it looks like a %1</source>
-        <translation>lecture seule : cela ressemble à un %1</translation>
+        <translation>lecture seule : cela ressemble au type « %1 »</translation>
     </message>
     <message>
         <source>changed</source>

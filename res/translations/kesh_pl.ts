@@ -1518,6 +1518,49 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>All Saved Games (*.GM? *.GMC *.GX? *.GXC)</source>
+        <translation>Wszystkie zapisane gry (*.GM? *.GMC *.GX? *.GXC)</translation>
+    </message>
+    <message>
+        <source>Standard Game (*.GM?)</source>
+        <translation>Gra standardowa (*.GM?)</translation>
+    </message>
+    <message>
+        <source>Standard Campaign (*.GMC)</source>
+        <translation>Kampania standardowa (*.GMC)</translation>
+    </message>
+    <message>
+        <source>Expansion Game (*.GX?)</source>
+        <translation>Gra z dodatku (*.GX?)</translation>
+    </message>
+    <message>
+        <source>Expansion Campaign (*.GXC)</source>
+        <translation>Kampania z dodatku (*.GXC)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <source>Standard Game</source>
+        <translation>Gra standardowa</translation>
+    </message>
+    <message>
+        <source>Standard Campaign</source>
+        <translation>Kampania standardowa</translation>
+    </message>
+    <message>
+        <source>Expansion Game</source>
+        <translation>Gra z dodatku</translation>
+    </message>
+    <message>
+        <source>Expansion Campaign</source>
+        <translation>Kampania z dodatku</translation>
+    </message>
+</context>
+<context>
     <name>GameWords</name>
     <message>
         <source>en</source>
@@ -2315,7 +2358,7 @@ Sprawdź, czy ścieżka i nazwa pliku są poprawne.</translation>
     </message>
     <message>
         <source>read-only: it looks like a %1</source>
-        <translation>tylko do odczytu: wygląda na %1</translation>
+        <translation>tylko do odczytu: wygląda na typ „%1”</translation>
     </message>
     <message>
         <source>changed</source>

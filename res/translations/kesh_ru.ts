@@ -1518,6 +1518,49 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>All Saved Games (*.GM? *.GMC *.GX? *.GXC)</source>
+        <translation>Все сохранённые игры (*.GM? *.GMC *.GX? *.GXC)</translation>
+    </message>
+    <message>
+        <source>Standard Game (*.GM?)</source>
+        <translation>Стандартная игра (*.GM?)</translation>
+    </message>
+    <message>
+        <source>Standard Campaign (*.GMC)</source>
+        <translation>Стандартная кампания (*.GMC)</translation>
+    </message>
+    <message>
+        <source>Expansion Game (*.GX?)</source>
+        <translation>Игра дополнения (*.GX?)</translation>
+    </message>
+    <message>
+        <source>Expansion Campaign (*.GXC)</source>
+        <translation>Кампания дополнения (*.GXC)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Standard Game</source>
+        <translation>Стандартная игра</translation>
+    </message>
+    <message>
+        <source>Standard Campaign</source>
+        <translation>Стандартная кампания</translation>
+    </message>
+    <message>
+        <source>Expansion Game</source>
+        <translation>Игра дополнения</translation>
+    </message>
+    <message>
+        <source>Expansion Campaign</source>
+        <translation>Кампания дополнения</translation>
+    </message>
+</context>
+<context>
     <name>GameWords</name>
     <message>
         <source>en</source>
@@ -2315,7 +2358,7 @@ Please verify that the correct path and file name are given.</source>
     </message>
     <message>
         <source>read-only: it looks like a %1</source>
-        <translation>только чтение: похоже на %1</translation>
+        <translation>только чтение: похоже на тип «%1»</translation>
     </message>
     <message>
         <source>changed</source>

@@ -2,15 +2,17 @@
 
 #include <cctype>
 
+#include "game/TranslationMark.h"
+
 namespace kesh {
 
 const std::array<OpenFilter, 6> OpenFilters = {{
-    {"All Saved Games (*.GM? *.GMC *.GX? *.GXC)", "*.GM? *.GMC *.GX? *.GXC"},
-    {"Standard Game (*.GM?)", "*.GM?"},
-    {"Standard Campaign (*.GMC)", "*.GMC"},
-    {"Expansion Game (*.GX?)", "*.GX?"},
-    {"Expansion Campaign (*.GXC)", "*.GXC"},
-    {"All Files (*.*)", "*.*"},
+    {KESH_TR_NOOP("FileKind", "All Saved Games (*.GM? *.GMC *.GX? *.GXC)"), "*.GM? *.GMC *.GX? *.GXC"},
+    {KESH_TR_NOOP("FileKind", "Standard Game (*.GM?)"), "*.GM?"},
+    {KESH_TR_NOOP("FileKind", "Standard Campaign (*.GMC)"), "*.GMC"},
+    {KESH_TR_NOOP("FileKind", "Expansion Game (*.GX?)"), "*.GX?"},
+    {KESH_TR_NOOP("FileKind", "Expansion Campaign (*.GXC)"), "*.GXC"},
+    {KESH_TR_NOOP("FileKind", "All Files (*.*)"), "*.*"},
 }};
 
 FileKind KindFromName(std::string_view path)
@@ -41,7 +43,8 @@ bool IsExpansion(FileKind kind)
 std::string_view KindName(FileKind kind)
 {
     static constexpr std::array<std::string_view, 4> names = {
-        "Standard Game", "Standard Campaign", "Expansion Game", "Expansion Campaign"};
+        KESH_TR_NOOP("FileKind", "Standard Game"), KESH_TR_NOOP("FileKind", "Standard Campaign"),
+        KESH_TR_NOOP("FileKind", "Expansion Game"), KESH_TR_NOOP("FileKind", "Expansion Campaign")};
     const int index = static_cast<int>(kind);
     return index >= 0 && index < 4 ? names[static_cast<std::size_t>(index)] : std::string_view("None");
 }

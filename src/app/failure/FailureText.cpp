@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "dialogs/GameWords.h"
 #include "dialogs/Utf8.h"
 #include "savegame/KindCheck.h"
 
@@ -37,7 +38,7 @@ QString Signed(std::int64_t number)
 
 QString Kind(FileKind kind)
 {
-    return QLatin1String(KindName(kind));
+    return GameWord("FileKind", KindName(kind));
 }
 
 // "a Standard Game (.GM1 to .GM6)", "an Expansion Campaign (.GXC)".

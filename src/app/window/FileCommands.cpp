@@ -14,7 +14,7 @@
 #include "app/window/PlayerForm.h"
 #include "app/window/ReviewChangesDlg.h"
 #include "dialogs/FileDialog.h"
-#include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/Utf8.h"
 #include "savegame/FileKind.h"
@@ -28,7 +28,7 @@ QStringList OpenFilterList()
 {
     QStringList filters;
     for (const OpenFilter& filter : OpenFilters)
-        filters << GameText(filter.Label);
+        filters << GameWord("FileKind", filter.Label);
     return filters;
 }
 
@@ -102,7 +102,7 @@ bool View::showOpened(const Result& result)
     if (!result)
         MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"), FailureText(result.Why()));
     if (result && readOnly()) {
-        const QString openAs = tr("Open as %1").arg(QLatin1String(KindName(game_.FittingKind())));
+        const QString openAs = tr("Open as %1").arg(GameWord("FileKind", KindName(game_.FittingKind())));
         const auto answer = MessageBox::show(window(), QMessageBox::Warning, tr("Kesh"),
                                              FailureText(*game_.KindWarning()) + tr(" Kesh shows it read-only: it will not save it."),
                                              QMessageBox::Ok | QMessageBox::Open, QMessageBox::Ok, {{QMessageBox::Open, openAs}});

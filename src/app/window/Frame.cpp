@@ -23,6 +23,7 @@
 #include "app/window/PlayerForm.h"
 #include "app/window/View.h"
 #include "dialogs/GameText.h"
+#include "dialogs/GameWords.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/Utf8.h"
@@ -87,9 +88,9 @@ void Frame::showGame()
 {
     QStringList parts;
     if (game_.IsParsed()) {
-        parts << QFileInfo(FromUtf8(game_.Path())).fileName() << QLatin1String(KindName(game_.Kind()));
+        parts << QFileInfo(FromUtf8(game_.Path())).fileName() << GameWord("FileKind", KindName(game_.Kind()));
         if (game_.KindWarning())
-            parts << tr("read-only: it looks like a %1").arg(QLatin1String(KindName(game_.FittingKind())));
+            parts << tr("read-only: it looks like a %1").arg(GameWord("FileKind", KindName(game_.FittingKind())));
         if (view_->IsChanged())
             parts << tr("changed");
     }

@@ -18,6 +18,7 @@
 
 #include "SampleGame.h"
 #include "app/export/ExportGame.h"
+#include "app/failure/FailureText.h"
 #include "app/language/Language.h"
 #include "app/overviewwindow/OverviewWindow.h"
 #include "app/window/ReviewChangesDlg.h"
@@ -41,11 +42,12 @@ struct WordsCase {
     const char* Heroes;
     const char* Attack;
     const char* Army;
+    const char* StandardCampaign;
 };
 
 void PrintTo(const WordsCase& c, std::ostream* out) { *out << c.Language; }
 
-const WordsCase English{"en", "Army Slot 0", "Black dragon", "Heroes", "Attack", "Army"};
+const WordsCase English{"en", "Army Slot 0", "Black dragon", "Heroes", "Attack", "Army", "Standard Campaign"};
 
 bool Translated(const WordsCase& words)
 {
@@ -177,10 +179,25 @@ TEST_P(GameWordsTest, HtmlExportSpeaksTheWindowsLanguageAndJsonStaysEnglish)
     EXPECT_TRUE(MessageBox::history().isEmpty());
 }
 
+// The kinds of saved game, which the status bar and the messages name.
+TEST_P(GameWordsTest, MessagesNameTheKindOfSavedGameInTheWindowsLanguage)
+{
+    const WordsCase& words = GetParam();
+    Fault fault(Failure::TooShort);
+    fault.Kind = FileKind::StandardCampaign;
+    fault.Size = 10;
+    fault.Limit = 20;
+    const QString text = FailureText(fault);
+    EXPECT_TRUE(text.contains(QString::fromUtf8(words.StandardCampaign))) << text.toStdString();
+    if (Translated(words)) {
+        EXPECT_FALSE(text.contains(QLatin1String(English.StandardCampaign))) << text.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, GameWordsTest,
                          ::testing::Values(English,
-                                           WordsCase{"de", "Armeeplatz 0", "Schwarzer Drache", "Helden", "Angriff", "Armee"},
-                                           WordsCase{"ru", "Ячейка армии 0", "Чёрный дракон", "Герои", "Атака", "Армия"}),
+                                           WordsCase{"de", "Armeeplatz 0", "Schwarzer Drache", "Helden", "Angriff", "Armee", "Standardkampagne"},
+                                           WordsCase{"ru", "Ячейка армии 0", "Чёрный дракон", "Герои", "Атака", "Армия", "Стандартная кампания"}),
                          [](const ::testing::TestParamInfo<WordsCase>& info) { return std::string(info.param.Language); });
 
 } // namespace
