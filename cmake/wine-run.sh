@@ -11,6 +11,12 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine hands WINEQT_* on as QT_*: the programs of the tests draw on Qt's offscreen platform, and
 # Qt's messages go to the error output rather than to the debugger.
 export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
+# The offscreen platform on Windows knows no system fonts, only the font files of one folder:
+# without them every letter is drawn as a box as wide as the font is high, and no text measures
+# as it does anywhere else. The folder holds the fonts that fontconfig gives the Linux tests for
+# the desktop's font and for Arial (the tests' main names them as those fonts' stand-ins).
+fonts="$WINEPREFIX-fonts"
+export WINEQT_QPA_FONTDIR="Z:$fonts"
 mkdir -p "$WINEPREFIX"
 # Wine's own background programs start with the first program of a server, and keep the output
 # they inherit open for as long as they run: whoever reads that output would wait for them. So
@@ -19,6 +25,16 @@ mkdir -p "$WINEPREFIX"
 (
   flock 9
   [ -f "$WINEPREFIX/system.reg" ] || wineboot --init 9>&- </dev/null >/dev/null 2>&1
+  if [ ! -d "$fonts" ]; then
+    mkdir -p "$fonts.new"
+    for font in dejavu/DejaVuSans.ttf dejavu/DejaVuSans-Bold.ttf dejavu/DejaVuSans-Oblique.ttf \
+                dejavu/DejaVuSans-BoldOblique.ttf liberation/LiberationSans-Regular.ttf \
+                liberation/LiberationSans-Bold.ttf liberation/LiberationSans-Italic.ttf \
+                liberation/LiberationSans-BoldItalic.ttf; do
+      ln -sf "/usr/share/fonts/truetype/$font" "$fonts.new/"
+    done
+    mv "$fonts.new" "$fonts"
+  fi
   if wineserver -p60 9>&- </dev/null >/dev/null 2>&1; then
     wineboot 9>&- </dev/null >/dev/null 2>&1
   fi

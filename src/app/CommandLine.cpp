@@ -4,8 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cstdio>
-
+#include "app/ConsoleOutput.h"
 #include "app/language/Language.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/Utf8.h"
@@ -58,7 +57,7 @@ std::optional<int> AnswerWithoutWindow(int& argc, char** argv)
     const QCoreApplication core(argc, argv);
     const QString answer = help ? parser.helpText()
                                 : QStringLiteral("kesh %1\n").arg(QStringLiteral(KESH_VERSION));
-    std::fputs(ToUtf8(answer).c_str(), stdout);
+    WriteAnswer(answer);
     return 0;
 }
 

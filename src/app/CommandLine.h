@@ -13,8 +13,8 @@ namespace kesh {
 // -style, ...) are taken out of the arguments by QApplication before these are read.
 void DescribeCommandLine(QCommandLineParser& parser);
 
-// Answers --help and --version before any window or display is needed: prints the answer on
-// standard output and returns the exit status; nullopt when neither was asked for.
+// Answers --help and --version before any window or display is needed: writes the answer to
+// standard output (WriteAnswer) and returns the exit status; nullopt when neither was asked for.
 std::optional<int> AnswerWithoutWindow(int& argc, char** argv);
 
 // The saved game named on the command line (enclosing double quotes removed); empty when none.

@@ -79,6 +79,9 @@ TEST_F(ReloadTest, AnUnchangedGameTakesInWhatAnotherProgramWroteAndForgetsItsSte
 
 TEST_F(ReloadTest, AGameReplacedThroughARenameIsFollowedFromReplacementToReplacement)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows lets no program rename over a file that another holds open, as Kesh holds the game";
+#endif
     StartWithGame();
     WriteThroughRename(WithAmount(Resource::Ore, 11));
     ASSERT_TRUE(WaitForStatus(Reloaded)) << StatusText().toStdString();
