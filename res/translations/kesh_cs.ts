@@ -1682,7 +1682,7 @@ Chcete je nahradit?</translation>
         <source>%n Heroes</source>
         <translation>
             <numerusform>%n hrdina</numerusform>
-            <numerusform>%n hrdinové</numerusform>
+            <numerusform>%n hrdiny</numerusform>
             <numerusform>%n hrdinů</numerusform>
         </translation>
     </message>
