@@ -195,8 +195,8 @@ TEST_P(GameWordsTest, ExportSaysWhatItDoesInTheWindowsLanguage)
     const QString json = folder_.filePath(QStringLiteral("game.json"));
     fileDialog()->setNextFileName(json, ExportFilters().at(1));
     ExportGame(game_, nullptr, status);
-    EXPECT_EQ(progress, QStringList{QString::fromUtf8(words.Exporting).arg(QStringLiteral("GAME.GM1"))});
-    EXPECT_EQ(done, QStringList{QString::fromUtf8(words.ExportedTo).arg(QDir::toNativeSeparators(json))});
+    EXPECT_EQ(progress.join(QLatin1Char('|')).toStdString(), QString::fromUtf8(words.Exporting).arg(QStringLiteral("GAME.GM1")).toStdString());
+    EXPECT_EQ(done.join(QLatin1Char('|')).toStdString(), QString::fromUtf8(words.ExportedTo).arg(QDir::toNativeSeparators(json)).toStdString());
 
     QFile castles(folder_.filePath(QStringLiteral("out-castles.csv")));
     ASSERT_TRUE(castles.open(QIODevice::WriteOnly));
