@@ -1142,6 +1142,38 @@
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV bez značky pořadí bajtů, soubor pro každou tabulku (*.csv)</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>These files exist already:
+%1
+Do you want to replace them?</source>
+        <translation>Tyto soubory již existují:
+%1
+Chcete je nahradit?</translation>
+    </message>
+    <message>
+        <source>%1 is the saved game that is open. Choose another file to export to.</source>
+        <translation>%1 je otevřená uložená hra. Zvolte jiný soubor pro export.</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Exportování %1...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nelze zapsat %1: %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportováno do %1</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 exportovány do %2</translation>
+    </message>
 </context>
 <context>
     <name>FailureWords</name>
@@ -1650,7 +1682,7 @@
         <source>%n Heroes</source>
         <translation>
             <numerusform>%n hrdina</numerusform>
-            <numerusform>%n hrdinové</numerusform>
+            <numerusform>%n hrdiny</numerusform>
             <numerusform>%n hrdinů</numerusform>
         </translation>
     </message>

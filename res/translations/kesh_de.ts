@@ -1142,6 +1142,38 @@
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV ohne Byte-Order-Mark, eine Datei je Tabelle (*.csv)</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>These files exist already:
+%1
+Do you want to replace them?</source>
+        <translation>Diese Dateien gibt es schon:
+%1
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 is the saved game that is open. Choose another file to export to.</source>
+        <translation>%1 ist der geöffnete Spielstand. Wählen Sie eine andere Datei für den Export.</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>%1 wird exportiert...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 nach %2 exportiert</translation>
+    </message>
 </context>
 <context>
     <name>FailureWords</name>

@@ -1142,6 +1142,38 @@
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV sans marque d&apos;ordre des octets, un fichier par table (*.csv)</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>These files exist already:
+%1
+Do you want to replace them?</source>
+        <translation>Ces fichiers existent déjà :
+%1
+Voulez-vous les remplacer ?</translation>
+    </message>
+    <message>
+        <source>%1 is the saved game that is open. Choose another file to export to.</source>
+        <translation>%1 est la partie sauvegardée ouverte. Choisissez un autre fichier pour l&apos;exportation.</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Exportation de %1...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exporté vers %1</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 exportés vers %2</translation>
+    </message>
 </context>
 <context>
     <name>FailureWords</name>

@@ -1142,6 +1142,38 @@
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV bez znacznika kolejności bajtów, plik na tabelę (*.csv)</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>These files exist already:
+%1
+Do you want to replace them?</source>
+        <translation>Te pliki już istnieją:
+%1
+Czy chcesz je zastąpić?</translation>
+    </message>
+    <message>
+        <source>%1 is the saved game that is open. Choose another file to export to.</source>
+        <translation>%1 to otwarty zapis gry. Wybierz inny plik do eksportu.</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Eksportowanie %1...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Wyeksportowano do %1</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>Wyeksportowano %1 do %2</translation>
+    </message>
 </context>
 <context>
     <name>FailureWords</name>

@@ -1142,6 +1142,38 @@
         <source>CSV without byte-order mark, a file per table (*.csv)</source>
         <translation>CSV без метки порядка байтов, файл на каждую таблицу (*.csv)</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>These files exist already:
+%1
+Do you want to replace them?</source>
+        <translation>Эти файлы уже существуют:
+%1
+Заменить их?</translation>
+    </message>
+    <message>
+        <source>%1 is the saved game that is open. Choose another file to export to.</source>
+        <translation>%1 — открытая сохранённая игра. Выберите другой файл для экспорта.</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Экспорт %1...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Экспортировано в %1</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 экспортированы в %2</translation>
+    </message>
 </context>
 <context>
     <name>FailureWords</name>

@@ -43,11 +43,6 @@ const std::array<ExportFilter, 7> Filters = {{
     {QT_TRANSLATE_NOOP("Export", "CSV without byte-order mark, a file per table (*.csv)"), ExportFormat::Csv, std::nullopt, false},
 }};
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Export", text);
-}
-
 struct Output {
     QString Path;
     std::string Text;
@@ -108,8 +103,8 @@ bool MayReplace(const std::vector<Output>& outputs, const QString& chosen, QWidg
             existing << QDir::toNativeSeparators(output.Path);
     }
     return existing.isEmpty()
-        || MessageBox::show(parent, QMessageBox::Question, Tr("Export"),
-                            Tr("These files exist already:\n%1\nDo you want to replace them?").arg(existing.join(QLatin1Char('\n'))),
+        || MessageBox::show(parent, QMessageBox::Question, QCoreApplication::translate("Export", "Export"),
+                            QCoreApplication::translate("Export", "These files exist already:\n%1\nDo you want to replace them?").arg(existing.join(QLatin1Char('\n'))),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
@@ -120,7 +115,7 @@ QStringList ExportFilters()
 {
     QStringList filters;
     for (const ExportFilter& filter : Filters)
-        filters << Tr(filter.Filter);
+        filters << QCoreApplication::translate("Export", filter.Filter);
     return filters;
 }
 
@@ -128,7 +123,7 @@ void ExportGame(const GameData& game, QWidget* parent, const ExportStatus& statu
 {
     if (!game.IsParsed())
         return;
-    const QString title = Tr("Export");
+    const QString title = QCoreApplication::translate("Export", "Export");
     const QString gamePath = FromUtf8(game.Path());
     const QFileInfo source(gamePath);
     const QStringList filters = ExportFilters();
@@ -144,7 +139,7 @@ void ExportGame(const GameData& game, QWidget* parent, const ExportStatus& statu
     for (const Output& output : outputs) {
         if (SameFile(output.Path, gamePath)) {
             MessageBox::show(parent, QMessageBox::Critical, title,
-                             Tr("%1 is the saved game that is open. Choose another file to export to.")
+                             QCoreApplication::translate("Export", "%1 is the saved game that is open. Choose another file to export to.")
                                  .arg(QDir::toNativeSeparators(output.Path)));
             return;
         }
@@ -154,11 +149,11 @@ void ExportGame(const GameData& game, QWidget* parent, const ExportStatus& statu
 
     // Shown only when the writing takes longer than a moment; made after the questions, so that
     // it never comes up over one.
-    QProgressDialog progress(Tr("Exporting %1...").arg(source.fileName()), QString(), 0, static_cast<int>(2 * outputs.size()), parent);
+    QProgressDialog progress(QCoreApplication::translate("Export", "Exporting %1...").arg(source.fileName()), QString(), 0, static_cast<int>(2 * outputs.size()), parent);
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    status.Progress(Tr("Exporting %1...").arg(source.fileName()));
+    status.Progress(QCoreApplication::translate("Export", "Exporting %1...").arg(source.fileName()));
     const auto fail = [&](const QString& message) {
         progress.reset();
         status.Progress(QString());
@@ -173,26 +168,26 @@ void ExportGame(const GameData& game, QWidget* parent, const ExportStatus& statu
         auto& file = files.emplace_back(std::make_unique<QSaveFile>(output.Path));
         const auto size = static_cast<qint64>(output.Text.size());
         if (!file->open(QIODevice::WriteOnly) || file->write(output.Text.data(), size) != size) {
-            fail(Tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(output.Path), file->errorString()));
+            fail(QCoreApplication::translate("Export", "Cannot write %1: %2").arg(QDir::toNativeSeparators(output.Path), file->errorString()));
             return;
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         progress.setValue(static_cast<int>(outputs.size() + i));
         if (!files[i]->commit()) {
-            fail(Tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(outputs[i].Path), files[i]->errorString()));
+            fail(QCoreApplication::translate("Export", "Cannot write %1: %2").arg(QDir::toNativeSeparators(outputs[i].Path), files[i]->errorString()));
             return;
         }
     }
     progress.setValue(progress.maximum());
     if (outputs.size() == 1) {
-        status.Done(Tr("Exported to %1").arg(QDir::toNativeSeparators(outputs[0].Path)));
+        status.Done(QCoreApplication::translate("Export", "Exported to %1").arg(QDir::toNativeSeparators(outputs[0].Path)));
         return;
     }
     QStringList names;
     for (const Output& output : outputs)
         names << QFileInfo(output.Path).fileName();
-    status.Done(Tr("Exported %1 to %2").arg(names.join(QStringLiteral(", ")), QDir::toNativeSeparators(QFileInfo(path).path())));
+    status.Done(QCoreApplication::translate("Export", "Exported %1 to %2").arg(names.join(QStringLiteral(", ")), QDir::toNativeSeparators(QFileInfo(path).path())));
 }
 
 } // namespace kesh

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -43,11 +44,16 @@ struct WordsCase {
     const char* Attack;
     const char* Army;
     const char* StandardCampaign;
+    // The export's status texts and its question before it replaces files.
+    const char* Exporting;
+    const char* ExportedTo;
+    const char* FilesExist;
 };
 
 void PrintTo(const WordsCase& c, std::ostream* out) { *out << c.Language; }
 
-const WordsCase English{"en", "Army Slot 0", "Black dragon", "Heroes", "Attack", "Army", "Standard Campaign"};
+const WordsCase English{"en", "Army Slot 0", "Black dragon", "Heroes", "Attack", "Army", "Standard Campaign",
+                        "Exporting %1...", "Exported to %1", "These files exist already:"};
 
 bool Translated(const WordsCase& words)
 {
@@ -179,6 +185,29 @@ TEST_P(GameWordsTest, HtmlExportSpeaksTheWindowsLanguageAndJsonStaysEnglish)
     EXPECT_TRUE(MessageBox::history().isEmpty());
 }
 
+// The status bar's news of an export and its question before it replaces files, which were once left out of the translation.
+TEST_P(GameWordsTest, ExportSaysWhatItDoesInTheWindowsLanguage)
+{
+    const WordsCase& words = GetParam();
+    QStringList progress;
+    QStringList done;
+    const ExportStatus status{[&progress](const QString& text) { progress << text; }, [&done](const QString& text) { done << text; }};
+    const QString json = folder_.filePath(QStringLiteral("game.json"));
+    fileDialog()->setNextFileName(json, ExportFilters().at(1));
+    ExportGame(game_, nullptr, status);
+    EXPECT_EQ(progress.join(QLatin1Char('|')).toStdString(), QString::fromUtf8(words.Exporting).arg(QStringLiteral("GAME.GM1")).toStdString());
+    EXPECT_EQ(done.join(QLatin1Char('|')).toStdString(), QString::fromUtf8(words.ExportedTo).arg(QDir::toNativeSeparators(json)).toStdString());
+
+    QFile castles(folder_.filePath(QStringLiteral("out-castles.csv")));
+    ASSERT_TRUE(castles.open(QIODevice::WriteOnly));
+    castles.close();
+    MessageBox::setNextAnswer(QMessageBox::No);
+    fileDialog()->setNextFileName(folder_.filePath(QStringLiteral("out.csv")), ExportFilters().at(2));
+    ExportGame(game_, nullptr, status);
+    ASSERT_EQ(MessageBox::history().size(), 1);
+    EXPECT_TRUE(MessageBox::history().first().text.startsWith(QString::fromUtf8(words.FilesExist))) << MessageBox::history().first().text.toStdString();
+}
+
 // The kinds of saved game, which the status bar and the messages name.
 TEST_P(GameWordsTest, MessagesNameTheKindOfSavedGameInTheWindowsLanguage)
 {
@@ -196,8 +225,10 @@ TEST_P(GameWordsTest, MessagesNameTheKindOfSavedGameInTheWindowsLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameWordsTest,
                          ::testing::Values(English,
-                                           WordsCase{"de", "Armeeplatz 0", "Schwarzer Drache", "Helden", "Angriff", "Armee", "Standardkampagne"},
-                                           WordsCase{"ru", "Ячейка армии 0", "Чёрный дракон", "Герои", "Атака", "Армия", "Стандартная кампания"}),
+                                           WordsCase{"de", "Armeeplatz 0", "Schwarzer Drache", "Helden", "Angriff", "Armee", "Standardkampagne",
+                                                     "%1 wird exportiert...", "Exportiert nach %1", "Diese Dateien gibt es schon:"},
+                                           WordsCase{"ru", "Ячейка армии 0", "Чёрный дракон", "Герои", "Атака", "Армия", "Стандартная кампания",
+                                                     "Экспорт %1...", "Экспортировано в %1", "Эти файлы уже существуют:"}),
                          [](const ::testing::TestParamInfo<WordsCase>& info) { return std::string(info.param.Language); });
 
 } // namespace

@@ -1,7 +1,7 @@
 // The help pages in every language the window speaks: each English page has its translation,
 // the translations keep the English pages' links, anchors and pictures, every link leads to a
 // page of the same language (or the English one it lacks), and the help window opened in a
-// language shows that language's pages.
+// language shows that language's pages; a translated page quotes the window's texts in its language.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <string>
 #include <vector>
@@ -152,6 +153,79 @@ TEST_P(HelpPages, LinksAndAnchorsResolveWithinTheLanguage)
         }
     }
     EXPECT_GT(translated, 0) << "no page in " << language.toStdString();
+}
+
+// The window's texts that a translation words otherwise, as the window shows them: without
+// mnemonics or shortcut keys, and each placeholder standing for any words.
+std::vector<QRegularExpression> TranslatedSources(const QString& language)
+{
+    const auto shown = [](QString text) {
+        text = text.section(QLatin1Char('\t'), 0, 0);
+        text.replace(QRegularExpression(QStringLiteral("&(?=[^&\\s])")), QString());
+        return text.replace(QStringLiteral("&&"), QStringLiteral("&")).trimmed();
+    };
+    std::vector<QRegularExpression> sources;
+    QFile file(QStringLiteral(KESH_SOURCE_DIR "/res/translations/kesh_%1.ts").arg(language));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    QString source;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (name == QLatin1String("source")) {
+            source = shown(xml.readElementText());
+        } else if ((name == QLatin1String("translation") && !numerus) || name == QLatin1String("numerusform")) {
+            const QString translation = shown(xml.readElementText());
+            // A text of one word may be a name the page keeps for the programs that read it, as
+            // JSON's keys; a text of placeholders alone says nothing.
+            QString literal = source;
+            literal.remove(QRegularExpression(QStringLiteral("%L?(?:\\d+|n)")));
+            const QStringList words = literal.split(QRegularExpression(QStringLiteral("\\P{L}+")), Qt::SkipEmptyParts);
+            if (translation == source || words.size() < 2)
+                continue;
+            QString pattern = QRegularExpression::escape(source);
+            pattern.replace(QRegularExpression(QStringLiteral("%L?(?:\\d+|n)")), QStringLiteral(".+"));
+            sources.emplace_back(QStringLiteral("^") + pattern + QStringLiteral("(?:\\.\\.\\.)?$"));
+        }
+    }
+    return sources;
+}
+
+// Each text a page quotes or sets in bold, a menu's path split into its items.
+QStringList Quoted(const QString& html)
+{
+    QStringList texts;
+    const QRegularExpression quoted(QStringLiteral("&quot;(.*?)&quot;|<b>(.*?)</b>"), QRegularExpression::DotMatchesEverythingOption);
+    for (auto found = quoted.globalMatch(html); found.hasNext();) {
+        const auto match = found.next();
+        QTextDocument text;
+        text.setHtml(match.captured(1) + match.captured(2));
+        for (const QString& item : text.toPlainText().simplified().split(QStringLiteral(" > ")))
+            texts << item.trimmed();
+    }
+    return texts;
+}
+
+// The pages were translated while part of the window was still English: none may quote the
+// English text of a window that now shows it translated.
+TEST_P(HelpPages, TranslationsQuoteTheWindowsTextsInTheirLanguage)
+{
+    const QString language = Language();
+    const std::vector<QRegularExpression> sources = TranslatedSources(language);
+    ASSERT_FALSE(sources.empty());
+    for (const QString& page : HelpWindow::Pages()) {
+        for (const QString& text : Quoted(Read(Translation(language, page)))) {
+            for (const QRegularExpression& source : sources) {
+                EXPECT_FALSE(source.match(text).hasMatch())
+                    << (language + QLatin1Char('/') + page).toStdString() << " quotes the English \"" << text.toStdString()
+                    << "\" (" << source.pattern().toStdString() << ")";
+            }
+        }
+    }
 }
 
 HelpWindow* OpenHelpWindow()
